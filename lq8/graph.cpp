@@ -1,0 +1,98 @@
+// Axis scales and the value/pixel mapping of the plot slots.
+#include "lq8/graph.h"
+
+#include <cmath>
+
+#include "classes/convert.h"
+
+namespace lq8 {
+
+int16_t _WXN[kSlotCount], _WXK[kSlotCount], _WYN[kSlotCount], _WYK[kSlotCount];
+float _MinX[kSlotCount], _MaxX[kSlotCount], _MinY[kSlotCount], _MaxY[kSlotCount];
+float _Xs[kSlotCount], _X0[kSlotCount], _Xm[kSlotCount];
+int16_t _Xi[kSlotCount];
+float _Ys[kSlotCount], _Y0[kSlotCount], _Ym[kSlotCount];
+int16_t _Yi[kSlotCount];
+
+namespace {
+
+// Axis spans, largest first; each means span * 10^e.
+constexpr float ss[12] = {10.0f, 8.0f, 6.0f, 4.0f, 3.6f, 3.2f, 2.4f, 2.0f, 1.6f, 1.4f, 1.2f, 1.0f};
+
+// The axis start: k whole steps of Zs/8 at or below MinZ. The step count is
+// kept in 32 bits so that a narrow range far from zero still gets a start at
+// or below its minimum.
+float PlaceStart(float MinZ, float Zs, float Zm, double roundDown) {
+    const float step = static_cast<float>(double(Zs) / 8.0);
+    const float q = static_cast<float>(double(MinZ) / (double(Zm) * double(step)));
+    const int32_t k = q < 0 ? classes::ToInt32(double(q) - roundDown) : classes::ToInt32(q);
+    return static_cast<float>(double(k) * double(step));
+}
+
+float Power10(int e) { return static_cast<float>(std::pow(10.0, e)); }
+
+}  // namespace
+
+void GetScale(float MaxZ, float MinZ, float* Zs, float* Z0, float* Zm, int16_t* Zi) {
+    float r = static_cast<float>(double(MaxZ) - double(MinZ));
+    if (!(r >= 1e-8)) r = static_cast<float>(1e-8);  // also a NaN range
+    if (std::isinf(r)) r = 3.4e38f;                  // an infinite range stays finite
+    const float l = static_cast<float>(std::log10(double(r)));
+    int16_t e = classes::ToInt16(l);
+    float f = static_cast<float>(double(l) - e);
+    if (f < 0) {
+        f = static_cast<float>(double(f) + 1.0);
+        e = classes::Wrap16(e - 1);
+    }
+    float m = static_cast<float>(std::pow(10.0, double(f)));
+    if (m < 1) {
+        m = static_cast<float>(10.0 * m);
+        e = classes::Wrap16(e - 1);
+    }
+    int n = 0;
+    for (int i = 1; i < 12; ++i)
+        if (ss[i] > m) n = i;
+
+    *Zm = Power10(e);
+    *Zi = e;
+    *Zs = ss[n];
+    *Z0 = PlaceStart(MinZ, *Zs, *Zm, 0.999999999);
+
+    // Widens to the next larger span (span 1.2 of the next decade after 10).
+    auto widen = [&] {
+        if (--n < 0) {
+            n = 10;
+            e = classes::Wrap16(e + 1);
+        }
+        *Zs = ss[n];
+        *Zm = Power10(e);
+        *Zi = e;
+        *Z0 = PlaceStart(MinZ, *Zs, *Zm, 0.5);
+    };
+    if ((double(*Z0) + double(*Zs)) * double(*Zm) < MaxZ) widen();
+    if (double(*Z0) * double(*Zm) > MinZ) widen();
+}
+
+int16_t toWX(float x, int N) {
+    return classes::ToInt16((double(x) - double(_X0[N]) * _Xm[N]) * (double(_WXK[N]) - _WXN[N]) /
+                                (double(_Xs[N]) * _Xm[N]) +
+                            _WXN[N]);
+}
+
+int16_t toWY(float y, int N) {
+    return classes::ToInt16((double(y) - double(_Y0[N]) * _Ym[N]) * (double(_WYK[N]) - _WYN[N]) /
+                                (double(_Ys[N]) * _Ym[N]) +
+                            _WYN[N]);
+}
+
+float toX(int WX, int i) {
+    return static_cast<float>((double(WX) - _WXN[i]) * _Xs[i] * _Xm[i] / (double(_WXK[i]) - _WXN[i]) +
+                              double(_X0[i]) * _Xm[i]);
+}
+
+float toY(int WY, int i) {
+    return static_cast<float>((double(WY) - _WYN[i]) * _Ys[i] * _Ym[i] / (double(_WYK[i]) - _WYN[i]) +
+                              double(_Y0[i]) * _Ym[i]);
+}
+
+}  // namespace lq8

@@ -1,0 +1,37 @@
+// Plotting of LQ8: per-slot plot frames, data ranges and axis scales, the
+// mapping between values and client pixels, and the renderers that draw a
+// curve, a histogram or a line spectrum into a window slot.
+#pragma once
+
+#include <cstdint>
+
+namespace lq8 {
+
+constexpr int kSlotCount = 100;
+
+// Plot frame of each window slot in client pixels (written on WM_SIZE).
+extern int16_t _WXN[kSlotCount];  // left edge
+extern int16_t _WXK[kSlotCount];  // right edge
+extern int16_t _WYN[kSlotCount];  // bottom edge (the larger y)
+extern int16_t _WYK[kSlotCount];  // top edge (the smaller y)
+// Range of the data to show (written by the window before each painting).
+extern float _MinX[kSlotCount], _MaxX[kSlotCount];
+extern float _MinY[kSlotCount], _MaxY[kSlotCount];
+// Axis scales chosen by the last rendering of the slot: span and start in
+// units of the multiplier 10^exponent.
+extern float _Xs[kSlotCount], _X0[kSlotCount], _Xm[kSlotCount];
+extern int16_t _Xi[kSlotCount];
+extern float _Ys[kSlotCount], _Y0[kSlotCount], _Ym[kSlotCount];
+extern int16_t _Yi[kSlotCount];
+
+// Chooses a round axis for [MinZ, MaxZ]: span Zs and start Z0 in units of
+// Zm = 10^Zi.
+void GetScale(float MaxZ, float MinZ, float* Zs, float* Z0, float* Zm, int16_t* Zi);
+
+// Value to client pixel of slot N, and back.
+int16_t toWX(float x, int N);
+int16_t toWY(float y, int N);
+float toX(int WX, int i);
+float toY(int WY, int i);
+
+}  // namespace lq8

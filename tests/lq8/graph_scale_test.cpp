@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "lq8/graph.h"
+
+namespace {
+
+struct ScaleCase {
+    float maxZ, minZ;
+    float zs, z0, zm;
+    int zi;
+};
+
+// The worked axes: (max, min) -> span, start, multiplier, exponent.
+const ScaleCase kScales[] = {
+    {10, -10, 2.4f, -1.2f, 10, 1},
+    {1, 0, 1.2f, 0, 1, 0},
+    {0.39894f, 0, 4, 0, 0.1f, -1},
+    {5, -5, 1.2f, -0.6f, 10, 1},
+    {3.3f, -2.7f, 8, -3, 1, 0},
+    {0.07f, 0.01f, 8, 1, 0.01f, -2},
+    {9.7f, -9.9f, 2, -1, 10, 1},
+    {28.46f, -62.82f, 1.4f, -0.7f, 100, 2},
+    {9, 0, 10, 0, 1, 0},  // a mantissa of 8 or more takes span 10
+    {2, 0, 2.4f, 0, 1, 0},  // a mantissa of exactly 2 takes 2.4
+};
+
+TEST(GetScale, WorkedAxes) {
+    for (const auto& c : kScales) {
+        float zs, z0, zm;
+        int16_t zi;
+        lq8::GetScale(c.maxZ, c.minZ, &zs, &z0, &zm, &zi);
+        SCOPED_TRACE(testing::Message() << c.minZ << " .. " << c.maxZ);
+        EXPECT_FLOAT_EQ(zs, c.zs);
+        EXPECT_NEAR(z0, c.z0, 1e-6);
+        EXPECT_FLOAT_EQ(zm, c.zm);
+        EXPECT_EQ(zi, c.zi);
+    }
+}
+
+TEST(GetScale, EmptyOrBrokenRangeStaysFinite) {
+    const float ranges[][2] = {{1, 1}, {0, 0}, {INFINITY, 0}, {NAN, NAN}, {3e38f, -3e38f}};
+    for (const auto& r : ranges) {
+        float zs, z0, zm;
+        int16_t zi;
+        lq8::GetScale(r[0], r[1], &zs, &z0, &zm, &zi);
+        EXPECT_GT(zs, 0);
+        EXPECT_TRUE(std::isfinite(zs));
+    }
+}
+
+TEST(GetScale, StartPlacementRoundsDownFirstAndToNearestOnWidening) {
+    // -3.33 steps of 0.5 (span 4 over -1.666..0.4): the first placement takes -4 steps.
+    float zs, z0, zm;
+    int16_t zi;
+    lq8::GetScale(0.3f, -1.6666f, &zs, &z0, &zm, &zi);
+    EXPECT_LE(double(z0) * zm, -1.6666);
+    EXPECT_GE((double(z0) + zs) * zm, 0.3);
+}
+
+TEST(Mapping, ValuesToPixelsAndBack) {
+    const int N = 36;
+    lq8::_WXN[N] = 30;
+    lq8::_WXK[N] = 370;
+    lq8::_WYN[N] = 240;
+    lq8::_WYK[N] = 30;
+    lq8::GetScale(10, -10, &lq8::_Xs[N], &lq8::_X0[N], &lq8::_Xm[N], &lq8::_Xi[N]);
+    lq8::GetScale(0.5f, 0, &lq8::_Ys[N], &lq8::_Y0[N], &lq8::_Ym[N], &lq8::_Yi[N]);
+    // x axis -12 .. 12 over 340 pixels, y axis 0 .. 0.6 over 210 pixels upwards.
+    EXPECT_EQ(lq8::toWX(-12, N), 30);
+    EXPECT_EQ(lq8::toWX(0, N), 200);
+    // The far ends fall a hair short of the edge in single precision
+    // (2.4f * 10 is a little above 24) and truncate to the pixel before it.
+    EXPECT_EQ(lq8::toWX(12, N), 369);
+    EXPECT_EQ(lq8::toWX(-1, N), 185);  // 30 + 11*340/24 = 185.83, truncated
+    EXPECT_EQ(lq8::toWY(0, N), 240);
+    EXPECT_EQ(lq8::toWY(0.6f, N), 29);
+    EXPECT_EQ(lq8::toWY(0.5f, N), 65);
+    EXPECT_EQ(lq8::toWX(100, N), 1616);  // outside the axis: outside the frame, not clipped
+    for (float x : {-11.3f, -1.0f, 0.25f, 7.7f}) {
+        EXPECT_LT(std::fabs(lq8::toX(lq8::toWX(x, N), N) - x), 24.0 / 340);
+    }
+    EXPECT_FLOAT_EQ(lq8::toY(240, N), 0);
+    EXPECT_FLOAT_EQ(lq8::toY(30, N), 0.6f);
+}
+
+}  // namespace
