@@ -1,0 +1,20 @@
+// In-place radix-2 complex Fourier transform of 2^Npow points held as two
+// float arrays (real parts X1, imaginary parts X2).
+#pragma once
+
+#include <cstdint>
+
+namespace classes {
+
+// Largest exponent the transform takes (8192 points).
+constexpr int kBpfMaxPow = 13;
+
+// X[k] = Delta * sum over n of x[n] * exp(i * Sign * 6.283185306 * n * k / Nmax),
+// Nmax = 2^Npow, Delta = T for Sign < 0 (forward) and 1 / (Nmax * T) otherwise
+// (inverse), so that a forward transform followed by an inverse with the same
+// T returns the input. The butterflies run in double precision and every
+// stage stores its results back into the float arrays; the output is in
+// natural order. Npow outside 0 ... 13 leaves the arrays untouched.
+void Bpf(int16_t Sign, float T, float* X1, float* X2, int16_t Npow);
+
+}  // namespace classes

@@ -1,0 +1,34 @@
+// Text form of the float values shown in and read from dialog fields and
+// windows. The windowing side (SetDlgItemFloat, GetDlgItemFloat, ...) moves
+// these texts in and out of the controls.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace classes {
+
+// Number of characters of a field's text that a read takes into account.
+constexpr int kFloatFieldChars = 8;
+
+// f with three decimals ("%3.3f"). A value whose text would need more than 9
+// characters is shown with fewer decimals, or in exponent form, in at most 8
+// characters, so that reading the field back gives nearly the same value
+// instead of a number cut off after 8 digits. Not-a-number and infinities
+// read "nan", "inf" and "-inf".
+std::string FloatToText(float f);
+
+// Reads the first 8 characters of TEXT like the C library's atof: leading
+// blanks are skipped and the longest leading decimal number is taken
+// (optional sign, digits, optional point and digits, optional exponent with
+// optional sign and digits); 0 when the text does not begin with a number.
+// Only this grammar is accepted ("nan", "inf" and hexadecimal forms read 0).
+// The decimal value is rounded to double, then to float; a value beyond the
+// float range therefore reads as an infinity (see IsFiniteFloat).
+float TextToFloat(std::string_view text);
+
+// True when f is a finite number: what the acceptance rules of the dialogs
+// require of every typed value.
+bool IsFiniteFloat(float f);
+
+}  // namespace classes
