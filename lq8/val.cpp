@@ -1,0 +1,190 @@
+#include "lq8/val.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "classes/convert.h"
+#include "classes/minmax.h"
+#include "lq8/table.h"
+#include "lq8/vars.h"
+#include "platform/win/msgbox.h"
+
+namespace lq8 {
+
+namespace {
+
+uint32_t randState = 1;
+
+// A Poisson sample stops counting here: a 16-bit count cannot go further.
+// With the lambdas the law dialog accepts the bound is never reached.
+constexpr int kPoissonMaxCount = 32767;
+
+// u = random(32000) / 32000.0, in 0 ... 0.99997.
+double U() { return random(32000) / 32000.0; }
+
+// -ln(u) for the exponential and Weibull laws. A draw of 0 (probability
+// 2/32768) stands for the lowest cell of the draws, [0, 1/32000), and takes
+// its midpoint 1/64000, so the sample stays finite and no extra draw is made.
+double MinusLnU() {
+    const int16_t d = random(32000);
+    const double u = d == 0 ? 0.5 / 32000.0 : d / 32000.0;
+    return -std::log(u);
+}
+
+float Level(int16_t d, float p1, float p2) { return d > p2 * 32000.0 ? -p1 : p1; }
+
+void Synchro(float* YYYY, int N, float p1, float p2, float p3) {
+    // Symbol length and counter are 16-bit integers. The law dialog keeps
+    // both in range for the Npixel of the time; should Npixel grow past that
+    // later, the length is held at 32767 (a symbol longer than any
+    // realisation) and the counter stops at 32767 instead of wrapping.
+    const double quotient = std::trunc(N / double(p3));
+    const int16_t TT = quotient > 32767.0 ? int16_t(32767) : classes::ToInt16(quotient);
+    const int16_t t0 = random(TT);
+    const int16_t a = random(32000);
+    for (int k = 0; k < t0 && k < N; ++k) YYYY[k] = Level(a, p1, p2);
+    for (int k = 0; k <= p3 && k <= 32767; ++k) {
+        const int idx = k * TT + t0;
+        if (idx >= 0 && idx < N) YYYY[idx] = Level(random(32000), p1, p2);
+    }
+    for (int k = 0; k <= p3 && k <= 32767; ++k) {
+        const int start = k * TT + t0;
+        if (start < 0 || start >= N) continue;
+        for (int k1 = 0; k1 < TT && start + k1 < N; ++k1) YYYY[start + k1] = YYYY[start];
+    }
+}
+
+void OneLaw(float* YYYY, int N, int16_t kind, float p1, float p2, float p3, float phi) {
+    switch (kind) {
+    case ZAK_RAVNOM:
+        for (int i = 0; i < N; ++i) YYYY[i] = static_cast<float>((double(p2) - p1) * U() + p1);
+        break;
+    case ZAK_NORMAL:
+        for (int i = 0; i < N; ++i) {
+            float r = 0.0f;
+            for (int n = 0; n < 12; ++n) r = static_cast<float>(r + U());
+            r = static_cast<float>(r - 6.0);
+            YYYY[i] = static_cast<float>(p1 + double(p2) * r);
+        }
+        break;
+    case ZAK_EXPONENT:
+        for (int i = 0; i < N; ++i) YYYY[i] = static_cast<float>(double(p1) * MinusLnU());
+        break;
+    case ZAK_ARCSIN:
+        for (int i = 0; i < N; ++i) {
+            const float t = static_cast<float>(X0 + i * (double(X1) - X0) / N);
+            YYYY[i] = static_cast<float>(p2 * std::cos(p1 * 6.283185307179586 * t + phi));
+        }
+        break;
+    case ZAK_PUASSON: {
+        const float L = static_cast<float>(std::exp(-double(p1)));
+        for (int i = 0; i < N; ++i) {
+            int r = 0;
+            float q = 1.0f;
+            for (;;) {
+                q = static_cast<float>(random(32000) * double(q) / 32000.0);
+                if (q >= L && r < kPoissonMaxCount) {
+                    ++r;
+                    continue;
+                }
+                break;
+            }
+            YYYY[i] = static_cast<float>(r);
+        }
+        break;
+    }
+    case ZAK_VEYBUL:
+        for (int i = 0; i < N; ++i) {
+            const float w = static_cast<float>(MinusLnU());
+            YYYY[i] = static_cast<float>(p1 * std::pow(double(w), 1.0 / p2));
+        }
+        break;
+    case ZAK_SYNCHRO:
+        Synchro(YYYY, N, p1, p2, p3);
+        break;
+    case ZAK_FOTO: {
+        if (N < 1) break;
+        YYYY[0] = random(32000) > 16000 ? p1 : -p1;
+        for (int i = 1; i < N; ++i) {
+            const float q = static_cast<float>(p2 * 32000.0 / N);
+            const int16_t d = random(32000);
+            YYYY[i] = q > d ? -YYYY[i - 1] : YYYY[i - 1];
+        }
+        break;
+    }
+    default:
+        break;  // empty slot, process from a file, unknown kind: no samples
+    }
+}
+
+}  // namespace
+
+int16_t rand() {
+    randState = randState * 22695477u + 1u;
+    return static_cast<int16_t>((randState >> 16) & 0x7FFF);
+}
+
+int16_t random(int16_t num) { return static_cast<int16_t>((int32_t(rand()) * num) / 32768); }
+
+uint32_t GetRandState() { return randState; }
+void SetRandState(uint32_t state) { randState = state; }
+
+void Val() {
+    const int N = Npixel;
+    float* YYYY = static_cast<float*>(std::calloc(N < 1 ? 1 : N, sizeof(float)));
+    if (!YYYY) return;
+    const float phi = static_cast<float>(U() * 6.283185307179586 - 3.141592653589793);
+    for (int i = 0; i < N; ++i) {
+        Y[i] = 0.0f;
+        // A single point has no step; it sits at the start of the axis.
+        A[i] = N > 1 ? static_cast<float>(i * (double(X1) - X0) / (N - 1) + X0) : X0;
+    }
+    for (int j = 0; j < ZT.getSize(); ++j) {
+        for (int i = 0; i < N; ++i) YYYY[i] = 0.0f;
+        OneLaw(YYYY, N, ZT.getT(j), ZT.getP1(j), ZT.getP2(j), ZT.getP3(j), phi);
+        for (int k = 0; k < N; ++k) Y[k] = static_cast<float>(double(YYYY[k]) + Y[k]);
+    }
+    std::free(YYYY);
+}
+
+void GetE() {
+    const int N = Npixel;
+    E0 = 0.0f;
+    for (int i = 0; i < N; ++i) E0 = static_cast<float>(double(Y[i]) / N + E0);
+    Ex = 0.0f;
+    for (int i = 0; i < N; ++i) {
+        const double d = double(Y[i]) - E0;
+        Ex = static_cast<float>(d * d / N + Ex);
+    }
+    Ex = static_cast<float>(std::sqrt(double(Ex)));
+}
+
+void GetGist() {
+    const int N = Npixel;
+    float ymin = 0.0f, ymax = 0.0f;
+    classes::GetMinMax(Y, ymin, ymax, N);
+    const float h = static_cast<float>((double(ymax) - ymin) / (NN - 1));
+    for (int i = 0; i < NN; ++i) {
+        G[i] = 0.0f;
+        GA[i] = static_cast<float>(i * double(h) + ymin);
+    }
+    // Each of the two reports is shown once per call, not once per sample.
+    bool belowShown = false, aboveShown = false;
+    for (int i = 0; i < N; ++i) {
+        int j = classes::ToInt16((double(Y[i]) - ymin) / h);
+        if (j < 0) {
+            if (!belowShown) win::MessageBox(nullptr, "<0)", nullptr, win::MB_OK);
+            belowShown = true;
+            j = 0;
+        }
+        if (j >= NN) {
+            if (!aboveShown) win::MessageBox(nullptr, ">=NN", nullptr, win::MB_OK);
+            aboveShown = true;
+            j = NN;
+        }
+        if (j >= 0 && j < NN) G[j] = static_cast<float>(G[j] + 1.0);
+    }
+    for (int i = 0; i < NN; ++i) G[i] = static_cast<float>(G[i] / (double(N) * h));
+}
+
+}  // namespace lq8
