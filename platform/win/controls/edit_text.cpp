@@ -1,0 +1,95 @@
+#include "platform/win/controls/edit_text.h"
+
+#include <algorithm>
+
+#include "platform/win/controls/utf8.h"
+
+namespace win {
+
+void EditText::SetText(std::string_view utf8) {
+    text_ = utf8::Decode(utf8);
+    caret_ = anchor_ = text_.size();
+}
+
+std::string EditText::Text() const { return utf8::Encode(text_); }
+
+std::string EditText::Selected() const {
+    return utf8::Encode(std::u32string_view(text_).substr(SelStart(), SelEnd() - SelStart()));
+}
+
+void EditText::MoveTo(size_t index, bool extend) {
+    caret_ = std::min(index, text_.size());
+    if (!extend) anchor_ = caret_;
+}
+
+void EditText::Left(bool extend) {
+    if (!extend && HasSelection()) {
+        MoveTo(SelStart(), false);
+        return;
+    }
+    MoveTo(caret_ == 0 ? 0 : caret_ - 1, extend);
+}
+
+void EditText::Right(bool extend) {
+    if (!extend && HasSelection()) {
+        MoveTo(SelEnd(), false);
+        return;
+    }
+    MoveTo(caret_ + 1, extend);
+}
+
+void EditText::SelectAll() { SetSelection(0, text_.size()); }
+
+void EditText::SetSelection(size_t start, size_t end) {
+    anchor_ = std::min(start, text_.size());
+    caret_ = std::min(end, text_.size());
+}
+
+bool EditText::EraseSelection() {
+    if (!HasSelection()) return false;
+    const size_t start = SelStart();
+    text_.erase(start, SelEnd() - start);
+    caret_ = anchor_ = start;
+    return true;
+}
+
+bool EditText::Insert(std::string_view utf8) {
+    std::u32string add;
+    for (char32_t ch : utf8::Decode(utf8))
+        if (ch >= 0x20 && ch != 0x7F) add.push_back(ch);
+    bool changed = EraseSelection();
+    const size_t room = text_.size() >= limit_ ? 0 : limit_ - text_.size();
+    if (add.size() > room) add.resize(room);
+    if (add.empty()) return changed;
+    text_.insert(caret_, add);
+    caret_ += add.size();
+    anchor_ = caret_;
+    return true;
+}
+
+bool EditText::Backspace() {
+    if (EraseSelection()) return true;
+    if (caret_ == 0) return false;
+    text_.erase(--caret_, 1);
+    anchor_ = caret_;
+    return true;
+}
+
+bool EditText::Delete() {
+    if (EraseSelection()) return true;
+    if (caret_ >= text_.size()) return false;
+    text_.erase(caret_, 1);
+    return true;
+}
+
+std::string EditText::Cut() {
+    std::string out = Selected();
+    EraseSelection();
+    return out;
+}
+
+std::string EditText::Prefix(size_t index) const {
+    return utf8::Encode(std::u32string_view(text_).substr(0, std::min(index, text_.size())));
+}
+
+}  // namespace win
