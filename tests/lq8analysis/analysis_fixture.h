@@ -1,0 +1,115 @@
+// Common set-up of the analysis tests: the simulation state at its start
+// values with buffers and model objects for a chosen point count, message
+// boxes recorded instead of shown, file dialogs answered by the test, and a
+// fresh temporary folder for fixture files.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "classes/binfile.h"
+#include "classes/openfile.h"
+#include "lq8/kor.h"
+#include "lq8/models.h"
+#include "lq8/spectr.h"
+#include "lq8/vars.h"
+#include "platform/win/msgbox.h"
+
+namespace lq8test {
+
+inline constexpr double kTwoPi = 6.283185306;
+
+class AnalysisTest : public ::testing::Test {
+public:
+    // Sizes the state for n points (buffers, SP, NE).
+    void Init(int16_t n) {
+        lq8::ResetVars();
+        ASSERT_EQ(lq8::AllocBuffers(n, 64), 1);
+        lq8::CreateModelObjects();
+    }
+
+    void SetUp() override {
+        Init(1024);
+        win::SetMessageBoxRecorder([this](win::HWND, std::string_view text, std::string_view,
+                                          win::UINT) {
+            messages.emplace_back(text);
+            return win::IDOK;
+        });
+        char pattern[] = "/tmp/lq8analysis-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        dir = pattern;
+    }
+
+    void TearDown() override {
+        win::SetMessageBoxRecorder(nullptr);
+        classes::SetFileDialogs(nullptr, nullptr);
+        lq8::SetKorWindowView(nullptr);
+        lq8::SetFilterEdgeView(nullptr);
+        lq8::DeleteModelObjects();
+        lq8::FreeBuffers();
+        std::error_code ec;
+        std::filesystem::permissions(dir, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ec);
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    std::string Path(const std::string& name) const { return dir + "/" + name; }
+
+    // Both dialogs answer with this path (an empty one: cancelled) and count
+    // their calls.
+    void AnswerDialogs(const std::string& path) {
+        answer = path;
+        classes::SetFileDialogs(
+            [this](classes::OPENFILENAME* ofn) { return Answer(ofn, opened); },
+            [this](classes::OPENFILENAME* ofn) { return Answer(ofn, saved); });
+    }
+
+    static void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+
+    static std::vector<uint8_t> ReadBytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // Y[n] = a*cos(2*pi*m*n/N) + b*sin(2*pi*m*n/N) + c.
+    static void FillWave(float* y, int N, int m, double a, double b, double c) {
+        for (int n = 0; n < N; ++n) {
+            const double w = kTwoPi * m * n / N;
+            y[n] = static_cast<float>(a * std::cos(w) + b * std::sin(w) + c);
+        }
+    }
+
+    // A fixed pseudo-random sequence in [-1, 1).
+    static void FillNoise(float* y, int N, uint32_t seed) {
+        for (int n = 0; n < N; ++n) {
+            seed = seed * 1664525u + 1013904223u;
+            y[n] = static_cast<float>((seed >> 8) / double(1 << 23) - 1.0);
+        }
+    }
+
+    std::vector<std::string> messages;
+    std::string dir;
+    std::string answer;
+    int opened = 0, saved = 0;
+
+private:
+    win::BOOL Answer(classes::OPENFILENAME* ofn, int& count) {
+        ++count;
+        if (answer.empty()) return 0;
+        std::strncpy(ofn->lpstrFile, answer.c_str(), ofn->nMaxFile - 1);
+        return 1;
+    }
+};
+
+}  // namespace lq8test
