@@ -187,8 +187,9 @@ Decision Decide(const std::string& folder, std::string_view typed, DWORD flags, 
         return d;
     }
     const std::string title = NameOf(path);
-    // Buffers hold the text and its terminating NUL.
-    if (utf8::CountChars(path) + 1 > max_file || (max_title > 0 && utf8::CountChars(title) + 1 > max_title)) {
+    // Buffers hold the text and its terminating NUL, counted in bytes: the
+    // callers' path buffers are byte arrays, and a path is never cut.
+    if (path.size() + 1 > max_file || (max_title > 0 && title.size() + 1 > max_title)) {
         d.kind = Decision::Refuse;
         d.message = std::string(typed) + "\nСлишком длинное имя файла.";
         return d;

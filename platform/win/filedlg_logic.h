@@ -67,8 +67,9 @@ struct Decision {
 };
 
 // FOLDER is the folder shown; FLAGS the dialog's flags; MAX_FILE and
-// MAX_TITLE the sizes of the caller's buffers in characters (0: no title
-// buffer). A path or name that does not fit its buffer is refused.
+// MAX_TITLE the sizes of the caller's path and name buffers in bytes, the
+// terminating NUL included (0: no name buffer). A path or name that does not
+// fit its buffer is refused, never cut.
 Decision Decide(const std::string& folder, std::string_view typed, DWORD flags, size_t max_file,
                 size_t max_title);
 

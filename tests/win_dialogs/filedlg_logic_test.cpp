@@ -127,15 +127,17 @@ TEST_F(FolderTest, DecisionsOnTheTypedName) {
 }
 
 TEST_F(FolderTest, PathLongerThanTheBufferIsRefusedNeverCut) {
+    // Buffers are byte arrays: the path and its NUL must fit, Cyrillic
+    // letters taking two bytes each.
     const std::string path = root_ + "/шум.SIG";
-    const size_t chars = path.size() - 3;  // three Cyrillic letters of two bytes
-    EXPECT_EQ(Decide(root_, "шум.SIG", kFileMustExist, chars + 1, 0).kind, Decision::Accept);
-    Decision d = Decide(root_, "шум.SIG", kFileMustExist, chars, 0);
+    EXPECT_EQ(Decide(root_, "шум.SIG", kFileMustExist, path.size() + 1, 0).kind, Decision::Accept);
+    Decision d = Decide(root_, "шум.SIG", kFileMustExist, path.size(), 0);
     EXPECT_EQ(d.kind, Decision::Refuse);
     EXPECT_TRUE(d.path.empty());
-    // The title buffer counts too: "шум.SIG" is 7 characters.
-    EXPECT_EQ(Decide(root_, "шум.SIG", 0, 256, 8).kind, Decision::Accept);
-    EXPECT_EQ(Decide(root_, "шум.SIG", 0, 256, 7).kind, Decision::Refuse);
+    EXPECT_NE(d.message.find("Слишком длинное"), std::string::npos);
+    // The name buffer counts too: "шум.SIG" is 10 bytes.
+    EXPECT_EQ(Decide(root_, "шум.SIG", 0, 256, 11).kind, Decision::Accept);
+    EXPECT_EQ(Decide(root_, "шум.SIG", 0, 256, 10).kind, Decision::Refuse);
 }
 
 }  // namespace
