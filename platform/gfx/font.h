@@ -28,7 +28,7 @@ namespace gfx {
 struct TextOptions {
   // Fill the line box of the text (its advance width by the line height)
   // with this colour first; none draws the glyphs only.
-  std::optional<Color> background;
+  std::optional<Color> background = std::nullopt;
   int scale = 1;          // integer magnification (the 8x8 font; TrueType ignores it)
   bool vertical = false;  // 8x8 font: text runs upwards, rotated 90° anticlockwise
 };

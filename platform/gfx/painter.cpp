@@ -1,5 +1,9 @@
 #include "platform/gfx/painter.h"
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 namespace gfx {
 
 const Pattern8 kHatchDiagonalDown = {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01};
@@ -9,27 +13,373 @@ const Pattern8 kHatchVertical = {0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08}
 const Pattern8 kHatchCross = {0x08, 0x08, 0x08, 0x08, 0xFF, 0x08, 0x08, 0x08};
 const Pattern8 kHatchDiagonalCross = {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81};
 
+namespace {
+
+// The bits a pixel value has: 24 for RGB, 4 for the 16-colour indices.
+template <class T>
+constexpr T kMask = sizeof(T) == 4 ? T(0xFFFFFF) : T(0x0F);
+
+template <DrawOp OP, class T>
+inline void Put(T& d, T s) {
+  if constexpr (OP == DrawOp::Copy) d = s;
+  else if constexpr (OP == DrawOp::Xor) d = T(d ^ s);
+  else if constexpr (OP == DrawOp::Invert) d = T(~d & kMask<T>);
+  else if constexpr (OP == DrawOp::And) d = T(d & s);
+  else if constexpr (OP == DrawOp::Or) d = T(d | s);
+  else d = T(~s & kMask<T>);
+}
+
+template <class T>
+T* Pixels(Bitmap& b) {
+  if constexpr (sizeof(T) == 4) return b.row32(0);
+  else return b.row8(0);
+}
+template <class T>
+const T* Pixels(const Bitmap& b) {
+  if constexpr (sizeof(T) == 4) return b.row32(0);
+  else return b.row8(0);
+}
+
+// Calls f.template operator()<OP, T>() for the draw operation and the pixel
+// type of the bitmap, so each inner loop is compiled for one combination.
+template <class T, class F>
+void DispatchOp(DrawOp op, F& f) {
+  switch (op) {
+    case DrawOp::Copy: f.template operator()<DrawOp::Copy, T>(); break;
+    case DrawOp::Xor: f.template operator()<DrawOp::Xor, T>(); break;
+    case DrawOp::Invert: f.template operator()<DrawOp::Invert, T>(); break;
+    case DrawOp::And: f.template operator()<DrawOp::And, T>(); break;
+    case DrawOp::Or: f.template operator()<DrawOp::Or, T>(); break;
+    case DrawOp::NotCopy: f.template operator()<DrawOp::NotCopy, T>(); break;
+  }
+}
+template <class F>
+void Dispatch(const Bitmap& b, DrawOp op, F&& f) {
+  if (b.indexed()) DispatchOp<uint8_t>(op, f);
+  else DispatchOp<uint32_t>(op, f);
+}
+
+template <DrawOp OP, class T>
+void SpanOf(T* p, int n, T s) {
+  if constexpr (OP == DrawOp::Copy) {
+    if constexpr (sizeof(T) == 1) std::memset(p, s, size_t(n));
+    else std::fill_n(p, n, s);
+  } else {
+    for (int i = 0; i < n; ++i) Put<OP>(p[i], s);
+  }
+}
+
+using Wide = __int128;
+
+Wide FloorDiv(Wide a, Wide b) {  // b > 0
+  Wide q = a / b;
+  if (a % b != 0 && a < 0) --q;
+  return q;
+}
+Wide CeilDiv(Wide a, Wide b) { return -FloorDiv(-a, b); }
+
+Rgb NearestIndexOf(const Palette& pal, Rgb c) {
+  int best = 0;
+  long best_d = -1;
+  for (int i = 0; i < 16; ++i) {
+    long dr = long(RedOf(pal[size_t(i)])) - long(RedOf(c));
+    long dg = long(GreenOf(pal[size_t(i)])) - long(GreenOf(c));
+    long db = long(BlueOf(pal[size_t(i)])) - long(BlueOf(c));
+    long d = dr * dr + dg * dg + db * db;
+    if (best_d < 0 || d < best_d) {
+      best = i;
+      best_d = d;
+    }
+  }
+  return Rgb(best);
+}
+
+}  // namespace
+
 Painter::Painter(Bitmap& target) : target_(&target), clip_(target.bounds()) {}
+
 void Painter::SetClip(const Rect& r) { clip_ = r.Intersect(target_->bounds()); }
 void Painter::ResetClip() { clip_ = target_->bounds(); }
+
 void Painter::RestoreState(const State& s) {
   SetClip(s.clip);
   origin_ = s.origin;
   op_ = s.op;
   pattern_origin_ = s.pattern_origin;
 }
-void Painter::Pixel(int, int, Color) {}
-Color Painter::GetPixel(int, int, Color outside) const { return outside; }
-int Painter::Line(Point, Point, Color, const LineStyle& style) { return style.phase; }
-int Painter::Polyline(const Point*, int, Color, const LineStyle& style) { return style.phase; }
-void Painter::FrameRect(const Rect&, Color) {}
-void Painter::FillRect(const Rect&, Color) {}
-void Painter::PatternFill(const Rect&, const Pattern8&, Color, std::optional<Color>) {}
-void Painter::BlitMono(const MonoImage&, Point, Color, std::optional<Color>) {}
-void Painter::Blit(const Bitmap&, const Rect&, Point) {}
-Bitmap Painter::Save(const Rect& r) const {
-  return Bitmap(r.Width(), r.Height(), target_->format());
+
+void Painter::Pixel(int x, int y, Color c) {
+  long long bx = (long long)x + origin_.x, by = (long long)y + origin_.y;
+  if (bx < clip_.left || bx >= clip_.right || by < clip_.top || by >= clip_.bottom) return;
+  Bitmap& b = *target_;
+  Dispatch(b, op_, [&]<DrawOp OP, class T>() {
+    Put<OP>(Pixels<T>(b)[size_t(by) * size_t(b.width()) + size_t(bx)], T(c));
+  });
 }
-void Painter::Span(int, int, int, Color) {}
+
+Color Painter::GetPixel(int x, int y, Color outside) const {
+  long long bx = (long long)x + origin_.x, by = (long long)y + origin_.y;
+  if (bx < 0 || by < 0 || bx >= target_->width() || by >= target_->height()) return outside;
+  return target_->Get(int(bx), int(by));
+}
+
+void Painter::Span(int y, int x0, int x1, Color c) {
+  Bitmap& b = *target_;
+  Dispatch(b, op_, [&]<DrawOp OP, class T>() {
+    SpanOf<OP>(Pixels<T>(b) + size_t(y) * size_t(b.width()) + size_t(x0), x1 - x0, T(c));
+  });
+}
+
+// The line is Bresenham's: with the major axis the one of the larger extent,
+// pixel i (i = 0 at a) steps i along the major axis and
+// floor((2*dmin*i + dmaj) / (2*dmaj)) along the minor one. Clipping solves
+// that formula for the first and last i whose pixel lies inside the clip, so
+// a clipped line has exactly the pixels of the unclipped one and costs only
+// its visible part.
+int Painter::Line(Point a, Point b, Color c, const LineStyle& st) {
+  const long long ax = (long long)a.x + origin_.x, ay = (long long)a.y + origin_.y;
+  const long long bx = (long long)b.x + origin_.x, by = (long long)b.y + origin_.y;
+  const long long dx = bx - ax, dy = by - ay;
+  const long long adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+  const bool xmajor = adx >= ady;
+  const long long dmaj = xmajor ? adx : ady, dmin = xmajor ? ady : adx;
+  const long long count = st.include_end ? dmaj + 1 : dmaj;  // pixels along the line
+  const int phase0 = ((st.phase % 16) + 16) % 16;
+  const int next_phase = int((phase0 + count) % 16);
+  if (count <= 0 || clip_.Empty()) return next_phase;
+
+  const int half = st.thickness >= 3 ? 1 : 0;  // extra pixels either side across
+  const long long am = xmajor ? ax : ay, an = xmajor ? ay : ax;
+  const int sm = (xmajor ? dx : dy) < 0 ? -1 : 1;
+  const int sn = (xmajor ? dy : dx) < 0 ? -1 : 1;
+  const long long cmin = xmajor ? clip_.left : clip_.top;
+  const long long cmax = (xmajor ? clip_.right : clip_.bottom) - 1;
+  const long long nclip_min = xmajor ? clip_.top : clip_.left;
+  const long long nclip_max = (xmajor ? clip_.bottom : clip_.right) - 1;
+  const long long nmin = nclip_min - half, nmax = nclip_max + half;
+
+  // Range of i inside the clip along the major axis.
+  long long ilo = 0, ihi = count - 1;
+  if (sm > 0) {
+    ilo = std::max(ilo, cmin - am);
+    ihi = std::min(ihi, cmax - am);
+  } else {
+    ilo = std::max(ilo, am - cmax);
+    ihi = std::min(ihi, am - cmin);
+  }
+  if (ilo > ihi) return next_phase;
+
+  // ... and across it: q(i) must stay within [qlo, qhi].
+  const long long qlo = sn > 0 ? nmin - an : an - nmax;
+  const long long qhi = sn > 0 ? nmax - an : an - nmin;
+  const long long q_end = dmin;  // q at i = dmaj
+  if (qlo > 0 || qhi < q_end) {  // the line leaves the clip across
+    if (dmin == 0) return next_phase;
+    Wide lo = CeilDiv(Wide(2) * dmaj * qlo - dmaj, Wide(2) * dmin);
+    Wide hi = FloorDiv(Wide(2) * dmaj * (Wide(qhi) + 1) - dmaj - 1, Wide(2) * dmin);
+    if (lo > ilo) ilo = lo > Wide(ihi) ? ihi + 1 : (long long)lo;
+    if (hi < ihi) ihi = hi < Wide(ilo) ? ilo - 1 : (long long)hi;
+    if (ilo > ihi) return next_phase;
+  }
+
+  // Start at pixel ilo.
+  long long q = 0, r = dmaj;  // r: remainder of 2*dmin*i + dmaj modulo 2*dmaj
+  if (ilo > 0) {
+    Wide num = Wide(2) * dmin * ilo + dmaj;
+    q = (long long)(num / (Wide(2) * dmaj));
+    r = (long long)(num % (Wide(2) * dmaj));
+  }
+  long long m = am + sm * ilo;
+  long long mn = an + sn * q;
+
+  Bitmap& bm = *target_;
+  const long long W = bm.width();
+  const long long step_maj = xmajor ? sm : sm * W;
+  const long long step_min = xmajor ? sn * W : sn;
+  const long long across = xmajor ? W : 1;  // one pixel across the line
+  long long off = xmajor ? mn * W + m : m * W + mn;
+  const long long two_dmin = 2 * dmin, two_dmaj = 2 * dmaj;
+  const uint16_t pattern = st.pattern;
+  const bool has_gap = st.gap_color.has_value();
+  const Color gap = st.gap_color.value_or(0);
+  unsigned bit = unsigned((phase0 + ilo) % 16);
+
+  Dispatch(bm, op_, [&]<DrawOp OP, class T>() {
+    T* px = Pixels<T>(bm);
+    const T fg = T(c), bg = T(gap);
+    for (long long i = ilo; i <= ihi; ++i) {
+      const bool on = (pattern >> (15 - bit)) & 1u;
+      if (on || has_gap) {
+        const T s = on ? fg : bg;
+        if (half == 0) {
+          Put<OP>(px[off], s);
+        } else {
+          if (mn >= nclip_min && mn <= nclip_max) Put<OP>(px[off], s);
+          if (mn - 1 >= nclip_min && mn - 1 <= nclip_max) Put<OP>(px[off - across], s);
+          if (mn + 1 >= nclip_min && mn + 1 <= nclip_max) Put<OP>(px[off + across], s);
+        }
+      }
+      bit = (bit + 1) & 15u;
+      off += step_maj;
+      r += two_dmin;
+      if (r >= two_dmaj) {
+        r -= two_dmaj;
+        off += step_min;
+        mn += sn;
+      }
+    }
+  });
+  return next_phase;
+}
+
+int Painter::Polyline(const Point* points, int count, Color c, const LineStyle& style) {
+  if (count <= 0) return style.phase;
+  LineStyle st = style;
+  if (count == 1) return Line(points[0], points[0], c, st);
+  for (int k = 0; k + 1 < count; ++k) {
+    st.include_end = (k + 2 == count) ? style.include_end : false;
+    st.phase = Line(points[k], points[k + 1], c, st);
+  }
+  return st.phase;
+}
+
+void Painter::FrameRect(const Rect& r, Color c) {
+  if (r.Empty()) return;
+  const int x1 = r.right - 1, y1 = r.bottom - 1;
+  FillRect({r.left, r.top, r.right, r.top + 1}, c);
+  if (y1 > r.top) FillRect({r.left, y1, r.right, r.bottom}, c);
+  if (y1 - r.top > 1) {
+    FillRect({r.left, r.top + 1, r.left + 1, y1}, c);
+    if (x1 > r.left) FillRect({x1, r.top + 1, r.right, y1}, c);
+  }
+}
+
+void Painter::FillRect(const Rect& r, Color c) {
+  long long l = (long long)r.left + origin_.x, t = (long long)r.top + origin_.y;
+  long long rr = (long long)r.right + origin_.x, bb = (long long)r.bottom + origin_.y;
+  const int x0 = int(std::max<long long>(l, clip_.left));
+  const int x1 = int(std::min<long long>(rr, clip_.right));
+  const int y0 = int(std::max<long long>(t, clip_.top));
+  const int y1 = int(std::min<long long>(bb, clip_.bottom));
+  if (x0 >= x1 || y0 >= y1) return;
+  Bitmap& b = *target_;
+  const size_t W = size_t(b.width());
+  Dispatch(b, op_, [&]<DrawOp OP, class T>() {
+    T* px = Pixels<T>(b);
+    if (x0 == 0 && x1 == b.width() && OP == DrawOp::Copy) {  // whole rows: one run
+      SpanOf<OP>(px + size_t(y0) * W, int(size_t(y1 - y0) * W), T(c));
+      return;
+    }
+    for (int y = y0; y < y1; ++y) SpanOf<OP>(px + size_t(y) * W + size_t(x0), x1 - x0, T(c));
+  });
+}
+
+void Painter::PatternFill(const Rect& r, const Pattern8& pattern, Color fg, std::optional<Color> bg) {
+  long long l = (long long)r.left + origin_.x, t = (long long)r.top + origin_.y;
+  long long rr = (long long)r.right + origin_.x, bb = (long long)r.bottom + origin_.y;
+  const int x0 = int(std::max<long long>(l, clip_.left));
+  const int x1 = int(std::min<long long>(rr, clip_.right));
+  const int y0 = int(std::max<long long>(t, clip_.top));
+  const int y1 = int(std::min<long long>(bb, clip_.bottom));
+  if (x0 >= x1 || y0 >= y1) return;
+  Bitmap& b = *target_;
+  const size_t W = size_t(b.width());
+  Dispatch(b, op_, [&]<DrawOp OP, class T>() {
+    T* px = Pixels<T>(b);
+    const T f = T(fg), g = T(bg.value_or(0));
+    for (int y = y0; y < y1; ++y) {
+      const unsigned row = pattern[size_t((y - pattern_origin_.y) & 7)];
+      T* p = px + size_t(y) * W;
+      for (int x = x0; x < x1; ++x) {
+        const bool on = (row >> (7 - ((x - pattern_origin_.x) & 7))) & 1u;
+        if (on) Put<OP>(p[x], f);
+        else if (bg) Put<OP>(p[x], g);
+      }
+    }
+  });
+}
+
+void Painter::BlitMono(const MonoImage& img, Point at, Color one, std::optional<Color> zero) {
+  if (!img.bits || img.width <= 0 || img.height <= 0) return;
+  const long long ox = (long long)at.x + origin_.x, oy = (long long)at.y + origin_.y;
+  const int x0 = int(std::max<long long>(ox, clip_.left));
+  const int x1 = int(std::min<long long>(ox + img.width, clip_.right));
+  const int y0 = int(std::max<long long>(oy, clip_.top));
+  const int y1 = int(std::min<long long>(oy + img.height, clip_.bottom));
+  if (x0 >= x1 || y0 >= y1) return;
+  Bitmap& b = *target_;
+  const size_t W = size_t(b.width());
+  Dispatch(b, op_, [&]<DrawOp OP, class T>() {
+    T* px = Pixels<T>(b);
+    const T on_c = T(one), off_c = T(zero.value_or(0));
+    for (int y = y0; y < y1; ++y) {
+      const uint8_t* src = img.bits + size_t(y - oy) * size_t(img.stride);
+      T* p = px + size_t(y) * W;
+      for (int x = x0; x < x1; ++x) {
+        const size_t sx = size_t(x - ox);
+        const bool on = (src[sx >> 3] >> (7 - (sx & 7))) & 1u;
+        if (on) Put<OP>(p[x], on_c);
+        else if (zero) Put<OP>(p[x], off_c);
+      }
+    }
+  });
+}
+
+void Painter::Blit(const Bitmap& src_in, const Rect& from_in, Point at) {
+  // A copy within the same bitmap may overlap: read from a snapshot.
+  Bitmap snapshot;
+  const Bitmap* srcp = &src_in;
+  Rect from = from_in.Intersect(src_in.bounds());
+  if (from.Empty()) return;
+  // Moving the destination as much as the source rectangle was cut.
+  long long ox = (long long)at.x + origin_.x + (from.left - from_in.left);
+  long long oy = (long long)at.y + origin_.y + (from.top - from_in.top);
+  if (&src_in == target_) {
+    snapshot = Bitmap(from.Width(), from.Height(), src_in.format());
+    snapshot.SetPalette(src_in.palette());
+    for (int y = 0; y < from.Height(); ++y)
+      for (int x = 0; x < from.Width(); ++x) snapshot.Set(x, y, src_in.Get(from.left + x, from.top + y));
+    srcp = &snapshot;
+    from = snapshot.bounds();
+  }
+  const Bitmap& src = *srcp;
+  const int x0 = int(std::max<long long>(ox, clip_.left));
+  const int x1 = int(std::min<long long>(ox + from.Width(), clip_.right));
+  const int y0 = int(std::max<long long>(oy, clip_.top));
+  const int y1 = int(std::min<long long>(oy + from.Height(), clip_.bottom));
+  if (x0 >= x1 || y0 >= y1) return;
+  Bitmap& b = *target_;
+  const size_t W = size_t(b.width());
+  Dispatch(b, op_, [&]<DrawOp OP, class T>() {
+    T* px = Pixels<T>(b);
+    for (int y = y0; y < y1; ++y) {
+      const int sy = int(y - oy) + from.top;
+      T* p = px + size_t(y) * W;
+      for (int x = x0; x < x1; ++x) {
+        const int sx = int(x - ox) + from.left;
+        Color s;
+        if (src.indexed() == b.indexed()) s = src.Get(sx, sy);
+        else if (!b.indexed()) s = src.ColorAt(sx, sy);
+        else s = NearestIndexOf(b.palette(), src.Get(sx, sy));
+        Put<OP>(p[x], T(s));
+      }
+    }
+  });
+}
+
+Bitmap Painter::Save(const Rect& r) const {
+  Bitmap out(std::max(r.Width(), 0), std::max(r.Height(), 0), target_->format());
+  out.SetPalette(target_->palette());
+  const long long ox = (long long)r.left + origin_.x, oy = (long long)r.top + origin_.y;
+  for (int y = 0; y < out.height(); ++y) {
+    const long long by = oy + y;
+    if (by < 0 || by >= target_->height()) continue;
+    for (int x = 0; x < out.width(); ++x) {
+      const long long bx = ox + x;
+      if (bx >= 0 && bx < target_->width()) out.Set(x, y, target_->Get(int(bx), int(by)));
+    }
+  }
+  return out;
+}
 
 }  // namespace gfx

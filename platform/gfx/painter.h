@@ -43,7 +43,7 @@ struct LineStyle {
   uint16_t pattern = 0xFFFF;
   int phase = 0;  // bit of the pattern the first pixel uses (0 = most significant)
   // Colour of the pattern's gaps; none leaves them untouched.
-  std::optional<Color> gap_color;
+  std::optional<Color> gap_color = std::nullopt;
 };
 
 // 8x8 fill pattern: one byte per row, bit 7 is the leftmost pixel. It is
@@ -105,7 +105,8 @@ class Painter {
   // polyline continues its dots across segments.
   int Line(Point a, Point b, Color c, const LineStyle& style = {});
   // Lines through the points in order; the pattern phase runs on across
-  // segments. With include_end false every segment leaves out its own end.
+  // segments and every inner point is drawn once (exclusive-or stays clean).
+  // include_end says whether the last point is drawn.
   int Polyline(const Point* points, int count, Color c, const LineStyle& style = {});
 
   // Outline of the half-open rectangle r: its outermost pixel ring.
