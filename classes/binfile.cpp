@@ -16,10 +16,11 @@ namespace classes {
 bool ReadFileBytes(const char* path, std::size_t max_bytes, std::vector<uint8_t>& bytes) {
     bytes.clear();
     if (path == nullptr || path[0] == '\0') return false;
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    // Not blocking: a named pipe must not hang the program on opening.
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
     struct stat st {};
-    // A folder or a device is not a file of ours.
+    // A folder, a pipe or a device is not a file of ours.
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return false;

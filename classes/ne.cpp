@@ -94,7 +94,10 @@ float NONLINEAR::VAC(float u) {
 void NONLINEAR::Tabulate(int npixel, float umin, float umax) {
     const int n = npixel < N ? npixel : N;
     if (npixel < 2) {
-        if (n > 0) U[0] = umin, I[0] = VAC(umin);
+        if (n > 0) {
+            U[0] = umin;
+            I[0] = VAC(umin);
+        }
         return;
     }
     for (int i = 0; i < n; ++i) {

@@ -25,6 +25,7 @@ public:
         float sp_n;
         const void* ne;
         int16_t ne_n;
+        std::vector<float> ne_u, ne_i;
         bool operator==(const State&) const = default;
     };
     static State Snapshot() {
@@ -35,7 +36,8 @@ public:
                 std::vector<float>(lq8::A, lq8::A + n), std::vector<float>(lq8::Y, lq8::Y + n),
                 std::vector<float>(lq8::KORFILE, lq8::KORFILE + 2 * n),
                 std::vector<float>(lq8::S, lq8::S + n), lq8::SP, lq8::SP->Npixel, lq8::NE,
-                lq8::NE->N};
+                lq8::NE->N, std::vector<float>(lq8::NE->U, lq8::NE->U + lq8::NE->N),
+                std::vector<float>(lq8::NE->I, lq8::NE->I + lq8::NE->N)};
     }
 
     // A signal file with the given head and samples.
@@ -159,6 +161,8 @@ TEST_F(FileSigTest, RefusedFilesChangeNothing) {
     FillNoise(lq8::Y, 1024, 5);
     FillNoise(lq8::A, 1024, 6);
     FillNoise(lq8::KORFILE, 2048, 7);
+    lq8::NE->Cur_NE = classes::kNeTanh;
+    lq8::NE->Tabulate(1024, -1.0f, 2.0f);
     const State before = Snapshot();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -168,7 +172,8 @@ TEST_F(FileSigTest, RefusedFilesChangeNothing) {
         EXPECT_EQ(lq8::OpenKorSignalFile(Path("bad.sig").c_str()), lq8::kSigNotSignal);
         EXPECT_TRUE(Snapshot() == before);
     }
-    for (const std::string& path : {Path("missing.sig"), dir, std::string()}) {
+    ASSERT_EQ(::mkfifo(Path("pipe.sig").c_str(), 0600), 0);  // must not block
+    for (const std::string& path : {Path("missing.sig"), dir, std::string(), Path("pipe.sig")}) {
         EXPECT_EQ(lq8::OpenSignalFile(path.c_str()), lq8::kSigNotSignal);
         EXPECT_EQ(lq8::OpenKorSignalFile(path.c_str()), lq8::kSigNotSignal);
     }
