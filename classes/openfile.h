@@ -1,9 +1,9 @@
 // The open and save dialogs of the program's file commands, one object per
 // kind of file with its own filter list and dialog state.
 //
-// OPENFILE only asks for a path; the readers and writers of the file formats
-// take that path, open the file, move every byte in one go and close it on
-// every path. The dialogs themselves are the windowing layer's: it installs
+// OPENFILE only asks for a path and holds no open file: the readers and
+// writers of the file formats take that path, open the file, move every byte
+// in one go and close it on every path. The dialogs themselves are the windowing layer's: it installs
 // them with SetFileDialogs. Until it does, every dialog answers "cancelled".
 #pragma once
 

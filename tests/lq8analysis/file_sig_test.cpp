@@ -96,6 +96,13 @@ TEST_F(FileSigTest, ReadingBackRestoresEveryBit) {
         EXPECT_EQ(std::memcmp(lq8::Y, y.data(), sizeof(float) * n), 0);
         EXPECT_EQ(lq8::A[0], 0.125f);
         EXPECT_EQ(lq8::A[n - 1], 3.7f);
+        // Bytes after the samples are not part of the signal.
+        std::vector<uint8_t> longer = ReadBytes(Path("r.sig"));
+        longer.insert(longer.end(), {0xFF, 0xFF, 0xFF, 0x7F, 0x00});
+        WriteBytes(Path("r.sig"), longer);
+        Init(n);
+        ASSERT_EQ(lq8::OpenSignalFile(Path("r.sig").c_str()), lq8::kSigRead);
+        EXPECT_EQ(std::memcmp(lq8::Y, y.data(), sizeof(float) * n), 0);
     }
 }
 
