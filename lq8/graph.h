@@ -35,3 +35,30 @@ float toX(int WX, int i);
 float toY(int WY, int i);
 
 }  // namespace lq8
+
+// ---- Drawing (needs the windowing layer) -----------------------------------
+
+#include "platform/win/types.h"
+
+namespace lq8 {
+
+// Straight lines with the current pen; LineTo leaves the end point unpainted.
+int Line(win::HDC hdc, int left, int top, int right, int bottom);
+void LineH(win::HDC hdc, int y, int i);  // across the frame of slot i at client y
+void LineV(win::HDC hdc, int x, int i);  // from the bottom to the top of the frame
+
+// The renderers: frame, dotted grid with labels, then a red curve, a
+// histogram with the theoretical density, or red stems. Before the call the
+// window has set the frame and the data range of slot z; afterwards the
+// slot's scales are valid for toWX/toWY.
+void PutGraphik(win::HDC hdc, const float* X, const float* Y, int DIM, int z);
+void PutGist(win::HDC hdc, const float* X, const float* Y, int DIM, int z);
+void PutSpectr(win::HDC hdc, const float* X, const float* Y, int DIM, int z);
+
+// Pens that live for the whole run (created at start-up).
+extern win::HPEN redpen, violpen, greenpen;
+// Objects of one histogram rendering.
+extern win::HPEN gistpen;
+extern win::HBRUSH gistbrush;
+
+}  // namespace lq8

@@ -1,0 +1,10 @@
+// The simulation parameters dialog.
+#pragma once
+
+#include "platform/win/types.h"
+
+namespace lq8 {
+
+win::BOOL PARAMSDLGPROC(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
+
+}  // namespace lq8

@@ -1,0 +1,23 @@
+// LQ8: starts the windowing layer, registers the resources and runs the
+// program entry.
+#include <cstdio>
+#include <string>
+
+#include "lq8/initapp.h"
+#include "platform/win/layer.h"
+#include "resources/resources.h"
+
+int main() {
+    std::string error;
+    win::LayerOptions options;
+    options.title = "LQ-8";
+    if (!win::StartLayer(options, &error)) {
+        std::fprintf(stderr, "lq8: %s\n", error.c_str());
+        return 1;
+    }
+    lq8::RegisterResources();
+    static int instance;  // the instance handle is a token the layer does not look into
+    const int status = lq8::WINMAIN(reinterpret_cast<win::HINSTANCE>(&instance), nullptr, "", 1);
+    win::StopLayer();
+    return status;
+}

@@ -1,0 +1,254 @@
+#include "lq8/w_tab_pp.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "classes/bmp.h"
+#include "lq8/graph.h"
+#include "lq8/law_text.h"
+#include "lq8/table.h"
+#include "lq8/teor_fx.h"
+#include "lq8/vars.h"
+#include "platform/win/gdi.h"
+#include "platform/win/window.h"
+#include "platform/win/controls.h"
+
+namespace lq8 {
+
+using namespace win;
+
+namespace {
+
+constexpr int kRows = 5;
+const char kTitle[] = "Законы распределения";
+
+// The row (0 ... 4) of a cell window whose first row is in slot `base`.
+int RowOf(HWND hwnd, int base) {
+    for (int k = 0; k < kRows; ++k)
+        if (Hwnd[base + k] == hwnd) return k;
+    return 0;
+}
+
+int Len(const char* s) { return static_cast<int>(std::strlen(s)); }
+
+// Draws TEXT centred horizontally at the height `y` computes from the free
+// height (client height minus the text's).
+template <class Fy>
+void DrawCentred(HDC hdc, int w, int h, const char* text, Fy y) {
+    SIZE ext{};
+    GetTextExtentPoint(hdc, text, Len(text), &ext);
+    TextOut(hdc, (w - ext.cx) / 2, y(h - ext.cy), text, Len(text));
+}
+
+void Select(int k) {
+    ZT.CurrentPos = static_cast<int16_t>(ZT.FirstPos + k);
+    RedrawMAIN1Wins();
+}
+
+// Mouse on a name or graph cell: select the row; a left double click then
+// edits the law, a right double click deletes it.
+bool CellMouse(HWND hwnd, UINT msg, int base) {
+    if (msg != WM_LBUTTONDOWN && msg != WM_LBUTTONDBLCLK && msg != WM_RBUTTONDBLCLK) return false;
+    Select(RowOf(hwnd, base));
+    if (msg == WM_LBUTTONDBLCLK) SendMessage(Hwnd[0], WM_COMMAND, 317, 0);
+    if (msg == WM_RBUTTONDBLCLK) SendMessage(Hwnd[0], WM_COMMAND, 318, 0);
+    return true;
+}
+
+}  // namespace
+
+int RedrawMAIN1Wins() {
+    for (int k = 0; k < kRows; ++k) {
+        for (int slot : {4 + k, 9 + k, 14 + k}) {
+            ShowWindow(Hwnd[slot], SW_SHOW);
+            InvalidateRect(Hwnd[slot], nullptr, TRUE);
+            UpdateWindow(Hwnd[slot]);
+        }
+    }
+    return 0;
+}
+
+LRESULT MAIN1WNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+        case WM_SIZE: {
+            const int w = LOWORD(lParam), h = HIWORD(lParam);
+            nWidth[1] = static_cast<int16_t>(w);
+            nHeight[1] = static_cast<int16_t>(h);
+            const int H = (h - 20) / 5;
+            MoveWindow(Hwnd[3], 0, 0, w, 20, TRUE);
+            MoveWindow(Hwnd[19], w - 20, 20, 20, h - 20, TRUE);
+            for (int k = 0; k < kRows; ++k) {
+                const int y = 20 + k * (h - 20) / 5;
+                MoveWindow(Hwnd[4 + k], 0, y, 30, H, TRUE);
+                MoveWindow(Hwnd[9 + k], 30, y, w - 300, H, TRUE);
+                MoveWindow(Hwnd[14 + k], w - 270, y, 250, H, TRUE);
+            }
+            return 0;
+        }
+        case WM_VSCROLL: {
+            int pos = ZT.FirstPos;
+            switch (LOWORD(wParam)) {
+                case SB_LINEUP: pos -= 1; break;
+                case SB_LINEDOWN: pos += 1; break;
+                case SB_PAGEUP:
+                case SB_TOP: pos = 0; break;
+                case SB_PAGEDOWN:
+                case SB_BOTTOM: pos = 5; break;
+                case SB_THUMBPOSITION:
+                case SB_THUMBTRACK: pos = static_cast<int16_t>(LOWORD(lParam)); break;
+                default: break;
+            }
+            if (pos < 0) pos = 0;
+            if (pos > 5) pos = 5;
+            ZT.FirstPos = static_cast<int16_t>(pos);
+            SetScrollPos(Hwnd[19], SB_CTL, pos, TRUE);
+            RedrawMAIN1Wins();
+            return 0;
+        }
+        default: return DefWindowProc(hwnd, msg, wParam, lParam);
+    }
+}
+
+LRESULT MAIN2WNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    static int w = 0, h = 0;  // the strip's own client size
+    switch (msg) {
+        case WM_SIZE:
+            w = LOWORD(lParam);
+            h = HIWORD(lParam);
+            return 0;
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC hdc = BeginPaint(hwnd, &ps);
+            classes::DrawBitmap(hInst, hdc, (w - 300) / 2, (h - 64) / 2, "BITMAP_MAIN");
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        default: return DefWindowProc(hwnd, msg, wParam, lParam);
+    }
+}
+
+LRESULT MAIN1TITLEWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+        case WM_SIZE:
+            nWidth[3] = static_cast<int16_t>(LOWORD(lParam));
+            nHeight[3] = static_cast<int16_t>(HIWORD(lParam));
+            return 0;
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC hdc = BeginPaint(hwnd, &ps);
+            DrawCentred(hdc, nWidth[3], nHeight[3], kTitle, [](int free) { return free / 2; });
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        default: return DefWindowProc(hwnd, msg, wParam, lParam);
+    }
+}
+
+LRESULT ZNRWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+        case WM_SIZE:
+            nWidth[4] = static_cast<int16_t>(LOWORD(lParam));
+            nHeight[4] = static_cast<int16_t>(HIWORD(lParam));
+            return 0;
+        case WM_PAINT: {
+            const int k = RowOf(hwnd, 4);
+            PAINTSTRUCT ps;
+            HDC hdc = BeginPaint(hwnd, &ps);
+            const std::string text = std::to_string(ZT.FirstPos + k + 1);
+            if (ZT.FirstPos + k == ZT.CurrentPos) SetTextColor(hdc, RGB(255, 0, 0));
+            DrawCentred(hdc, nWidth[4], nHeight[4], text.c_str(), [](int free) { return free / 2; });
+            SetTextColor(hdc, RGB(0, 0, 0));
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        case WM_LBUTTONDOWN:
+            Select(RowOf(hwnd, 4));
+            return 0;
+        default: return DefWindowProc(hwnd, msg, wParam, lParam);
+    }
+}
+
+LRESULT ZPARWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+        case WM_SIZE:
+            nWidth[9] = static_cast<int16_t>(LOWORD(lParam));
+            nHeight[9] = static_cast<int16_t>(HIWORD(lParam));
+            return 0;
+        case WM_PAINT: {
+            const int n = ZT.FirstPos + RowOf(hwnd, 9);
+            const int kind = ZT.getT(n);
+            const bool hasLine = kind != ZAK_EMPTY && kind != ZAK_FILE;
+            const std::string line =
+                hasLine ? FormatLawLine(kind, ZT.getP1(n), ZT.getP2(n), ZT.getP3(n)) : std::string();
+            char name[kLawNameChars * 4 + 1] = {};
+            LoadString(hInst, static_cast<UINT>(kind), name, kLawNameChars + 1);
+            PAINTSTRUCT ps;
+            HDC hdc = BeginPaint(hwnd, &ps);
+            if (n == ZT.CurrentPos) SetTextColor(hdc, RGB(255, 0, 0));
+            DrawCentred(hdc, nWidth[9], nHeight[9], name, [](int free) { return free / 5; });
+            if (hasLine)
+                DrawCentred(hdc, nWidth[9], nHeight[9], line.c_str(), [](int free) { return 4 * free / 5; });
+            SetTextColor(hdc, RGB(0, 0, 0));
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        default:
+            if (CellMouse(hwnd, msg, 9)) return 0;
+            return DefWindowProc(hwnd, msg, wParam, lParam);
+    }
+}
+
+LRESULT ZGRWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+        case WM_SIZE: {
+            const int w = LOWORD(lParam), h = HIWORD(lParam);
+            nWidth[14] = static_cast<int16_t>(w);
+            nHeight[14] = static_cast<int16_t>(h);
+            for (int z = 14; z <= 18; ++z) {
+                nWidth[z] = nWidth[14];
+                nHeight[z] = nHeight[14];
+                _WXN[z] = 30;
+                _WXK[z] = static_cast<int16_t>(w - 10);
+                _WYK[z] = 10;
+                _WYN[z] = static_cast<int16_t>(h - 10);
+            }
+            return 0;
+        }
+        case WM_PAINT: {
+            const int k = RowOf(hwnd, 14);
+            const int z = 14 + k, n = ZT.FirstPos + k;
+            const int kind = ZT.getT(n);
+            const bool drawn = kind != ZAK_EMPTY && kind != ZAK_FILE;
+            std::vector<float> TX(128, 0.0f), TY(128, 0.0f);
+            if (drawn) {
+                dt = static_cast<float>((double(Y1) - Y0) / 128);
+                // The telegraph densities read Npixel: 128 for this paint.
+                const int16_t keep = Npixel;
+                Npixel = 128;
+                for (int i = 0; i < 128; ++i) {
+                    TX[i] = static_cast<float>(double(i) * (double(Y1) - Y0) / 128 + Y0);
+                    TY[i] = TeorPlotnost(TX[i], static_cast<int16_t>(n));
+                }
+                Npixel = keep;
+                GetMinMax(TX.data(), _MinX[z], _MaxX[z], 128);
+                GetMinMax(TY.data(), _MinY[z], _MaxY[z], 128);
+            }
+            PAINTSTRUCT ps;
+            HDC hdc = BeginPaint(hwnd, &ps);
+            if (drawn) {
+                if (kind == ZAK_PUASSON || kind == ZAK_FOTO || kind == ZAK_SYNCHRO)
+                    PutSpectr(hdc, TX.data(), TY.data(), 128, z);
+                else
+                    PutGraphik(hdc, TX.data(), TY.data(), 128, z);
+            }
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        default:
+            if (CellMouse(hwnd, msg, 14)) return 0;
+            return DefWindowProc(hwnd, msg, wParam, lParam);
+    }
+}
+
+}  // namespace lq8

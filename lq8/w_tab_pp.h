@@ -1,0 +1,20 @@
+// The law table windows of the main window: the table area, the picture
+// strip, the title row, and the number, name-and-parameters and density
+// cells of the five visible rows.
+#pragma once
+
+#include "platform/win/types.h"
+
+namespace lq8 {
+
+win::LRESULT MAIN1WNDPROC(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
+win::LRESULT MAIN2WNDPROC(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
+win::LRESULT MAIN1TITLEWNDPROC(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
+win::LRESULT ZNRWNDPROC(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
+win::LRESULT ZPARWNDPROC(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
+win::LRESULT ZGRWNDPROC(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
+
+// Shows and repaints the fifteen cells, row by row.
+int RedrawMAIN1Wins();
+
+}  // namespace lq8
