@@ -105,7 +105,7 @@ win::BitmapDef MakeBitmapInt() {
     gfx::Painter p(b);
     Write(p, 2, 2, "i = 0,  u < Uo");
     WritePower(p, 2, 22, "i = a(u - Uo)", "P");
-    Write(p, 2, 42, "u = Uн, u > Uн");
+    Write(p, 2, 42, "u > Uн: i(Uн)");
     Sketch(p, {118, 6, 146, 58}, [](double u) {
         if (u < 0.25) return 0.0;
         const double v = std::min(u, 0.8) - 0.25;
@@ -123,7 +123,7 @@ win::BitmapDef MakeBitmapExp() {
     Write(p, x, 8, " - 1)");
     Write(p, 2, 36, "i ≤ Iн");
     Sketch(p, {164, 6, 196, 58}, [](double u) {
-        const double c = 0.1 * (std::exp(u * 3) - 1) / 1.9;
+        const double c = (std::exp(u * 4) - 1) / (std::exp(3.2) - 1);  // limited from u = 0.8
         return std::min(c, 1.0);
     });
     return ToDef(b);

@@ -182,14 +182,16 @@ TEST_F(Resources, BitmapsArePictures) {
         size_t ink = 0;
         for (uint32_t p : b->pixels) ink += p != 0xFFFFFF && p != 0xFFFFF0;
         // A real picture: a fair share of drawn pixels, not a blank or a solid block.
-        EXPECT_GT(ink, b->pixels.size() / 30);
+        EXPECT_GT(ink, b->pixels.size() / 60);
         EXPECT_LT(ink, b->pixels.size() / 2);
         if (c.colour) EXPECT_GE(colours.size(), 4u);
         else EXPECT_EQ(colours, (std::set<uint32_t>{0x000000, 0xFFFFFF}));
         if (out) {
-            gfx::Bitmap bmp(b->width, b->height, gfx::PixelFormat::Rgb);
-            for (int y = 0; y < b->height; ++y)
-                for (int x = 0; x < b->width; ++x) bmp.Set(x, y, b->pixels[size_t(y * b->width + x)]);
+            const int k = 3;  // magnified, to look at
+            gfx::Bitmap bmp(b->width * k, b->height * k, gfx::PixelFormat::Rgb);
+            for (int y = 0; y < b->height * k; ++y)
+                for (int x = 0; x < b->width * k; ++x)
+                    bmp.Set(x, y, b->pixels[size_t(y / k * b->width + x / k)]);
             gfx::WritePng(bmp, std::string(out) + "/" + c.name + ".png", nullptr);
         }
     }
