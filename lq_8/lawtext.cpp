@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "lq_8/menu.h"
 #include "lq_8/text.h"
 #include "lq_8/val.h"
 #include "lq_8/vars.h"
@@ -10,14 +11,12 @@ namespace lq_8 {
 
 namespace {
 
-const char* const kNames[] = {"Равномерный", "Нормальный", "Экспоненциальное",
-                              "Арксинуса",   "Пуассона",   "Вейбула"};
-
 bool Known(int16_t kind) { return kind >= kUniform && kind <= kWeibull; }
 
 }  // namespace
 
-const char* LawName(int16_t kind) { return Known(kind) ? kNames[kind - 1] : ""; }
+// Law kind k is named by entry k - 1 of the law menu.
+const char* LawName(int16_t kind) { return Known(kind) ? Menu1[kind - 1] : ""; }
 
 std::string LawLine(int16_t kind, float x0, float x1) {
   const char* name = LawName(kind);

@@ -1,0 +1,44 @@
+#include "lq_8/putne.h"
+
+#include "lq_8/booton.h"
+#include "lq_8/gr_menu.h"
+#include "lq_8/menu.h"
+#include "lq_8/ne.h"
+#include "lq_8/num.h"
+#include "lq_8/put_st.h"
+#include "lq_8/putgr.h"
+#include "lq_8/razm.h"
+#include "lq_8/screen.h"
+#include "lq_8/vars.h"
+#include "lq_8/window.h"
+#include "platform/bgi/graphics.h"
+
+namespace lq_8 {
+
+int PutNe(const std::string& Name) {
+  using namespace bgi;
+  NeData data;
+  if (!ReadNeFile(Name, &data)) {
+    Booton(10 * DX, 16 * _DY, 70 * DX, 18 * _DY, 1);
+    Put_St(10 * DX, 16 * _DY, 70 * DX, 18 * _DY, "Невозможно открыть файл.", YELLOW);
+    WaitKey();
+    return 0;
+  }
+  SetNe(data);
+
+  const int left = 8 * DX, right = 78 * DX, top = 14 * _DY, bottom = 22 * _DY;
+  Win(0, 12 * _DY, MaxX, 24 * _DY, BLUE);
+  PutRazmX(left, top, right, bottom);
+  PutRazmY(left, top, right, bottom);
+  PutNumX(left, bottom, right, 23 * _DY, int8_t(nSX), n_0X, nIX);
+  PutNumY(2 * DX, top, left - 1, bottom, int8_t(nSY), n_0Y, nIY);
+  const float from = static_cast<float>(double(n_0X) * nMX);
+  const float to = static_cast<float>((double(n_0X) + nSX) * nMX);
+  PutGr(left, top, right, bottom, S, from, to, kNePoints, int8_t(nSX), n_0X, nIX, int8_t(nSY), n_0Y,
+        nIY, LIGHTGREEN);
+  Put_St(2 * DX, 13 * _DY, right, 14 * _DY, "Нелинейный элемент.", YELLOW);
+
+  return graphmenu("Устраивает ?", MenuYN, 5 * DX, 3 * _DY, 1, 2) == 2 ? 1 : 0;
+}
+
+}  // namespace lq_8

@@ -1,0 +1,12 @@
+// The realisation screen: the curve of Y with its statistics line and the
+// mean, in the band from y0 + _DY to y0 + 12 _DY.
+#pragma once
+
+namespace lq_8 {
+
+// y0 = 0 for the upper half, LowerHalf() for the lower one. Chooses the
+// time scale (SX, _0X, IX, MX) and the value scale (SY, _0Y, IY, MY) that
+// the histogram reuses. Returns 1.
+int PutScr2(int y0);
+
+}  // namespace lq_8

@@ -1,0 +1,24 @@
+// Small drawing steps shared by the screens of the lab.
+#pragma once
+
+namespace lq_8 {
+
+// The YELLOW selection band of a list row: _DY horizontal lines from x1 to
+// x2 starting at y, drawn in exclusive-or mode, so that drawing it again at
+// the same place removes it. Leaves the write mode normal.
+void Band(int x1, int x2, int y);
+
+// Text at (x, y) in `color` (UTF-8).
+void TextAt(int x, int y, int color, const char* text);
+
+// The key-help bar on the bottom row with `text` centred in BLACK.
+void KeyHelp(const char* text);
+
+// Waits for a key and drops it (the pause after a finished screen).
+void WaitKey();
+
+// 11.5 rows truncated: the top of the lower half where a transformed
+// realisation is shown under the upper one.
+int LowerHalf();
+
+}  // namespace lq_8
