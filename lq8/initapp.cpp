@@ -6,8 +6,9 @@
 #include "lq8/w_popups.h"
 #include "lq8/w_tab_pp.h"
 #include "lq8/w_teorsum.h"
-#include "platform/win/controls.h"
+#include "platform/win/controls/controls.h"
 #include "platform/win/gdi.h"
+#include "platform/win/resource.h"
 #include "platform/win/window.h"
 
 namespace lq8 {

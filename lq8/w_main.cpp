@@ -5,6 +5,7 @@
 #include "lq8/d_params.h"
 #include "lq8/d_zakon.h"
 #include "lq8/file_sig.h"
+#include "lq8/initapp.h"
 #include "lq8/kor.h"
 #include "lq8/models.h"
 #include "lq8/table.h"

@@ -1,6 +1,7 @@
 // Shell operations of the main window used by several windows: the choice
 // of the nonlinear element and the display of the modelling and correlation
 // windows.
+#include "lq8/initapp.h"
 #include "lq8/models.h"
 #include "lq8/val.h"
 #include "lq8/vars.h"

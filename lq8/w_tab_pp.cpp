@@ -6,13 +6,14 @@
 
 #include "classes/bmp.h"
 #include "lq8/graph.h"
+#include "lq8/initapp.h"
 #include "lq8/law_text.h"
 #include "lq8/table.h"
 #include "lq8/teor_fx.h"
 #include "lq8/vars.h"
 #include "platform/win/gdi.h"
+#include "platform/win/controls/controls.h"
 #include "platform/win/window.h"
-#include "platform/win/controls.h"
 
 namespace lq8 {
 
