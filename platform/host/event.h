@@ -46,6 +46,13 @@ enum Mod : uint8_t {
   kModAlt = 4,
 };
 
+// The characters a key types on the US layout ("a", "A" with Shift, "!" for
+// Shift+1, " " for Space); empty for keys that type nothing and with Ctrl or Alt.
+std::string KeyText(Key k, uint8_t mods);
+// The key and modifiers that type a character; Key::Other for characters of
+// no key (Cyrillic letters, for one).
+Key KeyForChar(char32_t c, uint8_t* mods);
+
 enum class MouseButton : uint8_t { None, Left, Right, Middle };
 
 // Mouse buttons held during a move.

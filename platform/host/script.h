@@ -16,8 +16,8 @@
 //   menu A/B/C               choose a menu item by its texts (spaces belong to the path)
 //   menu @"TITLE" A/B/C      ... in the window whose caption is TITLE
 //   control ID [click|rclick|dclick]
-// A `#` inside a text, a menu path or a title is part of it; elsewhere it
-// starts a comment.
+// A `#` at the start of a line or after a blank starts a comment, except
+// inside a quoted text or title.
 #pragma once
 
 #include <string>
