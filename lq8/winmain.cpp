@@ -69,9 +69,7 @@ int WINMAIN(HINSTANCE hInstance, HINSTANCE, const char*, int) {
     SetKorWindowView({});
     DeleteModelObjects();
     FreeBuffers();
-    DeleteObject(redpen);
-    DeleteObject(violpen);
-    DeleteObject(greenpen);
+    for (HPEN pen : {redpen, violpen, greenpen}) DeleteObject(reinterpret_cast<HGDIOBJ>(pen));
     redpen = violpen = greenpen = nullptr;
     return static_cast<int>(msg.wParam);
 }
