@@ -270,7 +270,6 @@ int graphmenu(const char* menu_title, const char* const* menu_item_list, int pag
     restore_text();
     return kMenuNoMemory;
   }
-  getimage(page_left, page_top, page_left + page_xsize, page_top + page_ysize, under);
   viewporttype view_saved;
   linesettingstype line_saved;
   fillsettingstype fill_saved;
@@ -278,9 +277,12 @@ int graphmenu(const char* menu_title, const char* const* menu_item_list, int pag
   getlinesettings(&line_saved);
   getfillsettings(&fill_saved);
   const int color_saved = getcolor();
+  // The area is saved and put back through the menu's own viewport, so that
+  // it is the menu's screen rectangle whatever viewport the caller had.
+  setviewport(page_left, page_top, page_left + page_xsize, page_top + page_ysize, 1);
+  getimage(0, 0, page_xsize, page_ysize, under);
 
   // 9. The panel and its double frame.
-  setviewport(page_left, page_top, page_left + page_xsize, page_top + page_ysize, 1);
   setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
   settextjustify(LEFT_TEXT, TOP_TEXT);
   setfillstyle(SOLID_FILL, panel_color);
@@ -303,14 +305,15 @@ int graphmenu(const char* menu_title, const char* const* menu_item_list, int pag
 
   const int result = RunKeys();
 
-  // Closing: the caller's settings and the screen as it was.
+  // Closing: the screen as it was and the caller's settings.
+  setviewport(page_left, page_top, page_left + page_xsize, page_top + page_ysize, 1);
+  putimage(0, 0, under, COPY_PUT);
   setviewport(view_saved.left, view_saved.top, view_saved.right, view_saved.bottom,
               view_saved.clip);
   setlinestyle(line_saved.linestyle, line_saved.upattern, line_saved.thickness);
   if (fill_saved.pattern != USER_FILL) setfillstyle(fill_saved.pattern, fill_saved.color);
   settextjustify(text_saved.horiz, text_saved.vert);
   setcolor(color_saved);
-  putimage(page_left, page_top, under, COPY_PUT);
   restore_text();
   ::operator delete(under);
   return result;
