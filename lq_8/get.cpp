@@ -142,6 +142,20 @@ std::string GcvtText(double value, int digits) {
   return buf;
 }
 
+std::string FloatFieldText(float value, int digits) {
+  if (digits < 1) digits = 1;
+  const std::string full = GcvtText(value, digits);
+  if (!std::isfinite(value)) return full;
+  const bool exponent = full.find_first_of("eE") != std::string::npos;
+  // The fewest digits that read back as the same float, in the same notation.
+  for (int p = 1; p < digits; ++p) {
+    const std::string t = GcvtText(value, p);
+    if ((t.find_first_of("eE") != std::string::npos) == exponent && ParseFloatText(t) == value)
+      return t;
+  }
+  return full;
+}
+
 int16_t ParseIntText(const std::string& text) {
   size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
@@ -208,9 +222,9 @@ float Read_floatXY(int X, int Y, float Start, float* Ret, int N, unsigned char S
   const Field f = MakeField(X, Y, N, true, Spase, Spase_Inp, Text, Text_Inp, Bord, Curs);
   std::string typed;
   float value = Start;
-  if (f.Edit(GcvtText(Start, f.N), true, &typed)) value = ParseFloatText(typed);
+  if (f.Edit(FloatFieldText(Start, f.N), true, &typed)) value = ParseFloatText(typed);
   if (Ret) *Ret = value;
-  f.DrawDone(GcvtText(value, f.N));
+  f.DrawDone(FloatFieldText(value, f.N));
   return value;
 }
 

@@ -39,6 +39,11 @@ float Read_floatXY(int X, int Y, float Start, float* Ret, int N, unsigned char S
 // (10.0 gives "10", -5.0 "-5", 0.25 "0.25", 1e-5 "1e-05").
 std::string GcvtText(double value, int digits);
 
+// The text a real field shows for a float: its gcvt form with `digits`
+// digits, or with fewer when fewer already read back as the same float (25.6
+// is shown as 25.6, not as the 25.60000038 that its binary value spells).
+std::string FloatFieldText(float value, int digits);
+
 // The longest leading decimal integer of `text` after leading blanks
 // (optional sign, digits), as a long kept in 16 bits; 0 without one.
 int16_t ParseIntText(const std::string& text);

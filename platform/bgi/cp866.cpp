@@ -75,12 +75,12 @@ int UnicodeToCp866(char32_t ch) {
   if (ch >= 1 && ch < 128) return int(ch);
   if (ch >= 0x0410 && ch < 0x0440) return 128 + int(ch - 0x0410);
   if (ch >= 0x0440 && ch < 0x0450) return 224 + int(ch - 0x0440);
-  for (int code = 176; code < 256; ++code)
-    if (code >= 224 && code < 240) continue;
-    else if (detail::Cp866Char(code) == ch) return code;
-  for (int code = 1; code < 32; ++code)
+  // The rest of the table: box drawing, the tail, the pictures of 1..31 and 127.
+  for (int code = 1; code < 256; ++code) {
+    if (code >= 32 && code < 127) continue;
+    if (code >= 128 && code < 176) continue;
     if (detail::Cp866Char(code) == ch) return code;
-  if (ch == detail::Cp866Char(127)) return 127;
+  }
   return 0;
 }
 

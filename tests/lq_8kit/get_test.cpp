@@ -71,8 +71,9 @@ TEST(ReadFloatXY, KeySequencesAndTheirResults) {
       {1.0f, 6, "key Up\nkey Home\nkey F1\ntext \"3\"\nkey Enter", 3.0f, "3"},
       // Beyond the range of a float.
       {0.0f, 8, "text \"1e39\"\nkey Enter", std::numeric_limits<float>::infinity(), "inf"},
-      // Long start values are cut to the field.
+      // Long start values are cut to the field; a float shows no binary noise.
       {0.123456789f, 8, "key Enter", 0.123456f, "0.123456"},
+      {25.6f, 10, "key Enter", 25.6f, "25.6"},
   };
   for (const FloatCase& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -150,6 +151,14 @@ TEST(FieldText, GcvtFormAndTheNumberGrammar) {
   } g[] = {{10.0, 8, "10"}, {-5.0, 8, "-5"}, {0.25, 8, "0.25"}, {1e-5, 6, "1e-05"},
            {123456789.0, 8, "1.2345679e+08"}, {0.0, 3, "0"}, {1.5, 1, "2"}};
   for (const G& c : g) EXPECT_EQ(lq_8::GcvtText(c.v, c.digits), c.text);
+  struct S {
+    float v;
+    int digits;
+    const char* text;
+  } shown[] = {{25.6f, 10, "25.6"},     {0.1f, 10, "0.1"},       {100000.0f, 6, "100000"},
+               {1e-5f, 6, "1e-05"},     {-5.0f, 8, "-5"},        {0.12345679f, 8, "0.12345679"},
+               {1e20f, 8, "1e+20"},     {3.1415927f, 6, "3.14159"}};
+  for (const S& c : shown) EXPECT_EQ(lq_8::FloatFieldText(c.v, c.digits), c.text) << c.v;
   struct F {
     const char* text;
     float v;
