@@ -98,6 +98,7 @@ constexpr DWORD SS_RIGHT = 0x0002;
 constexpr DWORD SS_BLACKRECT = 0x0004;
 constexpr DWORD SS_BLACKFRAME = 0x0007;
 constexpr DWORD SS_TYPEMASK = 0x000F;
+constexpr DWORD SS_NOPREFIX = 0x0080;  // "&" is shown as it is
 
 // Edit styles (class "edit").
 constexpr DWORD ES_LEFT = 0x0000;

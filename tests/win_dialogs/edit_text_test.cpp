@@ -6,10 +6,10 @@
 
 namespace {
 
-using win::EditText;
+using win::EditBuffer;
 
-TEST(EditText, CyrillicCountsByCharacters) {
-    EditText e;
+TEST(EditBuffer, CyrillicCountsByCharacters) {
+    EditBuffer e;
     e.SetText("Ток Iн");
     EXPECT_EQ(e.Length(), 6u);
     EXPECT_EQ(e.Caret(), 6u);
@@ -24,8 +24,8 @@ TEST(EditText, CyrillicCountsByCharacters) {
     EXPECT_EQ(e.Prefix(2), "Тё");
 }
 
-TEST(EditText, ShiftSelectionAndReplacement) {
-    EditText e;
+TEST(EditBuffer, ShiftSelectionAndReplacement) {
+    EditBuffer e;
     e.SetText("12345");
     e.Home(false);
     e.Right(true);
@@ -49,7 +49,7 @@ TEST(EditText, ShiftSelectionAndReplacement) {
     EXPECT_EQ(e.Caret(), 3u);
 }
 
-TEST(EditText, EditingKeysAtTheEdges) {
+TEST(EditBuffer, EditingKeysAtTheEdges) {
     struct Case {
         const char* start;
         size_t caret;
@@ -62,7 +62,7 @@ TEST(EditText, EditingKeysAtTheEdges) {
         {"", 0, true, "", false},        {"фыв", 1, true, "ыв", true},
     };
     for (const auto& c : cases) {
-        EditText e;
+        EditBuffer e;
         e.SetText(c.start);
         e.MoveTo(c.caret, false);
         EXPECT_EQ(c.backspace ? e.Backspace() : e.Delete(), c.changed) << c.start;
@@ -70,8 +70,8 @@ TEST(EditText, EditingKeysAtTheEdges) {
     }
 }
 
-TEST(EditText, CutPasteAndOneLine) {
-    EditText e;
+TEST(EditBuffer, CutPasteAndOneLine) {
+    EditBuffer e;
     e.SetText("0,5e3");
     e.SetSelection(1, 2);
     EXPECT_EQ(e.Cut(), ",");

@@ -6,23 +6,23 @@
 
 namespace win {
 
-void EditText::SetText(std::string_view utf8) {
+void EditBuffer::SetText(std::string_view utf8) {
     text_ = utf8::Decode(utf8);
     caret_ = anchor_ = text_.size();
 }
 
-std::string EditText::Text() const { return utf8::Encode(text_); }
+std::string EditBuffer::Text() const { return utf8::Encode(text_); }
 
-std::string EditText::Selected() const {
+std::string EditBuffer::Selected() const {
     return utf8::Encode(std::u32string_view(text_).substr(SelStart(), SelEnd() - SelStart()));
 }
 
-void EditText::MoveTo(size_t index, bool extend) {
+void EditBuffer::MoveTo(size_t index, bool extend) {
     caret_ = std::min(index, text_.size());
     if (!extend) anchor_ = caret_;
 }
 
-void EditText::Left(bool extend) {
+void EditBuffer::Left(bool extend) {
     if (!extend && HasSelection()) {
         MoveTo(SelStart(), false);
         return;
@@ -30,7 +30,7 @@ void EditText::Left(bool extend) {
     MoveTo(caret_ == 0 ? 0 : caret_ - 1, extend);
 }
 
-void EditText::Right(bool extend) {
+void EditBuffer::Right(bool extend) {
     if (!extend && HasSelection()) {
         MoveTo(SelEnd(), false);
         return;
@@ -38,14 +38,14 @@ void EditText::Right(bool extend) {
     MoveTo(caret_ + 1, extend);
 }
 
-void EditText::SelectAll() { SetSelection(0, text_.size()); }
+void EditBuffer::SelectAll() { SetSelection(0, text_.size()); }
 
-void EditText::SetSelection(size_t start, size_t end) {
+void EditBuffer::SetSelection(size_t start, size_t end) {
     anchor_ = std::min(start, text_.size());
     caret_ = std::min(end, text_.size());
 }
 
-bool EditText::EraseSelection() {
+bool EditBuffer::EraseSelection() {
     if (!HasSelection()) return false;
     const size_t start = SelStart();
     text_.erase(start, SelEnd() - start);
@@ -53,7 +53,7 @@ bool EditText::EraseSelection() {
     return true;
 }
 
-bool EditText::Insert(std::string_view utf8) {
+bool EditBuffer::Insert(std::string_view utf8) {
     std::u32string add;
     for (char32_t ch : utf8::Decode(utf8))
         if (ch >= 0x20 && ch != 0x7F) add.push_back(ch);
@@ -67,7 +67,7 @@ bool EditText::Insert(std::string_view utf8) {
     return true;
 }
 
-bool EditText::Backspace() {
+bool EditBuffer::Backspace() {
     if (EraseSelection()) return true;
     if (caret_ == 0) return false;
     text_.erase(--caret_, 1);
@@ -75,20 +75,20 @@ bool EditText::Backspace() {
     return true;
 }
 
-bool EditText::Delete() {
+bool EditBuffer::Delete() {
     if (EraseSelection()) return true;
     if (caret_ >= text_.size()) return false;
     text_.erase(caret_, 1);
     return true;
 }
 
-std::string EditText::Cut() {
+std::string EditBuffer::Cut() {
     std::string out = Selected();
     EraseSelection();
     return out;
 }
 
-std::string EditText::Prefix(size_t index) const {
+std::string EditBuffer::Prefix(size_t index) const {
     return utf8::Encode(std::u32string_view(text_).substr(0, std::min(index, text_.size())));
 }
 

@@ -2,7 +2,7 @@
 // and a selection anchor. The window procedure turns keys and clicks into
 // these operations; the clipboard is handed in and out as UTF-8 text.
 //
-//   EditText e;  e.SetText("1,5");
+//   EditBuffer e;  e.SetText("1,5");
 //   e.Home(false); e.End(true);      // select all
 //   e.Insert("2.5");                 // replaces the selection: "2.5"
 #pragma once
@@ -13,7 +13,7 @@
 
 namespace win {
 
-class EditText {
+class EditBuffer {
 public:
     // Replaces the text; the caret goes to the end and nothing is selected.
     void SetText(std::string_view utf8);

@@ -1,0 +1,62 @@
+// What the control window procedures share: notifications, colours, the state
+// that each control keeps per window.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "platform/win/gdi.h"
+#include "platform/win/messages.h"
+#include "platform/win/resource.h"
+#include "platform/win/window.h"
+
+namespace win::controls {
+
+// WM_COMMAND with CODE to the control's parent.
+inline void Notify(HWND hwnd, WORD code) {
+    SendMessage(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), code),
+                reinterpret_cast<LPARAM>(hwnd));
+}
+
+inline DWORD StyleOf(HWND hwnd) { return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE)); }
+inline bool KeyDown(int vk) { return GetKeyState(vk) < 0; }
+inline HBRUSH SysBrush(int index) { return GetSysColorBrush(index); }
+inline RECT ClientRect(HWND hwnd) {
+    RECT r;
+    GetClientRect(hwnd, &r);
+    return r;
+}
+inline POINT PointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
+inline int LineHeight() { return HIWORD(static_cast<uintptr_t>(GetDialogBaseUnits())); }
+
+// Per-window state of a control class, made on WM_NCCREATE and dropped on
+// WM_NCDESTROY.
+template <typename State>
+class StateMap {
+public:
+    State& operator[](HWND hwnd) {
+        auto& p = map_[hwnd];
+        if (!p) p = std::make_unique<State>();
+        return *p;
+    }
+    State* Find(HWND hwnd) {
+        auto it = map_.find(hwnd);
+        return it == map_.end() ? nullptr : it->second.get();
+    }
+    void Erase(HWND hwnd) { map_.erase(hwnd); }
+
+private:
+    std::map<HWND, std::unique_ptr<State>> map_;
+};
+
+LRESULT ButtonProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT StaticProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT EditProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT ScrollBarProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT ListBoxProc(HWND, UINT, WPARAM, LPARAM);
+
+}  // namespace win::controls
+
+namespace win::controls {
+void RegisterClassOf(const char* name, WNDPROC proc, UINT style, HBRUSH brush);
+}  // namespace win::controls

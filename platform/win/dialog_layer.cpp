@@ -1,0 +1,77 @@
+#include "platform/win/dialog_layer.h"
+
+#include <cstdio>
+
+#include "platform/host/event.h"
+#include "platform/win/controls/controls.h"
+#include "platform/win/layer.h"
+#include "platform/win/menu_bar.h"
+#include "platform/win/messages.h"
+#include "platform/win/window.h"
+
+namespace win {
+
+namespace {
+
+// The control with ID among the descendants of PARENT, nearest first.
+HWND FindControl(HWND parent, int id) {
+    if (HWND direct = GetDlgItem(parent, id)) return direct;
+    for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+        if (HWND deeper = FindControl(c, id)) return deeper;
+    return nullptr;
+}
+
+void Press(host::MouseButton button, int clicks, POINT pt) {
+    host::Event e;
+    e.type = host::EventType::MouseDown;
+    e.button = button;
+    e.clicks = clicks;
+    e.x = pt.x;
+    e.y = pt.y;
+    InjectEvent(e);
+    e.type = host::EventType::MouseUp;
+    e.clicks = 0;
+    InjectEvent(e);
+}
+
+void OnScript(const host::ScriptCommand& command) {
+    if (command.kind == host::ScriptCommand::Kind::Menu)
+        ChooseMenuPathByClicks(command);
+    else
+        ClickControlByScript(command);
+}
+
+}  // namespace
+
+void ClickControlByScript(const host::ScriptCommand& command) {
+    HWND active = GetActiveWindow();
+    HWND control = active ? FindControl(active, command.control_id) : nullptr;
+    if (!control || !IsWindowVisible(control)) {
+        std::fprintf(stderr, "script line %d: no control %d in the active window\n", command.line,
+                     command.control_id);
+        return;
+    }
+    RECT r;
+    GetWindowRect(control, &r);
+    const POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    switch (command.click) {
+        case host::ScriptCommand::Click::Left:
+            Press(host::MouseButton::Left, 1, centre);
+            break;
+        case host::ScriptCommand::Click::Right:
+            Press(host::MouseButton::Right, 1, centre);
+            break;
+        case host::ScriptCommand::Click::Double:
+            Press(host::MouseButton::Left, 1, centre);
+            Press(host::MouseButton::Left, 2, centre);
+            break;
+    }
+}
+
+void InstallDialogLayer() {
+    RegisterControlClasses();
+    InstallMenuBar();
+    SetScriptCommandHandler(OnScript);
+}
+
+}  // namespace win
