@@ -1,0 +1,395 @@
+// The program's shell run in this process under a headless windowing layer
+// driven by scripts, with the message boxes recorded: what the commands and
+// dialogs do to the law table and the simulation state.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "lq8/graph.h"
+#include "lq8/initapp.h"
+#include "lq8/table.h"
+#include "lq8/vars.h"
+#include "platform/host/script.h"
+#include "platform/host/settings.h"
+#include "platform/win/controls/controls.h"
+#include "platform/win/layer.h"
+#include "platform/win/msgbox.h"
+#include "platform/win/window.h"
+#include "resources/resources.h"
+
+namespace {
+
+struct Box {
+    std::string text, caption;
+    unsigned type;
+};
+
+class Shell : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("lq8_shell_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        old_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir_);
+        win::SetMessageBoxRecorder([this](win::HWND, std::string_view text, std::string_view caption, unsigned type) {
+            boxes.push_back({std::string(text), std::string(caption), type});
+            return win::IDOK;
+        });
+    }
+    void TearDown() override {
+        if (started_) win::StopLayer();
+        win::SetMessageBoxRecorder({});
+        lq8::ResetVars();
+        std::filesystem::current_path(old_);
+    }
+
+    // Runs the program's entry on the script; the windows stay until the end
+    // of the test.
+    int Run(const std::vector<std::string>& lines) {
+        std::string text;
+        for (const auto& l : lines) text += l + "\n";
+        auto script = std::make_shared<host::Script>();
+        std::string error;
+        EXPECT_TRUE(host::ParseScript(text, "test", script.get(), &error)) << error;
+        host::Settings settings;
+        settings.headless = true;
+        settings.script = script;
+        win::LayerOptions options;
+        options.settings = settings;
+        options.exit_at_script_end = false;
+        if (!win::StartLayer(options, &error)) {
+            ADD_FAILURE() << error;
+            return -1;
+        }
+        started_ = true;
+        lq8::ResetVars();
+        lq8::RegisterResources();
+        static int instance;
+        return lq8::WINMAIN(reinterpret_cast<win::HINSTANCE>(&instance), nullptr, "", 1);
+    }
+
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> t;
+        for (const auto& b : boxes) t.push_back(b.text);
+        return t;
+    }
+
+    std::vector<Box> boxes;
+    std::filesystem::path dir_, old_;
+    bool started_ = false;
+};
+
+using Lines = std::vector<std::string>;
+
+void Type(Lines& s, const std::string& value) {
+    s.push_back("key Home");
+    s.push_back("key Shift+End");
+    s.push_back("text \"" + value + "\"");
+}
+
+void Fill(Lines& s, const std::vector<std::string>& values) {
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i) s.push_back("key Tab");
+        Type(s, values[i]);
+    }
+    s.push_back("key Enter");
+}
+
+TEST_F(Shell, StartBuildsTheWindowTree) {
+    ASSERT_EQ(Run({}), 0);
+    for (int slot = 0; slot <= 37; ++slot) EXPECT_NE(lq8::Hwnd[slot], nullptr) << slot;
+    EXPECT_EQ(lq8::Hwnd[38], nullptr);
+    for (int slot = 0; slot <= 19; ++slot) EXPECT_TRUE(win::IsWindowVisible(lq8::Hwnd[slot])) << slot;
+    for (int slot : {20, 24, 25, 28, 32, 36, 37}) EXPECT_FALSE(win::IsWindowVisible(lq8::Hwnd[slot])) << slot;
+    // The table area below a strip 100 pixels high.
+    EXPECT_EQ(lq8::nWidth[1], lq8::nWidth[0]);
+    EXPECT_EQ(lq8::nHeight[1], lq8::nHeight[0] - 100);
+    const int w = lq8::nWidth[1], h = lq8::nHeight[1];
+    struct Cell {
+        int slot, x, width;
+    };
+    for (int k = 0; k < 5; ++k) {
+        const int y = 20 + k * (h - 20) / 5;
+        for (const Cell& c : {Cell{4 + k, 0, 30}, Cell{9 + k, 30, w - 300}, Cell{14 + k, w - 270, 250}}) {
+            win::RECT r, parent;
+            win::GetWindowRect(lq8::Hwnd[c.slot], &r);
+            win::GetWindowRect(lq8::Hwnd[1], &parent);
+            win::POINT origin{0, 0};
+            win::ClientToScreen(lq8::Hwnd[1], &origin);
+            EXPECT_EQ(r.left - origin.x, c.x) << c.slot;
+            EXPECT_EQ(r.top - origin.y, y) << c.slot;
+            EXPECT_EQ(r.right - r.left, c.width) << c.slot;
+            EXPECT_EQ(r.bottom - r.top, (h - 20) / 5) << c.slot;
+        }
+    }
+    // The graph cells' plot frames.
+    for (int z = 14; z <= 18; ++z) {
+        EXPECT_EQ(lq8::_WXN[z], 30);
+        EXPECT_EQ(lq8::_WXK[z], lq8::nWidth[14] - 10);
+        EXPECT_EQ(lq8::_WYK[z], 10);
+        EXPECT_EQ(lq8::_WYN[z], lq8::nHeight[14] - 10);
+    }
+    int lo = -1, hi = -1;
+    win::GetScrollRange(lq8::Hwnd[19], win::SB_CTL, &lo, &hi);
+    EXPECT_EQ(lo, 0);
+    EXPECT_EQ(hi, 5);
+    EXPECT_EQ(win::GetScrollPos(lq8::Hwnd[19], win::SB_CTL), 0);
+    // Everything was released at the end.
+    EXPECT_EQ(lq8::A, nullptr);
+    EXPECT_EQ(lq8::redpen, nullptr);
+    EXPECT_TRUE(boxes.empty());
+}
+
+struct LawCase {
+    const char* item;
+    std::vector<std::string> bad, good;
+    int16_t kind;
+    float p1, p2, p3;
+};
+
+const LawCase kLaws[] = {
+    {"Равномерный", {"1", "1"}, {"1", "2"}, 311, 1, 2, 0},
+    {"Нормальный", {"0", "0"}, {"0", "-1"}, 312, 0, -1, 0},
+    {"Экспоненциальный", {"1e39"}, {"2"}, 313, 2, 0, 0},
+    {"Арксинуса", {"0", "1", "0"}, {"1", "2", "3"}, 314, 1, 2, 3},
+    {"Пуассона", {"0"}, {"3"}, 315, 3, 0, 0},
+    {"Вейбула", {"-1", "1"}, {"1", "2"}, 316, 1, 2, 0},
+    {"Синхронный телеграфный", {"1", "1", "0"}, {"1", "1", "0.5"}, 912, 1, 1, 0.5f},
+    {"Фототелеграфный", {"1", "-0.5"}, {"0", "0"}, 911, 0, 0, 0},
+};
+
+TEST_F(Shell, LawDialogsRefuseAndStore) {
+    Lines s;
+    for (const auto& c : kLaws) {
+        s.push_back(std::string("menu Закон/Добавить.../") + c.item);
+        Fill(s, c.bad);
+        Fill(s, c.good);
+    }
+    ASSERT_EQ(Run(s), 0);
+    ASSERT_EQ(lq8::ZT.getSize(), 8);
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(kLaws[i].item);
+        EXPECT_EQ(lq8::ZT.getT(i), kLaws[i].kind);
+        EXPECT_EQ(lq8::ZT.getP1(i), kLaws[i].p1);
+        EXPECT_EQ(lq8::ZT.getP2(i), kLaws[i].p2);
+        EXPECT_EQ(lq8::ZT.getP3(i), kLaws[i].p3);
+    }
+    ASSERT_EQ(boxes.size(), 8u);
+    for (const auto& b : boxes) {
+        EXPECT_EQ(b.text, "Некорректно заданы параметры");
+        EXPECT_TRUE(b.caption.empty());
+        EXPECT_EQ(b.type, win::MB_TASKMODAL);
+    }
+    EXPECT_EQ(lq8::ZT.CurrentPos, 7);
+    EXPECT_EQ(lq8::IsModeled, 0);
+}
+
+TEST_F(Shell, FullTableRefusesTheEleventhAndANewLawTakesTheTenthsParameters) {
+    Lines s;
+    for (int i = 0; i < 10; ++i) {
+        s.push_back("menu Закон/Добавить.../Фототелеграфный");
+        Fill(s, {std::to_string(i + 1), "7"});
+    }
+    s.push_back("menu Закон/Добавить.../Равномерный");  // refused: no dialog
+    s.push_back("menu Закон/Удалить");                  // the current, tenth law
+    s.push_back("menu Закон/Добавить.../Равномерный");  // opens with U = 10, K = 7: refused
+    s.push_back("key Enter");
+    Fill(s, {"1", "2"});
+    ASSERT_EQ(Run(s), 0);
+    ASSERT_GE(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "Таблица законов полностью заполнена");
+    EXPECT_EQ(boxes[0].caption, "Ошибка");
+    EXPECT_EQ(boxes[1].text, "Некорректно заданы параметры");  // 10 < 7 fails
+    EXPECT_EQ(lq8::ZT.getSize(), 10);
+    EXPECT_EQ(lq8::ZT.getT(9), 311);
+    EXPECT_EQ(lq8::ZT.getP1(8), 9);
+}
+
+TEST_F(Shell, ParametersDialogChecksInOrderAndResizesEverything) {
+    Lines s;
+    s.push_back("menu Закон/Добавить.../Равномерный");
+    Fill(s, {"-1", "1"});
+    s.push_back("menu Моделирование/Моделирование");
+    s.push_back("menu @\"LQ-8\" Параметры");
+    // Each group sets some fields and confirms; a refused value stays in its
+    // field until a later group mends it.
+    using Group = std::vector<std::pair<const char*, const char*>>;
+    const std::vector<Group> groups = {
+        {{"115", "-5"}},                 // Umin = Umax
+        {{"115", "5"}, {"111", "0"}},    // Ta = 0
+        {{"111", "1e39"}},               // Ta is not a float
+        {{"111", "20"}, {"117", "-10"}}, // min = max
+        {{"117", "10"}, {"109", "2"}},   // NN = 2
+        {{"109", "129"}},                // NN = 129
+        {{"109", "3"}},                  // accepted
+    };
+    s.push_back("control 103 click");  // 256 points
+    for (const auto& g : groups) {
+        for (const auto& [field, value] : g) {
+            s.push_back(std::string("control ") + field + " click");
+            Type(s, value);
+        }
+        s.push_back("control 108 click");
+    }
+    s.push_back("menu @\"LQ-8\" Моделирование/Пред. результат");
+    ASSERT_EQ(Run(s), 0);
+    const std::vector<std::string> expected = {
+        "Некорректно задан масштаб Н.Э.",
+        "Некорректно задан масштаб cигнала",
+        "Некорректно задан масштаб cигнала",
+        "Некорректно задан масштаб теоретических законов",
+        "Некорректно задано число точек для гистограммы",
+        "Некорректно задано число точек для гистограммы",
+        "Не было произведено моделирование",
+    };
+    EXPECT_EQ(Texts(), expected);
+    EXPECT_EQ(lq8::Npixel, 256);
+    EXPECT_EQ(lq8::NN, 3);
+    EXPECT_EQ(lq8::X0, 0);
+    EXPECT_EQ(lq8::X1, 20);
+    EXPECT_EQ(lq8::Y0, -10);
+    EXPECT_EQ(lq8::Y1, 10);
+    EXPECT_EQ(lq8::NE_UMin, -5);
+    EXPECT_EQ(lq8::NE_UMax, 5);
+    EXPECT_EQ(lq8::IsModeled, 0);
+    EXPECT_EQ(lq8::ZT.getSize(), 1);  // the table keeps its laws
+}
+
+TEST_F(Shell, ScrollCodesKeepTheFirstRowInRange) {
+    ASSERT_EQ(Run({}), 0);
+    struct Case {
+        int start, code, thumb, expected;
+    };
+    const Case cases[] = {
+        {0, win::SB_LINEUP, 0, 0},   {0, win::SB_LINEDOWN, 0, 1},  {5, win::SB_LINEDOWN, 0, 5},
+        {3, win::SB_PAGEUP, 0, 0},   {1, win::SB_PAGEDOWN, 0, 5},  {4, win::SB_TOP, 0, 0},
+        {0, win::SB_BOTTOM, 0, 5},   {0, win::SB_THUMBTRACK, 3, 3}, {0, win::SB_THUMBPOSITION, 9, 5},
+        {2, win::SB_ENDSCROLL, 0, 2},
+    };
+    for (const auto& c : cases) {
+        lq8::ZT.FirstPos = static_cast<int16_t>(c.start);
+        win::SendMessage(lq8::Hwnd[1], win::WM_VSCROLL, static_cast<win::WPARAM>(c.code),
+                         win::MAKELPARAM(static_cast<unsigned>(c.thumb), 0));
+        EXPECT_EQ(lq8::ZT.FirstPos, c.expected) << c.code;
+        EXPECT_EQ(win::GetScrollPos(lq8::Hwnd[19], win::SB_CTL), c.expected) << c.code;
+    }
+}
+
+TEST_F(Shell, TheoreticalSumOfOneUniformLaw) {
+    Lines s;
+    s.push_back("menu Закон/Теорет. сумма");
+    s.push_back("menu Закон/Добавить.../Равномерный");
+    Fill(s, {"-1", "1"});
+    s.push_back("menu Закон/Теорет. сумма");
+    s.push_back("screenshot sum.png");
+    ASSERT_EQ(Run(s), 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Отсутствуют теоретические законы");
+    EXPECT_EQ(boxes[0].type, win::MB_TASKMODAL);
+    EXPECT_TRUE(win::IsWindowVisible(lq8::Hwnd[36]));
+    // The range of the curve: -10 ... 10 by 0 ... 0.5.
+    EXPECT_NEAR(lq8::_MaxY[36], 0.5, 0.01);
+    EXPECT_NEAR(lq8::_MinX[36], -10, 0.01);
+    // The axes chosen for it: -12 ... 12 and 0 ... 0.6.
+    EXPECT_FLOAT_EQ(lq8::_Xs[36], 2.4f);
+    EXPECT_EQ(lq8::_Xi[36], 1);
+    EXPECT_FLOAT_EQ(lq8::_Ys[36], 6);
+    EXPECT_EQ(lq8::_Yi[36], -1);
+    EXPECT_EQ(lq8::IsModeled, 0);  // the sum runs the generator without modelling
+}
+
+void WriteSignal(const std::string& path, const char* signature, int16_t n) {
+    std::ofstream f(path, std::ios::binary);
+    f.write(signature, 12);
+    f.write(reinterpret_cast<const char*>(&n), 2);
+    const float x0 = 0, x1 = 5;
+    f.write(reinterpret_cast<const char*>(&x0), 4);
+    f.write(reinterpret_cast<const char*>(&x1), 4);
+    for (int i = 0; i < n; ++i) {
+        const float v = float(i % 7) - 3;
+        f.write(reinterpret_cast<const char*>(&v), 4);
+    }
+}
+
+TEST_F(Shell, OpeningSignalFiles) {
+    WriteSignal("good.sig", "LQ-8 Signal.", 128);
+    WriteSignal("wrong.sig", "LQ-8 SIGNAL.", 128);
+    Lines s;
+    s.push_back("menu Закон/Добавить.../Нормальный");
+    Fill(s, {"0", "1"});
+    s.push_back("menu Файл/Открыть...");
+    s.push_back("key Esc");
+    s.push_back("menu Файл/Открыть...");
+    s.push_back("text \"wrong.sig\"");
+    s.push_back("key Enter");
+    s.push_back("menu Файл/Открыть...");
+    s.push_back("text \"good.sig\"");
+    s.push_back("key Enter");
+    s.push_back("menu Закон/Добавить.../Равномерный");  // silently refused
+    s.push_back("menu Моделирование/Моделирование");
+    ASSERT_EQ(Run(s), 0);
+    const std::vector<std::string> expected = {"Отказ от открытия файла", "Файл не содержит сигнала"};
+    EXPECT_EQ(Texts(), expected);
+    EXPECT_EQ(lq8::ZT.getSize(), 1);
+    EXPECT_EQ(lq8::ZT.getT(0), 7);
+    EXPECT_EQ(lq8::ZT.CurrentPos, 1);
+    EXPECT_EQ(lq8::Npixel, 128);
+    EXPECT_EQ(lq8::X1, 5);
+    EXPECT_EQ(lq8::IsModeled, 1);  // modelling then keeps the file's samples
+    EXPECT_TRUE(win::IsWindowVisible(lq8::Hwnd[20]));
+}
+
+TEST_F(Shell, EscEndsTheProgramFromAnyWindow) {
+    Lines s;
+    s.push_back("menu Моделирование/Моделирование");
+    s.push_back("menu Закон/Добавить.../Нормальный");
+    Fill(s, {"0", "1"});
+    s.push_back("menu Моделирование/Моделирование");
+    s.push_back("key Esc");
+    s.push_back("menu Закон/Добавить.../Нормальный");  // never reached
+    ASSERT_EQ(Run(s), 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Не заданы функции распределения");
+    EXPECT_EQ(lq8::ZT.getSize(), 1);
+    EXPECT_EQ(lq8::IsModeled, 1);
+}
+
+TEST_F(Shell, CommandsThatNeedARealisation) {
+    Lines s;
+    const char* items[] = {"Моделирование/Пред. результат", "Преобразования/Фильтрация/ФНЧ",
+                           "Преобразования/Ограничение/Сверху", "Преобразования/Автокорреляция",
+                           "Преобразования/Взаимная корреляция",
+                           "Преобразования/Нелинейные преобразования/Полином"};
+    for (const char* item : items) s.push_back(std::string("menu ") + item);
+    ASSERT_EQ(Run(s), 0);
+    EXPECT_EQ(Texts(), std::vector<std::string>(std::size(items), "Не было произведено моделирование"));
+    for (int slot : {20, 25, 28, 32, 37}) EXPECT_FALSE(win::IsWindowVisible(lq8::Hwnd[slot])) << slot;
+}
+
+TEST_F(Shell, FilterAndLimiterWindowsShowTheirFields) {
+    Lines s;
+    s.push_back("menu Закон/Добавить.../Нормальный");
+    Fill(s, {"0", "1"});
+    s.push_back("menu Моделирование/Моделирование");
+    s.push_back("menu @\"LQ-8\" Преобразования/Фильтрация/ППФ");
+    s.push_back("menu @\"LQ-8\" Преобразования/Ограничение/Снизу");
+    ASSERT_EQ(Run(s), 0);
+    EXPECT_EQ(lq8::CurFilter, 343);
+    EXPECT_EQ(win::GetWindowTextString(lq8::Hwnd[28]), "Полосо-пропускной фильтр");
+    EXPECT_TRUE(win::IsWindowVisible(lq8::Hwnd[28]));
+    EXPECT_TRUE(win::IsWindowVisible(lq8::Hwnd[31]));
+    EXPECT_EQ(lq8::CurOgran, 348);
+    EXPECT_EQ(win::GetWindowTextString(lq8::Hwnd[32]), "Ограничение снизу");
+    EXPECT_TRUE(win::IsWindowVisible(lq8::Hwnd[34]));
+    EXPECT_FALSE(win::IsWindowVisible(lq8::Hwnd[35]));
+}
+
+}  // namespace
