@@ -1,0 +1,271 @@
+// Inside the windowing layer: the window and drawing structures and the one
+// state of the layer. Only the layer's own units include this.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "platform/gfx/bitmap.h"
+#include "platform/gfx/font.h"
+#include "platform/host/screen.h"
+#include "platform/win/gdi.h"
+#include "platform/win/layer.h"
+#include "platform/win/region.h"
+#include "platform/win/window.h"
+
+namespace win {
+
+struct WindowClass {
+    std::string name;
+    UINT style = 0;
+    WNDPROC proc = nullptr;
+    int clsExtra = 0;
+    int wndExtra = 0;
+    HINSTANCE instance = nullptr;
+    HICON icon = nullptr;
+    HCURSOR cursor = nullptr;
+    HBRUSH background = nullptr;
+    std::string menuName;  // normalised ("#N" for a number); empty: none
+};
+
+struct Window {
+    std::shared_ptr<WindowClass> cls;
+    WNDPROC proc = nullptr;
+    DWORD style = 0;  // WS_VISIBLE, WS_DISABLED and WS_MAXIMIZE are kept in the flags below
+    DWORD exStyle = 0;
+    std::string text;
+    Window* parent = nullptr;  // children only
+    Window* owner = nullptr;   // top-level windows only
+    std::vector<Window*> children;  // creation order: later ones lie above
+    gfx::Rect rect;  // in the parent's client coordinates; on the screen for top-level windows
+    int id = 0;
+    HMENU menu = nullptr;
+    HINSTANCE instance = nullptr;
+    std::vector<uint8_t> extra;
+    LONG_PTR userData = 0;
+    std::map<std::string, LONG_PTR> props;
+    bool visible = false;
+    bool enabled = true;
+    bool maximized = false;
+    gfx::Rect restoreRect;
+    int menuHeight = 0;  // rows of the menu bar, as hooks.height gave them
+
+    gfx::Rect update;  // client coordinates; empty: nothing to paint
+    bool erase = false;
+    bool frameDirty = true;
+    bool beganPaint = false;  // BeginPaint was called while handling WM_PAINT
+    bool destroyed = false;
+
+    std::unique_ptr<gfx::Bitmap> store;  // top-level windows only
+
+    bool IsChild() const { return parent != nullptr; }
+    int Width() const { return rect.Width(); }
+    int Height() const { return rect.Height(); }
+};
+
+// ---- Drawing objects ---------------------------------------------------------------
+
+struct GdiObject {
+    enum class Kind { Pen, Brush, Bitmap, Font };
+    explicit GdiObject(Kind k) : kind(k) {}
+    virtual ~GdiObject() = default;
+    Kind kind;
+    bool stock = false;
+    bool deleted = false;  // DeleteObject while still selected: goes on release
+    int selections = 0;
+};
+
+struct Pen : GdiObject {
+    Pen() : GdiObject(Kind::Pen) {}
+    int style = 0;
+    int width = 1;
+    COLORREF color = 0;
+};
+
+struct Brush : GdiObject {
+    Brush() : GdiObject(Kind::Brush) {}
+    UINT style = BS_SOLID;
+    int hatch = 0;
+    COLORREF color = 0;
+};
+
+struct BitmapObject : GdiObject {
+    BitmapObject() : GdiObject(Kind::Bitmap) {}
+    gfx::Bitmap pixels;
+    bool mono = false;
+    DeviceContext* selectedIn = nullptr;
+};
+
+struct Font : GdiObject {
+    Font() : GdiObject(Kind::Font) {}
+};
+
+struct DeviceContext {
+    enum class Kind { Window, Memory };
+    Kind kind = Kind::Window;
+    Window* window = nullptr;
+    bool whole = false;  // the whole window (frame included), not only the client area
+    gfx::Bitmap* target = nullptr;
+    gfx::Point origin;   // where logical (0, 0) lies in the target
+    Region clip;         // in target pixels
+    Pen* pen = nullptr;
+    Brush* brush = nullptr;
+    Font* font = nullptr;
+    BitmapObject* bitmap = nullptr;  // memory DCs
+    COLORREF textColor = RGB(0, 0, 0);
+    COLORREF bkColor = RGB(255, 255, 255);
+    int bkMode = OPAQUE;
+    int rop2 = R2_COPYPEN;
+    POINT pos;
+};
+
+// ---- The layer's state ---------------------------------------------------------------
+
+constexpr UINT kScriptMessage = 0x03FF;  // a thread message: run the next script action
+
+struct Layer {
+    Layer() = default;
+    Layer(const Layer&) = delete;
+    Layer& operator=(const Layer&) = delete;
+    ~Layer();  // frees the drawing objects and contexts the program did not
+
+    std::unique_ptr<host::Screen> screen;
+    std::unique_ptr<gfx::TrueTypeFace> face;
+    bool exitAtScriptEnd = true;
+    std::string title = "LQ8";
+
+    std::vector<std::shared_ptr<WindowClass>> classes;
+    std::vector<void (*)()> registrars;
+    bool registrarsRun = false;
+
+    std::vector<std::unique_ptr<Window>> windows;    // live
+    std::vector<std::unique_ptr<Window>> graveyard;  // destroyed, freed when no call is running
+    std::unordered_set<const Window*> live;
+    std::vector<Window*> zorder;  // top-level windows, bottom to top
+
+    Window* active = nullptr;
+    Window* focus = nullptr;
+    Window* capture = nullptr;
+
+    std::deque<MSG> queue;
+    bool quit = false;
+    int quitCode = 0;
+    bool scriptEnded = false;
+    DWORD time = 0;
+    DWORD serial = 0;
+    std::deque<std::pair<DWORD, std::string>> keyTexts;  // characters typed by key messages
+    std::deque<host::Event> injected;
+    std::deque<host::ScriptCommand> scripts;
+    int callDepth = 0;  // window procedures running
+    int modalDepth = 0;
+
+    MenuBarHooks menuHooks;
+    ScriptCommandHandler scriptHandler;
+    std::vector<std::pair<int, MessageFilter>> filters;
+    int nextFilterKey = 1;
+
+    // Input state.
+    uint8_t mods = 0;
+    uint8_t buttons = 0;
+    gfx::Point mouse;
+    bool altAlone = false;
+
+    // Moving or sizing a window with the mouse.
+    enum class Drag { None, Move, Size };
+    Drag drag = Drag::None;
+    Window* dragWindow = nullptr;
+    int dragHit = 0;
+    gfx::Point dragStart;
+    gfx::Rect dragRect;
+    MINMAXINFO dragLimits;
+
+    // Default placement.
+    bool placedFirstOverlapped = false;
+    int cascade = 0;
+
+    gfx::Rect screenDirty;  // screen pixels to compose again
+
+    // Drawing objects.
+    std::unordered_set<const GdiObject*> objects;  // made by the program
+    std::vector<std::unique_ptr<GdiObject>> stock;
+    std::map<int, GdiObject*> stockByIndex;
+    std::unordered_set<const DeviceContext*> dcs;
+    BitmapObject* defaultBitmap = nullptr;
+};
+
+Layer& L();
+bool HaveLayer();
+void EnsureScreen();  // opens the screen from the environment if not started
+const gfx::Face& Face();
+void RunRegistrars();
+
+// Handles.
+Window* W(HWND hwnd);  // null unless live
+inline HWND H(Window* w) { return w; }
+DeviceContext* DC(HDC hdc);
+GdiObject* Obj(HGDIOBJ object);
+
+// Geometry.
+struct Insets {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+int FrameWidth(const Window* w);      // border or frame, each side
+bool HasCaption(const Window* w);
+Insets NonClient(const Window* w);    // frame, caption and menu bar
+gfx::Rect ClientRect(const Window* w);  // (0, 0, width, height) of the client area
+gfx::Point StoreOrigin(const Window* w);  // window's top left in its store
+gfx::Point StoreClientOrigin(const Window* w);
+gfx::Point ScreenClientOrigin(const Window* w);
+gfx::Rect ScreenRect(const Window* w);
+Window* TopLevel(Window* w);
+bool VisibleChain(const Window* w);  // the window and every parent shown
+bool EnabledChain(const Window* w);
+Region VisibleRegion(Window* w, bool whole);  // in store pixels
+Window* TopLevelAt(gfx::Point screen);  // highest visible top-level window there
+Window* WindowAt(gfx::Point screen);    // deepest visible window there
+void UpdateMenuHeight(Window* w);
+
+// Painting.
+void Invalidate(Window* w, const gfx::Rect& clientRect, bool erase);
+void InvalidateSubtree(Window* w, const gfx::Rect& clientRect);  // w and its descendants there
+void InvalidateAll(Window* w);  // whole client and frame of w and all descendants
+void ExposeArea(Window* parent, const gfx::Rect& clientRect);
+void MarkScreenDirty(const gfx::Rect& screenRect);
+void MarkStoreDirty(Window* top, const gfx::Rect& storeRect);
+bool NeedsPaint(const Window* w);
+Window* FindWindowToPaint(Window* within);
+void PaintFrames();
+void PaintFrame(Window* w);
+LRESULT SendPaint(Window* w);
+void Compose();
+HDC MakeWindowDC(Window* w, bool whole);
+void FreeDC(DeviceContext* dc);
+
+// Window management.
+void SetWindowRect(Window* w, const gfx::Rect& r, bool repaint);
+void Activate(Window* w, WPARAM how);
+void ActivateNext(Window* leaving);
+void BringToTop(Window* w);
+MINMAXINFO QueryMinMax(Window* w);
+int HitTest(Window* top, gfx::Point screen);
+void BeginDrag(Window* w, int hit);
+
+// Input.
+void TranslateEvent(const host::Event& e);
+void PostInternal(Window* w, UINT msg, WPARAM wp, LPARAM lp, DWORD serial = 0);
+
+// Colours.
+gfx::Rgb ToRgb(COLORREF c);
+COLORREF SysColor(int index);
+Brush* BrushFromHandle(HBRUSH brush);  // resolves (HBRUSH)(COLOR_x + 1)
+
+// Text.
+std::u32string Chars(const char* text, int count);  // count < 0: up to the zero
+void CopyChars(const std::string& text, char* buffer, int maxChars, int* copied);
+
+}  // namespace win

@@ -1,0 +1,178 @@
+// The frames the layer draws around windows: borders, sizing frames, the
+// caption with its boxes, and the place of the menu bar.
+#include <algorithm>
+
+#include "platform/win/core.h"
+
+namespace win {
+
+namespace {
+
+struct FramePainter {
+    gfx::Painter p;
+    const Region& clip;
+    FramePainter(gfx::Bitmap& target, const Region& c, gfx::Point origin) : p(target), clip(c) {
+        p.SetOrigin(origin);
+    }
+    template <typename F>
+    void Each(F f) {
+        for (const gfx::Rect& r : clip.rects()) {
+            p.SetClip(r);
+            f(p);
+        }
+    }
+    void Fill(const gfx::Rect& r, COLORREF c) {
+        gfx::Rgb rgb = ToRgb(c);
+        Each([&](gfx::Painter& q) { q.FillRect(r, rgb); });
+    }
+    void Frame(const gfx::Rect& r, COLORREF c) {
+        gfx::Rgb rgb = ToRgb(c);
+        Each([&](gfx::Painter& q) { q.FrameRect(r, rgb); });
+    }
+    void Line(gfx::Point a, gfx::Point b, COLORREF c) {
+        gfx::Rgb rgb = ToRgb(c);
+        Each([&](gfx::Painter& q) { q.Line(a, b, rgb); });
+    }
+    // A raised grey box: white on the top and left, grey on the bottom and right.
+    void RaisedBox(const gfx::Rect& r) {
+        Fill(r, SysColor(COLOR_BTNFACE));
+        Line({r.left, r.top}, {r.right - 2, r.top}, SysColor(COLOR_BTNHIGHLIGHT));
+        Line({r.left, r.top}, {r.left, r.bottom - 2}, SysColor(COLOR_BTNHIGHLIGHT));
+        Line({r.left, r.bottom - 1}, {r.right - 1, r.bottom - 1}, SysColor(COLOR_BTNSHADOW));
+        Line({r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, SysColor(COLOR_BTNSHADOW));
+    }
+};
+
+// The maximize box: a triangle up, or up and down when the window is maximized.
+void MaximizeBox(FramePainter& fp, const gfx::Rect& box, bool maximized) {
+    fp.RaisedBox(box);
+    const COLORREF black = SysColor(COLOR_BTNTEXT);
+    const int cx = (box.left + box.right - 1) / 2;
+    if (!maximized) {
+        const int top = box.top + (box.Height() - 4) / 2 - 1;
+        for (int i = 0; i < 4; ++i) fp.Line({cx - i, top + i}, {cx + i, top + i}, black);
+    } else {
+        const int mid = box.top + box.Height() / 2;
+        for (int i = 0; i < 3; ++i) {
+            fp.Line({cx - i, mid - 4 + i}, {cx + i, mid - 4 + i}, black);
+            fp.Line({cx - i, mid + 3 - i}, {cx + i, mid + 3 - i}, black);
+        }
+    }
+}
+
+// The close box: a grey box with a bar across, as the platform's system box.
+void CloseBox(FramePainter& fp, const gfx::Rect& box) {
+    fp.Fill(box, SysColor(COLOR_BTNFACE));
+    const int w = 11, h = 3;
+    const int x = box.left + (box.Width() - w) / 2, y = box.top + (box.Height() - h) / 2;
+    fp.Fill({x + 1, y + 1, x + w + 1, y + h + 1}, SysColor(COLOR_BTNSHADOW));
+    fp.Fill({x, y, x + w, y + h}, SysColor(COLOR_BTNHIGHLIGHT));
+    fp.Frame({x, y, x + w, y + h}, SysColor(COLOR_WINDOWFRAME));
+}
+
+bool LooksActive(const Window* w) {
+    const Window* a = HaveLayer() ? L().active : nullptr;
+    return a && w == a;
+}
+
+}  // namespace
+
+void PaintFrame(Window* w) {
+    w->frameDirty = false;
+    Window* top = TopLevel(w);
+    if (!top->store) return;
+    const Region clip = VisibleRegion(w, true);
+    if (clip.Empty()) return;
+    FramePainter fp(*top->store, clip, StoreOrigin(w));
+    const int width = w->Width(), height = w->Height();
+    const int f = FrameWidth(w);
+    const COLORREF frame = SysColor(COLOR_WINDOWFRAME);
+    const bool active = LooksActive(w);
+    if (f == 1) {
+        fp.Frame({0, 0, width, height}, frame);
+    } else if (f > 1) {
+        const bool sizing = (w->style & WS_THICKFRAME) != 0;
+        const COLORREF band = sizing ? SysColor(active ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER)
+                                     : SysColor(active ? COLOR_ACTIVECAPTION : COLOR_BTNFACE);
+        fp.Frame({0, 0, width, height}, frame);
+        for (int i = 1; i < f - 1; ++i) fp.Frame({i, i, width - i, height - i}, band);
+        fp.Frame({f - 1, f - 1, width - f + 1, height - f + 1}, frame);
+        if (sizing && !w->maximized) {
+            // Notches mark where a corner drag sizes both ways.
+            const int c = GetSystemMetrics(SM_CYCAPTION);
+            fp.Line({c, 0}, {c, f - 1}, frame);
+            fp.Line({width - 1 - c, 0}, {width - 1 - c, f - 1}, frame);
+            fp.Line({c, height - f}, {c, height - 1}, frame);
+            fp.Line({width - 1 - c, height - f}, {width - 1 - c, height - 1}, frame);
+            fp.Line({0, c}, {f - 1, c}, frame);
+            fp.Line({0, height - 1 - c}, {f - 1, height - 1 - c}, frame);
+            fp.Line({width - f, c}, {width - 1, c}, frame);
+            fp.Line({width - f, height - 1 - c}, {width - 1, height - 1 - c}, frame);
+        }
+    }
+    int y = f;
+    if (HasCaption(w)) {
+        const int ch = GetSystemMetrics(SM_CYCAPTION);
+        gfx::Rect band{f, f, width - f, f + ch - 1};
+        fp.Fill(band, SysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
+        fp.Line({f, f + ch - 1}, {width - f - 1, f + ch - 1}, frame);
+        const int box = GetSystemMetrics(SM_CXSIZE);
+        gfx::Rect textArea = band;
+        if (w->style & WS_SYSMENU) {
+            gfx::Rect b{f, f, f + box, f + ch - 1};
+            CloseBox(fp, b);
+            fp.Line({b.right, b.top}, {b.right, b.bottom - 1}, frame);
+            textArea.left = b.right + 1;
+        }
+        if (w->style & WS_MAXIMIZEBOX) {
+            gfx::Rect b{width - f - box, f, width - f, f + ch - 1};
+            MaximizeBox(fp, b, w->maximized);
+            fp.Line({b.left - 1, b.top}, {b.left - 1, b.bottom - 1}, frame);
+            textArea.right = b.left - 1;
+        }
+        // The title, centred between the boxes and cut at their edges.
+        const gfx::Face& face = Face();
+        const int tw = face.TextWidth(w->text);
+        const int tx = textArea.left + std::max(0, (textArea.Width() - tw) / 2);
+        const int ty = band.top + (band.Height() - face.LineHeight()) / 2;
+        const gfx::Rgb ink = ToRgb(SysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+        gfx::Point so = StoreOrigin(w);
+        for (const gfx::Rect& r : clip.rects()) {
+            gfx::Rect c = r.Intersect(textArea.Offset(so.x, so.y));
+            if (c.Empty()) continue;
+            fp.p.SetClip(c);
+            face.Draw(fp.p, {tx, ty}, w->text, ink);
+        }
+        y += ch;
+    }
+    if (!w->parent && w->menu && w->menuHeight > 0) {
+        RECT bar = GetMenuBarRect(w);
+        Layer& l = L();
+        if (l.menuHooks.paint) {
+            HDC dc = MakeWindowDC(w, true);
+            if (dc) {
+                dc->clip.Intersect(gfx::Rect{bar.left, bar.top, bar.right, bar.bottom}.Offset(
+                    dc->origin.x, dc->origin.y));
+                l.menuHooks.paint(w, w->menu, dc, bar);
+                if (DC(dc)) FreeDC(dc);
+            }
+        } else {
+            fp.Fill({bar.left, bar.top, bar.right, bar.bottom}, SysColor(COLOR_MENU));
+        }
+    }
+    MarkStoreDirty(top, clip.Bounds());
+}
+
+void PaintFrames() {
+    Layer& l = L();
+    std::vector<Window*> stack(l.zorder.begin(), l.zorder.end());
+    while (!stack.empty()) {
+        Window* w = stack.back();
+        stack.pop_back();
+        if (!W(w) || !w->visible) continue;
+        if (w->frameDirty) PaintFrame(w);
+        for (Window* c : w->children) stack.push_back(c);
+    }
+}
+
+}  // namespace win

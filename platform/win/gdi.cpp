@@ -1,0 +1,578 @@
+// Drawing objects (pens, brushes, bitmaps, the font), device contexts and
+// their state, memory contexts and bitmap copies.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/win/core.h"
+#include "platform/win/resource.h"
+
+namespace win {
+
+// ---- Handles --------------------------------------------------------------------------
+
+DeviceContext* DC(HDC hdc) {
+    if (!hdc || !HaveLayer()) return nullptr;
+    return L().dcs.count(hdc) ? hdc : nullptr;
+}
+
+GdiObject* Obj(HGDIOBJ object) {
+    if (!object || !HaveLayer()) return nullptr;
+    Layer& l = L();
+    if (l.objects.count(object)) return object->deleted ? nullptr : object;
+    for (auto& s : l.stock)
+        if (s.get() == object) return object;
+    return nullptr;
+}
+
+namespace {
+
+template <typename T>
+T* Track(T* o) {
+    L().objects.insert(o);
+    return o;
+}
+
+void Release(GdiObject* o) {
+    if (!o) return;
+    --o->selections;
+    if (o->deleted && o->selections <= 0) {
+        L().objects.erase(o);
+        delete o;
+    }
+}
+
+GdiObject* MakeStock(int index) {
+    auto make = [](auto* o) {
+        o->stock = true;
+        return o;
+    };
+    switch (index) {
+        case WHITE_BRUSH:
+        case LTGRAY_BRUSH:
+        case GRAY_BRUSH:
+        case DKGRAY_BRUSH:
+        case BLACK_BRUSH: {
+            static const COLORREF colors[] = {RGB(255, 255, 255), RGB(192, 192, 192),
+                                              RGB(128, 128, 128), RGB(64, 64, 64), RGB(0, 0, 0)};
+            auto* b = make(new Brush);
+            b->color = colors[index];
+            return b;
+        }
+        case NULL_BRUSH: {
+            auto* b = make(new Brush);
+            b->style = BS_NULL;
+            return b;
+        }
+        case WHITE_PEN:
+        case BLACK_PEN: {
+            auto* p = make(new Pen);
+            p->color = index == WHITE_PEN ? RGB(255, 255, 255) : RGB(0, 0, 0);
+            return p;
+        }
+        case NULL_PEN: {
+            auto* p = make(new Pen);
+            p->style = PS_NULL;
+            return p;
+        }
+        case SYSTEM_FONT:
+        case DEFAULT_GUI_FONT:
+        case ANSI_VAR_FONT: return make(new Font);
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+HGDIOBJ GetStockObject(int index) {
+    Layer& l = L();
+    auto it = l.stockByIndex.find(index);
+    if (it != l.stockByIndex.end()) return it->second;
+    GdiObject* o = MakeStock(index);
+    if (!o) return nullptr;
+    l.stock.emplace_back(o);
+    l.stockByIndex[index] = o;
+    return o;
+}
+
+Brush* BrushFromHandle(HBRUSH brush) {
+    const uintptr_t v = reinterpret_cast<uintptr_t>(brush);
+    if (v > 0 && v <= uintptr_t(kSysColorCount)) return static_cast<Brush*>(GetSysColorBrush(int(v) - 1));
+    GdiObject* o = Obj(brush);
+    return (o && o->kind == GdiObject::Kind::Brush) ? static_cast<Brush*>(o) : nullptr;
+}
+
+HBRUSH GetSysColorBrush(int index) {
+    if (index < 0 || index >= kSysColorCount) return nullptr;
+    Layer& l = L();
+    const int key = 1000 + index;
+    auto it = l.stockByIndex.find(key);
+    if (it != l.stockByIndex.end()) return static_cast<Brush*>(it->second);
+    auto* b = new Brush;
+    b->stock = true;
+    b->color = SysColor(index);
+    l.stock.emplace_back(b);
+    l.stockByIndex[key] = b;
+    return b;
+}
+
+HPEN CreatePen(int style, int width, COLORREF color) {
+    if (style < PS_SOLID || style > PS_NULL) style = PS_SOLID;
+    auto* p = new Pen;
+    p->style = style;
+    p->width = std::max(1, width);
+    p->color = color & 0xFFFFFF;
+    return Track(p);
+}
+
+HBRUSH CreateSolidBrush(COLORREF color) {
+    auto* b = new Brush;
+    b->color = color & 0xFFFFFF;
+    return Track(b);
+}
+
+HBRUSH CreateHatchBrush(int hatch, COLORREF color) {
+    auto* b = new Brush;
+    b->style = BS_HATCHED;
+    b->hatch = std::clamp(hatch, HS_HORIZONTAL, HS_DIAGCROSS);
+    b->color = color & 0xFFFFFF;
+    return Track(b);
+}
+
+BOOL DeleteObject(HGDIOBJ object) {
+    GdiObject* o = Obj(object);
+    if (!o || o->stock) return FALSE;
+    if (o->selections > 0) {
+        o->deleted = true;
+        return TRUE;
+    }
+    L().objects.erase(o);
+    delete o;
+    return TRUE;
+}
+
+int GetObject(HGDIOBJ object, int size, void* buffer) {
+    GdiObject* o = Obj(object);
+    if (!o) return 0;
+    auto put = [&](const auto& value) -> int {
+        const int n = int(sizeof value);
+        if (!buffer) return n;
+        if (size < n) return 0;
+        std::memcpy(buffer, &value, sizeof value);
+        return n;
+    };
+    switch (o->kind) {
+        case GdiObject::Kind::Bitmap: {
+            auto* b = static_cast<BitmapObject*>(o);
+            BITMAP bm;
+            bm.bmType = 0;
+            bm.bmWidth = b->pixels.width();
+            bm.bmHeight = b->pixels.height();
+            bm.bmBitsPixel = WORD(b->mono ? 1 : 24);
+            bm.bmWidthBytes = b->mono ? ((bm.bmWidth + 15) / 16) * 2 : bm.bmWidth * 3;
+            bm.bmPlanes = 1;
+            return put(bm);
+        }
+        case GdiObject::Kind::Pen: {
+            auto* p = static_cast<Pen*>(o);
+            LOGPEN lp;
+            lp.lopnStyle = UINT(p->style);
+            lp.lopnWidth = {p->width, 0};
+            lp.lopnColor = p->color;
+            return put(lp);
+        }
+        case GdiObject::Kind::Brush: {
+            auto* b = static_cast<Brush*>(o);
+            LOGBRUSH lb;
+            lb.lbStyle = b->style;
+            lb.lbColor = b->color;
+            lb.lbHatch = b->hatch;
+            return put(lb);
+        }
+        default: return 0;
+    }
+}
+
+// ---- Selecting ---------------------------------------------------------------------------
+
+HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
+    DeviceContext* dc = DC(hdc);
+    GdiObject* o = Obj(object);
+    if (!dc || !o) return nullptr;
+    GdiObject* old = nullptr;
+    switch (o->kind) {
+        case GdiObject::Kind::Pen:
+            old = dc->pen;
+            dc->pen = static_cast<Pen*>(o);
+            break;
+        case GdiObject::Kind::Brush:
+            old = dc->brush;
+            dc->brush = static_cast<Brush*>(o);
+            break;
+        case GdiObject::Kind::Font:
+            old = dc->font;
+            dc->font = static_cast<Font*>(o);
+            break;
+        case GdiObject::Kind::Bitmap: {
+            auto* b = static_cast<BitmapObject*>(o);
+            if (dc->kind != DeviceContext::Kind::Memory) return nullptr;
+            if (!b->stock && b->selectedIn && b->selectedIn != dc) return nullptr;
+            old = dc->bitmap;
+            if (dc->bitmap && !dc->bitmap->stock) dc->bitmap->selectedIn = nullptr;
+            dc->bitmap = b;
+            if (!b->stock) b->selectedIn = dc;
+            dc->target = &b->pixels;
+            dc->clip = Region(b->pixels.bounds());
+            break;
+        }
+    }
+    o->selections++;
+    // The object handed back stays valid until the caller is done with it.
+    if (old) {
+        --old->selections;
+        if (old->deleted && old->selections <= 0) {
+            L().objects.erase(old);
+            delete old;
+            return nullptr;
+        }
+    }
+    return old;
+}
+
+HPEN SelectObject(HDC hdc, HPEN pen) {
+    return static_cast<HPEN>(SelectObject(hdc, static_cast<HGDIOBJ>(pen)));
+}
+HBRUSH SelectObject(HDC hdc, HBRUSH brush) {
+    return static_cast<HBRUSH>(SelectObject(hdc, static_cast<HGDIOBJ>(brush)));
+}
+HBITMAP SelectObject(HDC hdc, HBITMAP bitmap) {
+    return static_cast<HBITMAP>(SelectObject(hdc, static_cast<HGDIOBJ>(bitmap)));
+}
+HFONT SelectObject(HDC hdc, HFONT font) {
+    return static_cast<HFONT>(SelectObject(hdc, static_cast<HGDIOBJ>(font)));
+}
+
+void FreeDC(DeviceContext* dc) {
+    Layer& l = L();
+    if (dc->kind == DeviceContext::Kind::Window && dc->window) {
+        Window* top = TopLevel(dc->window);
+        if (top) MarkStoreDirty(top, dc->clip.Bounds());
+    }
+    Release(dc->pen);
+    Release(dc->brush);
+    Release(dc->font);
+    if (dc->bitmap) {
+        if (!dc->bitmap->stock) dc->bitmap->selectedIn = nullptr;
+        Release(dc->bitmap);
+    }
+    l.dcs.erase(dc);
+    delete dc;
+}
+
+// ---- Memory contexts and bitmaps ---------------------------------------------------------
+
+HDC CreateCompatibleDC(HDC) {
+    Layer& l = L();
+    auto* dc = new DeviceContext;
+    dc->kind = DeviceContext::Kind::Memory;
+    dc->pen = static_cast<Pen*>(GetStockObject(BLACK_PEN));
+    dc->brush = static_cast<Brush*>(GetStockObject(WHITE_BRUSH));
+    dc->font = static_cast<Font*>(GetStockObject(SYSTEM_FONT));
+    dc->pen->selections++;
+    dc->brush->selections++;
+    dc->font->selections++;
+    if (!l.defaultBitmap) {
+        auto* b = new BitmapObject;
+        b->stock = true;
+        b->mono = true;
+        b->pixels = gfx::Bitmap(1, 1, gfx::PixelFormat::Rgb, gfx::kWhite);
+        l.stock.emplace_back(b);
+        l.defaultBitmap = b;
+    }
+    // The default bitmap is shared by every new memory context.
+    dc->bitmap = l.defaultBitmap;
+    dc->bitmap->selections++;
+    dc->target = &l.defaultBitmap->pixels;
+    dc->clip = Region(dc->target->bounds());
+    l.dcs.insert(dc);
+    return dc;
+}
+
+BOOL DeleteDC(HDC hdc) {
+    DeviceContext* dc = DC(hdc);
+    if (!dc || dc->kind != DeviceContext::Kind::Memory) return FALSE;
+    FreeDC(dc);
+    return TRUE;
+}
+
+HBITMAP LoadBitmap(HINSTANCE, const char* name) {
+    if (!name) return nullptr;
+    std::string key = IS_INTRESOURCE(name)
+                          ? ResourceName(int(reinterpret_cast<uintptr_t>(name)))
+                          : std::string(name);
+    const BitmapDef* def = FindBitmap(key);
+    if (!def || def->width <= 0 || def->height <= 0) return nullptr;
+    auto* b = new BitmapObject;
+    b->pixels = gfx::Bitmap(def->width, def->height, gfx::PixelFormat::Rgb);
+    for (int y = 0; y < def->height; ++y)
+        for (int x = 0; x < def->width; ++x)
+            b->pixels.Set(x, y, def->pixels[size_t(y) * size_t(def->width) + size_t(x)] & 0xFFFFFF);
+    return Track(b);
+}
+
+HBITMAP CreateCompatibleBitmap(HDC, int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    auto* b = new BitmapObject;
+    b->pixels = gfx::Bitmap(width, height, gfx::PixelFormat::Rgb, gfx::kBlack);
+    return Track(b);
+}
+
+HBITMAP CreateBitmap(int width, int height, UINT, UINT bitsPerPixel, const void* bits) {
+    if (width <= 0 || height <= 0) return nullptr;
+    auto* b = new BitmapObject;
+    b->pixels = gfx::Bitmap(width, height, gfx::PixelFormat::Rgb, gfx::kBlack);
+    b->mono = bitsPerPixel == 1;
+    if (bits) {
+        if (b->mono) {
+            const auto* p = static_cast<const uint8_t*>(bits);
+            const int stride = ((width + 15) / 16) * 2;
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    if (p[y * stride + x / 8] & (0x80 >> (x % 8))) b->pixels.Set(x, y, gfx::kWhite);
+        } else {
+            const auto* p = static_cast<const uint32_t*>(bits);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    b->pixels.Set(x, y, p[size_t(y) * size_t(width) + size_t(x)] & 0xFFFFFF);
+        }
+    }
+    return Track(b);
+}
+
+namespace {
+
+gfx::DrawOp BlitOp(DWORD rop, bool* ok) {
+    *ok = true;
+    switch (rop) {
+        case SRCCOPY: return gfx::DrawOp::Copy;
+        case SRCPAINT: return gfx::DrawOp::Or;
+        case SRCAND: return gfx::DrawOp::And;
+        case SRCINVERT: return gfx::DrawOp::Xor;
+        case NOTSRCCOPY: return gfx::DrawOp::NotCopy;
+        default: *ok = false; return gfx::DrawOp::Copy;
+    }
+}
+
+void Mark(DeviceContext* dc) {
+    if (dc->kind == DeviceContext::Kind::Window && dc->window)
+        MarkStoreDirty(TopLevel(dc->window), dc->clip.Bounds());
+}
+
+}  // namespace
+
+BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop) {
+    DeviceContext* dc = DC(hdc);
+    if (!dc) return FALSE;
+    gfx::Rect r{x, y, x + width, y + height};
+    if (width < 0) std::swap(r.left, r.right);
+    if (height < 0) std::swap(r.top, r.bottom);
+    gfx::Painter p(*dc->target);
+    p.SetOrigin(dc->origin);
+    gfx::Rgb c = 0;
+    switch (rop) {
+        case BLACKNESS: c = gfx::kBlack; break;
+        case WHITENESS: c = gfx::kWhite; break;
+        case DSTINVERT: p.SetOp(gfx::DrawOp::Invert); break;
+        case PATCOPY: {
+            RECT rr{r.left, r.top, r.right, r.bottom};
+            FillRect(hdc, &rr, dc->brush);
+            return TRUE;
+        }
+        default: return FALSE;
+    }
+    for (const gfx::Rect& cr : dc->clip.rects()) {
+        p.SetClip(cr);
+        p.FillRect(r, c);
+    }
+    Mark(dc);
+    return TRUE;
+}
+
+BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int xSrc, int ySrc,
+            DWORD rop) {
+    DeviceContext* d = DC(dst);
+    if (!d) return FALSE;
+    if (rop == BLACKNESS || rop == WHITENESS || rop == DSTINVERT || rop == PATCOPY)
+        return PatBlt(dst, x, y, width, height, rop);
+    DeviceContext* s = DC(src);
+    if (!s || width <= 0 || height <= 0) return FALSE;
+    bool ok;
+    gfx::DrawOp op = BlitOp(rop, &ok);
+    if (!ok) return FALSE;
+    // The source part, copied out first so that a copy within one store is safe;
+    // a monochrome source takes the destination's text and background colours.
+    gfx::Rect from{s->origin.x + xSrc, s->origin.y + ySrc, s->origin.x + xSrc + width,
+                   s->origin.y + ySrc + height};
+    gfx::Bitmap part(width, height, gfx::PixelFormat::Rgb, gfx::kBlack);
+    gfx::Rect avail = from.Intersect(s->target->bounds());
+    const bool mono = s->bitmap && s->bitmap->mono;
+    const gfx::Rgb ink = ToRgb(d->textColor), paper = ToRgb(d->bkColor);
+    for (int yy = avail.top; yy < avail.bottom; ++yy)
+        for (int xx = avail.left; xx < avail.right; ++xx) {
+            gfx::Rgb v = s->target->row32(yy)[xx];
+            if (mono) v = v == gfx::kWhite ? paper : ink;
+            part.row32(yy - from.top)[xx - from.left] = v;
+        }
+    gfx::Painter p(*d->target);
+    p.SetOrigin(d->origin);
+    p.SetOp(op);
+    for (const gfx::Rect& cr : d->clip.rects()) {
+        p.SetClip(cr);
+        p.Blit(part, {x, y});
+    }
+    Mark(d);
+    return TRUE;
+}
+
+// ---- State ----------------------------------------------------------------------------------
+
+COLORREF SetTextColor(HDC hdc, COLORREF color) {
+    DeviceContext* dc = DC(hdc);
+    if (!dc) return CLR_INVALID;
+    COLORREF old = dc->textColor;
+    dc->textColor = color & 0xFFFFFF;
+    return old;
+}
+COLORREF GetTextColor(HDC hdc) {
+    DeviceContext* dc = DC(hdc);
+    return dc ? dc->textColor : CLR_INVALID;
+}
+COLORREF SetBkColor(HDC hdc, COLORREF color) {
+    DeviceContext* dc = DC(hdc);
+    if (!dc) return CLR_INVALID;
+    COLORREF old = dc->bkColor;
+    dc->bkColor = color & 0xFFFFFF;
+    return old;
+}
+COLORREF GetBkColor(HDC hdc) {
+    DeviceContext* dc = DC(hdc);
+    return dc ? dc->bkColor : CLR_INVALID;
+}
+int SetBkMode(HDC hdc, int mode) {
+    DeviceContext* dc = DC(hdc);
+    if (!dc || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
+    int old = dc->bkMode;
+    dc->bkMode = mode;
+    return old;
+}
+int GetBkMode(HDC hdc) {
+    DeviceContext* dc = DC(hdc);
+    return dc ? dc->bkMode : 0;
+}
+int SetROP2(HDC hdc, int mode) {
+    DeviceContext* dc = DC(hdc);
+    if (!dc || mode < R2_BLACK || mode > R2_WHITE) return 0;
+    int old = dc->rop2;
+    dc->rop2 = mode;
+    return old;
+}
+int GetROP2(HDC hdc) {
+    DeviceContext* dc = DC(hdc);
+    return dc ? dc->rop2 : 0;
+}
+int SetMapMode(HDC hdc, int mode) {
+    DeviceContext* dc = DC(hdc);
+    if (!dc || mode != MM_TEXT) return 0;
+    return MM_TEXT;
+}
+int GetMapMode(HDC hdc) { return DC(hdc) ? MM_TEXT : 0; }
+BOOL DPtoLP(HDC hdc, POINT* points, int count) { return (DC(hdc) && (points || count == 0)) ? TRUE : FALSE; }
+BOOL LPtoDP(HDC hdc, POINT* points, int count) { return (DC(hdc) && (points || count == 0)) ? TRUE : FALSE; }
+
+namespace {
+int ClipResult(const DeviceContext* dc) {
+    if (dc->clip.Empty()) return NULLREGION;
+    return dc->clip.rects().size() == 1 ? SIMPLEREGION : COMPLEXREGION;
+}
+}  // namespace
+
+int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
+    DeviceContext* dc = DC(hdc);
+    if (!dc) return 0;
+    dc->clip.Intersect(gfx::Rect{left, top, right, bottom}.Offset(dc->origin.x, dc->origin.y));
+    return ClipResult(dc);
+}
+
+int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) {
+    DeviceContext* dc = DC(hdc);
+    if (!dc) return 0;
+    dc->clip.Subtract(gfx::Rect{left, top, right, bottom}.Offset(dc->origin.x, dc->origin.y));
+    return ClipResult(dc);
+}
+
+int GetClipBox(HDC hdc, RECT* rect) {
+    DeviceContext* dc = DC(hdc);
+    if (!dc) return 0;
+    gfx::Rect b = dc->clip.Bounds().Offset(-dc->origin.x, -dc->origin.y);
+    if (dc->clip.Empty()) b = {};
+    if (rect) *rect = {b.left, b.top, b.right, b.bottom};
+    return ClipResult(dc);
+}
+
+// ---- Rectangles ------------------------------------------------------------------------------
+
+BOOL SetRect(RECT* r, int left, int top, int right, int bottom) {
+    if (!r) return FALSE;
+    *r = {left, top, right, bottom};
+    return TRUE;
+}
+BOOL SetRectEmpty(RECT* r) { return SetRect(r, 0, 0, 0, 0); }
+BOOL CopyRect(RECT* dst, const RECT* src) {
+    if (!dst || !src) return FALSE;
+    *dst = *src;
+    return TRUE;
+}
+BOOL IsRectEmpty(const RECT* r) { return (!r || r->right <= r->left || r->bottom <= r->top) ? TRUE : FALSE; }
+BOOL PtInRect(const RECT* r, POINT pt) {
+    return (r && pt.x >= r->left && pt.x < r->right && pt.y >= r->top && pt.y < r->bottom) ? TRUE : FALSE;
+}
+BOOL OffsetRect(RECT* r, int dx, int dy) {
+    if (!r) return FALSE;
+    *r = {r->left + dx, r->top + dy, r->right + dx, r->bottom + dy};
+    return TRUE;
+}
+BOOL InflateRect(RECT* r, int dx, int dy) {
+    if (!r) return FALSE;
+    *r = {r->left - dx, r->top - dy, r->right + dx, r->bottom + dy};
+    return TRUE;
+}
+BOOL IntersectRect(RECT* dst, const RECT* a, const RECT* b) {
+    if (!dst || !a || !b) return FALSE;
+    RECT r{std::max(a->left, b->left), std::max(a->top, b->top), std::min(a->right, b->right),
+           std::min(a->bottom, b->bottom)};
+    if (IsRectEmpty(&r)) {
+        *dst = {};
+        return FALSE;
+    }
+    *dst = r;
+    return TRUE;
+}
+BOOL UnionRect(RECT* dst, const RECT* a, const RECT* b) {
+    if (!dst || !a || !b) return FALSE;
+    if (IsRectEmpty(a)) {
+        *dst = *b;
+    } else if (IsRectEmpty(b)) {
+        *dst = *a;
+    } else {
+        *dst = {std::min(a->left, b->left), std::min(a->top, b->top), std::max(a->right, b->right),
+                std::max(a->bottom, b->bottom)};
+    }
+    return IsRectEmpty(dst) ? FALSE : TRUE;
+}
+BOOL EqualRect(const RECT* a, const RECT* b) {
+    return (a && b && a->left == b->left && a->top == b->top && a->right == b->right &&
+            a->bottom == b->bottom)
+               ? TRUE
+               : FALSE;
+}
+
+}  // namespace win

@@ -1,0 +1,338 @@
+// The layer's one state, its start and stop, and composing the screen.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/gfx/png.h"
+#include "platform/gfx/utf8.h"
+#include "platform/win/core.h"
+#include "platform/win/resource.h"
+
+namespace win {
+
+namespace {
+std::unique_ptr<Layer>& State() {
+    static std::unique_ptr<Layer> state;
+    return state;
+}
+
+bool OpenScreen(const LayerOptions& options, std::string* error) {
+    Layer& l = L();
+    host::Settings settings;
+    if (options.settings) {
+        settings = *options.settings;
+    } else if (!host::LoadSettings(&settings, error)) {
+        return false;
+    }
+    host::ScreenOptions so;
+    so.title = options.title;
+    so.kind = host::ScreenKind::Resizable;
+    so.width = settings.screen_width;
+    so.height = settings.screen_height;
+    so.exit_at_script_end = options.exit_at_script_end;
+    l.screen = host::Screen::Open(so, settings, error);
+    if (!l.screen) return false;
+    l.exitAtScriptEnd = options.exit_at_script_end;
+    l.title = options.title;
+    l.screenDirty = l.screen->bitmap().bounds();
+    return true;
+}
+}  // namespace
+
+Layer::~Layer() {
+    for (const DeviceContext* dc : dcs) delete dc;
+    for (const GdiObject* o : objects) delete o;
+}
+
+Layer& L() {
+    auto& s = State();
+    if (!s) s = std::make_unique<Layer>();
+    return *s;
+}
+
+bool HaveLayer() { return State() != nullptr; }
+
+bool StartLayer(const LayerOptions& options, std::string* error) {
+    std::string local;
+    if (!error) error = &local;
+    if (LayerStarted()) return true;
+    if (!L().face) {
+        L().face = gfx::TrueTypeFace::Open({}, error);
+        if (!L().face) return false;
+    }
+    return OpenScreen(options, error);
+}
+
+bool LayerStarted() { return HaveLayer() && L().screen != nullptr; }
+
+void StopLayer() {
+    if (!HaveLayer()) return;
+    // The windows go without messages: their procedures may belong to a test
+    // that has already ended.
+    State().reset();
+}
+
+void EnsureScreen() {
+    if (LayerStarted()) return;
+    std::string error;
+    if (!StartLayer({}, &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        std::exit(2);
+    }
+}
+
+const gfx::Face& Face() {
+    Layer& l = L();
+    if (!l.face) {
+        std::string error;
+        l.face = gfx::TrueTypeFace::Open({}, &error);
+        if (!l.face) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            std::exit(2);
+        }
+    }
+    return *l.face;
+}
+
+const gfx::Face& SystemFace() { return Face(); }
+
+host::Screen* LayerScreen() { return HaveLayer() ? L().screen.get() : nullptr; }
+
+void AddClassRegistrar(void (*registrar)()) {
+    Layer& l = L();
+    for (auto r : l.registrars)
+        if (r == registrar) return;
+    l.registrars.push_back(registrar);
+    if (l.registrarsRun) registrar();
+}
+
+void RunRegistrars() {
+    Layer& l = L();
+    if (l.registrarsRun) return;
+    l.registrarsRun = true;
+    for (auto r : l.registrars) r();
+}
+
+void SetMenuBarHooks(MenuBarHooks hooks) { L().menuHooks = std::move(hooks); }
+void SetScriptCommandHandler(ScriptCommandHandler handler) {
+    L().scriptHandler = std::move(handler);
+}
+
+// ---- Composing ---------------------------------------------------------------------
+
+void MarkScreenDirty(const gfx::Rect& r) {
+    Layer& l = L();
+    l.screenDirty = UnionRect(l.screenDirty, r);
+}
+
+void MarkStoreDirty(Window* top, const gfx::Rect& storeRect) {
+    if (!top || !top->visible) return;
+    MarkScreenDirty(storeRect.Offset(top->rect.left, top->rect.top).Intersect(top->rect));
+}
+
+namespace {
+void CopyRows(gfx::Bitmap& dst, const gfx::Rect& r, const gfx::Bitmap& src, int dx, int dy) {
+    // r is in dst pixels; src pixel (x - dx, y - dy) goes to (x, y).
+    const int w = r.Width();
+    for (int y = r.top; y < r.bottom; ++y)
+        std::memcpy(dst.row32(y) + r.left, src.row32(y - dy) + (r.left - dx),
+                    size_t(w) * sizeof(uint32_t));
+}
+}  // namespace
+
+void Compose() {
+    Layer& l = L();
+    if (!l.screen) return;
+    gfx::Bitmap& screen = l.screen->bitmap();
+    gfx::Rect dirty = l.screenDirty.Intersect(screen.bounds());
+    l.screenDirty = {};
+    if (dirty.Empty()) return;
+    // Each pixel is written once: by the highest store over it, or the desktop.
+    Region left(dirty);
+    for (auto it = l.zorder.rbegin(); it != l.zorder.rend() && !left.Empty(); ++it) {
+        Window* w = *it;
+        if (!w->visible || !w->store) continue;
+        gfx::Rect wr = w->rect.Intersect(screen.bounds());
+        if (wr.Empty()) continue;
+        for (const gfx::Rect& r : left.rects()) {
+            gfx::Rect part = r.Intersect(wr);
+            if (!part.Empty()) CopyRows(screen, part, *w->store, w->rect.left, w->rect.top);
+        }
+        left.Subtract(wr);
+    }
+    const gfx::Rgb desktop = ToRgb(SysColor(COLOR_BACKGROUND));
+    for (const gfx::Rect& r : left.rects())
+        for (int y = r.top; y < r.bottom; ++y) {
+            uint32_t* row = screen.row32(y);
+            std::fill(row + r.left, row + r.right, desktop);
+        }
+}
+
+const gfx::Bitmap& ComposeScreen() {
+    EnsureScreen();
+    Compose();
+    return L().screen->bitmap();
+}
+
+const gfx::Bitmap& SettleScreen() {
+    EnsureScreen();
+    for (int guard = 0; guard < 10000; ++guard) {
+        PaintFrames();
+        Window* w = FindWindowToPaint(nullptr);
+        if (!w) break;
+        SendPaint(w);
+    }
+    return ComposeScreen();
+}
+
+bool WriteScreenshot(const std::string& path, std::string* error) {
+    return gfx::WritePng(SettleScreen(), path, error);
+}
+
+void InjectEvent(const host::Event& event) { L().injected.push_back(event); }
+
+std::string GetClipboardText() {
+    EnsureScreen();
+    return L().screen->Clipboard();
+}
+void SetClipboardText(const std::string& text) {
+    EnsureScreen();
+    L().screen->SetClipboard(text);
+}
+
+int LiveGdiObjects() { return HaveLayer() ? int(L().objects.size()) : 0; }
+int LiveDCs() { return HaveLayer() ? int(L().dcs.size()) : 0; }
+
+const gfx::Bitmap* WindowStore(HWND hwnd) {
+    Window* w = W(hwnd);
+    return w ? w->store.get() : nullptr;
+}
+
+// ---- System values ---------------------------------------------------------------------
+
+COLORREF SysColor(int index) {
+    static const COLORREF colors[kSysColorCount] = {
+        RGB(192, 192, 192),  // scroll bar
+        RGB(0, 128, 128),    // desktop
+        RGB(0, 0, 128),      // active caption
+        RGB(255, 255, 255),  // inactive caption
+        RGB(255, 255, 255),  // menu
+        RGB(255, 255, 255),  // window
+        RGB(0, 0, 0),        // window frame
+        RGB(0, 0, 0),        // menu text
+        RGB(0, 0, 0),        // window text
+        RGB(255, 255, 255),  // caption text
+        RGB(192, 192, 192),  // active border
+        RGB(192, 192, 192),  // inactive border
+        RGB(255, 255, 255),  // application workspace
+        RGB(0, 0, 128),      // highlight
+        RGB(255, 255, 255),  // highlighted text
+        RGB(192, 192, 192),  // button face
+        RGB(128, 128, 128),  // button shadow
+        RGB(128, 128, 128),  // grey text
+        RGB(0, 0, 0),        // button text
+        RGB(0, 0, 0),        // inactive caption text
+        RGB(255, 255, 255),  // button highlight
+        RGB(0, 0, 0),        // 3-D dark shadow
+        RGB(223, 223, 223),  // 3-D light
+    };
+    if (index < 0 || index >= kSysColorCount) return 0;
+    return colors[index];
+}
+
+COLORREF GetSysColor(int index) { return SysColor(index); }
+
+gfx::Rgb ToRgb(COLORREF c) { return gfx::MakeRgb(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+int GetSystemMetrics(int index) {
+    const gfx::Bitmap* screen = LayerStarted() ? &L().screen->bitmap() : nullptr;
+    switch (index) {
+        case SM_CXSCREEN:
+        case SM_CXFULLSCREEN: return screen ? screen->width() : 1024;
+        case SM_CYSCREEN:
+        case SM_CYFULLSCREEN: return screen ? screen->height() : 768;
+        case SM_CXVSCROLL:
+        case SM_CYHSCROLL:
+        case SM_CYVSCROLL:
+        case SM_CXHSCROLL:
+        case SM_CYVTHUMB:
+        case SM_CXHTHUMB: return 20;
+        case SM_CYCAPTION: return 20;
+        case SM_CXBORDER:
+        case SM_CYBORDER: return 1;
+        case SM_CXDLGFRAME:
+        case SM_CYDLGFRAME:
+        case SM_CXFRAME:
+        case SM_CYFRAME: return 4;
+        case SM_CXICON:
+        case SM_CYICON: return 32;
+        case SM_CYMENU: return 20;
+        case SM_CXMIN: return 100;
+        case SM_CYMIN: return 28;
+        case SM_CXSIZE:
+        case SM_CYSIZE: return 19;
+        case SM_CXDOUBLECLK:
+        case SM_CYDOUBLECLK: return 4;
+        default: return 0;
+    }
+}
+
+LONG GetDialogBaseUnits() {
+    const gfx::Face& f = Face();
+    return LONG(MAKELONG(unsigned(f.AverageCharWidth()), unsigned(f.LineHeight())));
+}
+
+// Stock icon and cursor: tokens the layer hands out and never looks into.
+struct Icon {
+    int kind;
+};
+struct Cursor {
+    int kind;
+};
+
+HICON LoadIcon(HINSTANCE, const char*) {
+    static Icon application{1};
+    return &application;
+}
+HCURSOR LoadCursor(HINSTANCE, const char* name) {
+    static Cursor arrow{1}, ibeam{2}, wait{3};
+    if (name == IDC_IBEAM) return &ibeam;
+    if (name == IDC_WAIT) return &wait;
+    return &arrow;
+}
+HCURSOR SetCursor(HCURSOR cursor) { return cursor; }
+void MessageBeep(UINT) {}
+
+int LoadString(HINSTANCE, UINT id, char* buffer, int maxChars) {
+    if (!buffer || maxChars <= 0) return 0;
+    const std::string* s = FindString(id);
+    if (!s) {
+        buffer[0] = '\0';
+        return 0;
+    }
+    int copied = 0;
+    CopyChars(*s, buffer, maxChars, &copied);
+    return copied;
+}
+
+// ---- Text helpers ----------------------------------------------------------------------
+
+std::u32string Chars(const char* text, int count) {
+    if (!text) return {};
+    std::u32string all = gfx::DecodeUtf8(std::string_view(text));
+    if (count >= 0 && size_t(count) < all.size()) all.resize(size_t(count));
+    return all;
+}
+
+void CopyChars(const std::string& text, char* buffer, int maxChars, int* copied) {
+    *copied = 0;
+    if (!buffer || maxChars <= 0) return;
+    std::u32string chars = gfx::DecodeUtf8(text);
+    if (chars.size() > size_t(maxChars - 1)) chars.resize(size_t(maxChars - 1));
+    std::string out = gfx::EncodeUtf8(chars);
+    std::memcpy(buffer, out.data(), out.size());
+    buffer[out.size()] = '\0';
+    *copied = int(chars.size());
+}
+
+}  // namespace win

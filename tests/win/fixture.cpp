@@ -1,0 +1,108 @@
+#include "tests/win/fixture.h"
+
+#include <map>
+
+#include "platform/host/script.h"
+#include "platform/win/messages.h"
+
+namespace wintest {
+
+void Layer::Start(int width, int height, const std::string& script) {
+    host::Settings s;
+    s.headless = true;
+    s.screen_width = width;
+    s.screen_height = height;
+    if (!script.empty()) {
+        auto parsed = std::make_shared<host::Script>();
+        std::string err;
+        ASSERT_TRUE(host::ParseScript(script, "test", parsed.get(), &err)) << err;
+        s.script = parsed;
+    }
+    win::LayerOptions o;
+    o.settings = s;
+    o.exit_at_script_end = false;
+    std::string err;
+    ASSERT_TRUE(win::StartLayer(o, &err)) << err;
+    Log().clear();
+}
+
+void Layer::RegisterClass(const char* name, win::UINT style, win::WNDPROC proc,
+                          win::HBRUSH background) {
+    win::WNDCLASS wc;
+    wc.style = style;
+    wc.lpfnWndProc = proc ? proc : CALLBACK_Recorder;
+    wc.lpszClassName = name;
+    wc.hbrBackground = background ? background : reinterpret_cast<win::HBRUSH>(win::COLOR_WINDOW + 1);
+    ASSERT_NE(win::RegisterClass(&wc), 0) << name;
+}
+
+int Layer::RunLoop() {
+    win::MSG m;
+    while (win::GetMessage(&m, nullptr, 0, 0)) {
+        win::TranslateMessage(&m);
+        win::DispatchMessage(&m);
+    }
+    return int(m.wParam);
+}
+
+std::vector<Seen>& Log() {
+    static std::vector<Seen> log;
+    return log;
+}
+
+std::string MessageName(win::UINT msg) {
+    static const std::map<win::UINT, std::string> names = {
+        {win::WM_CREATE, "WM_CREATE"},         {win::WM_DESTROY, "WM_DESTROY"},
+        {win::WM_MOVE, "WM_MOVE"},             {win::WM_SIZE, "WM_SIZE"},
+        {win::WM_ACTIVATE, "WM_ACTIVATE"},     {win::WM_SETFOCUS, "WM_SETFOCUS"},
+        {win::WM_KILLFOCUS, "WM_KILLFOCUS"},   {win::WM_ENABLE, "WM_ENABLE"},
+        {win::WM_SETTEXT, "WM_SETTEXT"},       {win::WM_GETTEXT, "WM_GETTEXT"},
+        {win::WM_PAINT, "WM_PAINT"},           {win::WM_CLOSE, "WM_CLOSE"},
+        {win::WM_ERASEBKGND, "WM_ERASEBKGND"}, {win::WM_SHOWWINDOW, "WM_SHOWWINDOW"},
+        {win::WM_GETMINMAXINFO, "WM_GETMINMAXINFO"}, {win::WM_NCCREATE, "WM_NCCREATE"},
+        {win::WM_NCDESTROY, "WM_NCDESTROY"},   {win::WM_NCACTIVATE, "WM_NCACTIVATE"},
+        {win::WM_KEYDOWN, "WM_KEYDOWN"},       {win::WM_KEYUP, "WM_KEYUP"},
+        {win::WM_CHAR, "WM_CHAR"},             {win::WM_SYSKEYDOWN, "WM_SYSKEYDOWN"},
+        {win::WM_SYSKEYUP, "WM_SYSKEYUP"},     {win::WM_SYSCHAR, "WM_SYSCHAR"},
+        {win::WM_COMMAND, "WM_COMMAND"},       {win::WM_SYSCOMMAND, "WM_SYSCOMMAND"},
+        {win::WM_VSCROLL, "WM_VSCROLL"},       {win::WM_MOUSEMOVE, "WM_MOUSEMOVE"},
+        {win::WM_LBUTTONDOWN, "WM_LBUTTONDOWN"}, {win::WM_LBUTTONUP, "WM_LBUTTONUP"},
+        {win::WM_LBUTTONDBLCLK, "WM_LBUTTONDBLCLK"}, {win::WM_RBUTTONDOWN, "WM_RBUTTONDOWN"},
+        {win::WM_RBUTTONUP, "WM_RBUTTONUP"},   {win::WM_RBUTTONDBLCLK, "WM_RBUTTONDBLCLK"},
+        {win::WM_NCLBUTTONDOWN, "WM_NCLBUTTONDOWN"}, {win::WM_CAPTURECHANGED, "WM_CAPTURECHANGED"},
+        {win::WM_NCLBUTTONDBLCLK, "WM_NCLBUTTONDBLCLK"}, {win::WM_GETTEXTLENGTH, "WM_GETTEXTLENGTH"},
+    };
+    auto it = names.find(msg);
+    return it == names.end() ? "0x" + std::to_string(msg) : it->second;
+}
+
+std::vector<std::string> Names(win::HWND hwnd) {
+    std::vector<std::string> out;
+    for (const Seen& s : Log())
+        if (s.hwnd == hwnd) out.push_back(MessageName(s.msg));
+    return out;
+}
+
+std::vector<std::string> Names(win::HWND hwnd, const std::vector<win::UINT>& only) {
+    std::vector<std::string> out;
+    for (const Seen& s : Log())
+        if (s.hwnd == hwnd)
+            for (win::UINT m : only)
+                if (m == s.msg) out.push_back(MessageName(s.msg));
+    return out;
+}
+
+win::LRESULT CALLBACK_Recorder(win::HWND h, win::UINT m, win::WPARAM wp, win::LPARAM lp) {
+    Log().push_back({h, m, wp, lp});
+    return win::DefWindowProc(h, m, wp, lp);
+}
+
+int CountColor(const gfx::Bitmap& b, const gfx::Rect& r, gfx::Rgb c) {
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            if (b.Contains(x, y) && b.ColorAt(x, y) == c) ++n;
+    return n;
+}
+
+}  // namespace wintest
