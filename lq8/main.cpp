@@ -4,6 +4,7 @@
 #include <string>
 
 #include "lq8/initapp.h"
+#include "platform/win/dialog_layer.h"
 #include "platform/win/layer.h"
 #include "resources/resources.h"
 
@@ -15,6 +16,7 @@ int main() {
         std::fprintf(stderr, "lq8: %s\n", error.c_str());
         return 1;
     }
+    win::InstallDialogLayer();  // menus, dialogs and controls
     lq8::RegisterResources();
     static int instance;  // the instance handle is a token the layer does not look into
     const int status = lq8::WINMAIN(reinterpret_cast<win::HINSTANCE>(&instance), nullptr, "", 1);

@@ -18,6 +18,7 @@
 #include "platform/host/script.h"
 #include "platform/host/settings.h"
 #include "platform/win/controls/controls.h"
+#include "platform/win/dialog_layer.h"
 #include "platform/win/layer.h"
 #include "platform/win/msgbox.h"
 #include "platform/win/window.h"
@@ -70,6 +71,7 @@ protected:
             return -1;
         }
         started_ = true;
+        win::InstallDialogLayer();
         lq8::ResetVars();
         lq8::RegisterResources();
         static int instance;
