@@ -101,8 +101,12 @@ int16_t CorrectNN(int16_t nn) {
 }
 
 bool DisplaySettingsAccepted(float x0, float x1, float y0, float y1) {
+  // The spans must be finite floats too: the duration is the scale of the
+  // transform and the value range that of the histogram.
+  const float time_span = static_cast<float>(double(x1) - double(x0));
+  const float value_span = static_cast<float>(double(y1) - double(y0));
   return std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1) &&
-         x0 < x1 && y0 < y1;
+         x0 < x1 && y0 < y1 && std::isfinite(time_span) && std::isfinite(value_span);
 }
 
 void NewXYNN() {

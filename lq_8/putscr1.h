@@ -19,8 +19,9 @@ void PutInfo();
 void NewN();
 
 // F9: five edit fields over the labels of the display settings (X0, X1, Y1,
-// Y0 and NN), edited again until X0 < X1 and Y0 < Y1 with all four finite;
-// then NN above 64 becomes 64 and NN below 4 becomes 8.
+// Y0 and NN), edited again until X0 < X1 and Y0 < Y1 with all four values
+// and both spans finite floats; then NN above 64 becomes 64 and NN below 4
+// becomes 8.
 void NewXYNN();
 
 // The step of NewN and the corrections of NewXYNN, without the screen.

@@ -1,0 +1,59 @@
+// Runs LQ_8's program in a child process on a headless screen with an input
+// script, and hands back its exit status, its model state at the end and
+// the screenshots the script took.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/gfx/bitmap.h"
+
+namespace lq_8test {
+
+struct LabState {
+  int N = 0;
+  int Type[8] = {};
+  float X[2][8] = {};
+  int Npixel = 0, NN = 0;
+  float X0 = 0, X1 = 0, Y0 = 0, Y1 = 0;
+  float E0 = 0, Ex = 0, Fv = 0;
+  int SF = 0;
+  float MF = 0;
+  int TypeUnit = 0;
+  std::vector<float> Y;  // Npixel samples
+};
+
+struct LabRun {
+  int status = -1;        // the program's exit status
+  bool finished = false;  // false: killed after the time limit, or crashed
+  LabState state;
+  std::string dir;        // the working directory of the run
+  std::string out;        // what the program printed
+
+  // A screenshot the script took by this name, as palette indices.
+  gfx::Bitmap Shot(const std::string& name) const;
+};
+
+// A fresh, empty working directory for a run.
+std::string NewDir();
+
+// Runs lq_8::Main(args) in `dir` (NewDir() when empty) with `script` as
+// the user's input and the clock fixed at LQ_CLOCK = `clock`.
+LabRun RunLab(const std::string& script, const std::vector<std::string>& args = {},
+              std::string dir = "", long clock = 36000);
+
+// Script pieces.
+std::string Key(const std::string& name, int times = 1);
+// Ins, the law of kind 1..6 from the menu, the values typed (each followed
+// by a blank, then Enter) and "Да".
+std::string AddLaw(int kind, const std::vector<std::string>& values);
+// The opening: a screenshot of the title, then a key.
+std::string Start();
+
+// Pixels of a screenshot that have colour `color` in the rectangle
+// (both corners included).
+int CountColor(const gfx::Bitmap& shot, int x1, int y1, int x2, int y2, int color);
+
+}  // namespace lq_8test
