@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -82,6 +83,18 @@ gfx::Bitmap LabRun::Shot(const std::string& name) const {
   return *bmp;
 }
 
+ScopedDir::~ScopedDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(path, ec);
+}
+
+std::shared_ptr<void> RemoveLater(const std::string& dir) {
+  return std::shared_ptr<void>(nullptr, [dir](void*) {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  });
+}
+
 std::string NewDir() {
   std::string tmpl = testing::TempDir() + "lq_8_run_XXXXXX";
   char* made = mkdtemp(tmpl.data());
@@ -92,6 +105,7 @@ LabRun RunLab(const std::string& script, const std::vector<std::string>& args, s
               long clock) {
   LabRun run;
   run.dir = dir.empty() ? NewDir() : dir;
+  run.cleanup = RemoveLater(run.dir);
   std::fflush(nullptr);
   const pid_t pid = fork();
   if (pid == 0) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,15 +30,23 @@ struct LabRun {
   int status = -1;        // the program's exit status
   bool finished = false;  // false: killed after the time limit, or crashed
   LabState state;
-  std::string dir;        // the working directory of the run
+  std::string dir;        // the working directory of the run, removed with the last copy
   std::string out;        // what the program printed
+  std::shared_ptr<void> cleanup;
 
   // A screenshot the script took by this name, as palette indices.
   gfx::Bitmap Shot(const std::string& name) const;
 };
 
-// A fresh, empty working directory for a run.
+// A fresh, empty working directory for a run. RunLab removes it when its
+// result goes; ScopedDir removes one that no run took.
 std::string NewDir();
+struct ScopedDir {
+  std::string path = NewDir();
+  ~ScopedDir();
+};
+// Removes `dir` and what it holds when the returned handle goes.
+std::shared_ptr<void> RemoveLater(const std::string& dir);
 
 // Runs lq_8::Main(args) in `dir` (NewDir() when empty) with `script` as
 // the user's input and the clock fixed at LQ_CLOCK = `clock`.

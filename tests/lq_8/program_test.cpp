@@ -70,7 +70,8 @@ TEST(Lq8Program, ExitStatus) {
       {"the script used up", Key("Space"), "", 3},
   };
   for (const Case& c : cases) {
-    const std::string dir = NewDir();
+    const ScopedDir scoped;
+    const std::string& dir = scoped.path;
     const Result r = RunProgram(dir, c.script.empty() ? "" : WriteScript(dir, c.script), c.args);
     EXPECT_EQ(r.status, c.status) << c.what << ": " << r.err;
   }
@@ -79,7 +80,8 @@ TEST(Lq8Program, ExitStatus) {
 TEST(Lq8Program, DemoLab) {
   const char* source = std::getenv("LQ_SOURCE_DIR");
   ASSERT_NE(source, nullptr);
-  const std::string dir = NewDir();
+  const ScopedDir scoped;
+  const std::string& dir = scoped.path;
   const Result r = RunProgram(dir, std::string(source) + "/scripts/demo/lq_8.lqs");
   // The demo ends with its script, as the run command expects.
   EXPECT_EQ(r.status, 3) << r.err;
