@@ -70,40 +70,35 @@ struct Window {
 
 // ---- Drawing objects ---------------------------------------------------------------
 
-struct GdiObject {
-    enum class Kind { Pen, Brush, Bitmap, Font };
-    explicit GdiObject(Kind k) : kind(k) {}
-    virtual ~GdiObject() = default;
-    Kind kind;
-    bool stock = false;
-    bool deleted = false;  // DeleteObject while still selected: goes on release
-    int selections = 0;
-};
+enum GdiKind { kGdiPen = 1, kGdiBrush, kGdiBitmap, kGdiFont };
 
-struct Pen : GdiObject {
-    Pen() : GdiObject(Kind::Pen) {}
+struct PenImpl : Pen {
+    PenImpl() { gdiKind = kGdiPen; }
     int style = 0;
     int width = 1;
     COLORREF color = 0;
 };
 
-struct Brush : GdiObject {
-    Brush() : GdiObject(Kind::Brush) {}
+struct BrushImpl : Brush {
+    BrushImpl() { gdiKind = kGdiBrush; }
     UINT style = BS_SOLID;
     int hatch = 0;
     COLORREF color = 0;
 };
 
-struct BitmapObject : GdiObject {
-    BitmapObject() : GdiObject(Kind::Bitmap) {}
+struct BitmapImpl : BitmapObject {
+    BitmapImpl() { gdiKind = kGdiBitmap; }
     gfx::Bitmap pixels;
     bool mono = false;
     DeviceContext* selectedIn = nullptr;
 };
 
-struct Font : GdiObject {
-    Font() : GdiObject(Kind::Font) {}
+struct FontImpl : Font {
+    FontImpl() { gdiKind = kGdiFont; }
 };
+
+// Frees an object as what it is.
+void DeleteGdi(GdiObject* o);
 
 struct DeviceContext {
     enum class Kind { Window, Memory };
@@ -113,10 +108,10 @@ struct DeviceContext {
     gfx::Bitmap* target = nullptr;
     gfx::Point origin;   // where logical (0, 0) lies in the target
     Region clip;         // in target pixels
-    Pen* pen = nullptr;
-    Brush* brush = nullptr;
-    Font* font = nullptr;
-    BitmapObject* bitmap = nullptr;  // memory DCs
+    PenImpl* pen = nullptr;
+    BrushImpl* brush = nullptr;
+    FontImpl* font = nullptr;
+    BitmapImpl* bitmap = nullptr;  // memory DCs
     COLORREF textColor = RGB(0, 0, 0);
     COLORREF bkColor = RGB(255, 255, 255);
     int bkMode = OPAQUE;
@@ -191,11 +186,11 @@ struct Layer {
     gfx::Rect screenDirty;  // screen pixels to compose again
 
     // Drawing objects.
-    std::unordered_set<const GdiObject*> objects;  // made by the program
-    std::vector<std::unique_ptr<GdiObject>> stock;
+    std::unordered_set<GdiObject*> objects;  // made by the program
+    std::vector<GdiObject*> stock;
     std::map<int, GdiObject*> stockByIndex;
     std::unordered_set<const DeviceContext*> dcs;
-    BitmapObject* defaultBitmap = nullptr;
+    BitmapImpl* defaultBitmap = nullptr;
 };
 
 Layer& L();
@@ -262,7 +257,7 @@ void PostInternal(Window* w, UINT msg, WPARAM wp, LPARAM lp, DWORD serial = 0);
 // Colours.
 gfx::Rgb ToRgb(COLORREF c);
 COLORREF SysColor(int index);
-Brush* BrushFromHandle(HBRUSH brush);  // resolves (HBRUSH)(COLOR_x + 1)
+BrushImpl* BrushFromHandle(HBRUSH brush);  // resolves (HBRUSH)(COLOR_x + 1)
 
 // Text.
 std::u32string Chars(const char* text, int count);  // count < 0: up to the zero

@@ -52,7 +52,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_ERASEBKGND: {
-            Brush* b = BrushFromHandle(w->cls->background);
+            BrushImpl* b = BrushFromHandle(w->cls->background);
             if (!b) return 0;
             RECT r;
             GetClientRect(w, &r);

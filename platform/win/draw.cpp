@@ -55,7 +55,7 @@ uint16_t PenPattern(int style) {
     }
 }
 
-gfx::LineStyle PenStyle(const DeviceContext* dc, const Pen* pen, gfx::DrawOp op) {
+gfx::LineStyle PenStyle(const DeviceContext* dc, const PenImpl* pen, gfx::DrawOp op) {
     gfx::LineStyle s;
     s.include_end = false;
     s.thickness = pen->width >= 2 ? 3 : 1;
@@ -77,7 +77,7 @@ const gfx::Pattern8& Hatch(int hatch) {
     }
 }
 
-void FillWithBrush(DeviceContext* dc, const Brush* b, const gfx::Rect& r, int rop2) {
+void FillWithBrush(DeviceContext* dc, const BrushImpl* b, const gfx::Rect& r, int rop2) {
     if (!b || b->style == BS_NULL || r.Empty()) return;
     gfx::DrawOp op;
     gfx::Rgb c;
@@ -135,7 +135,7 @@ BOOL LineTo(HDC hdc, int x, int y) {
     if (!dc) return FALSE;
     const gfx::Point a{dc->pos.x, dc->pos.y}, b{x, y};
     dc->pos = {x, y};
-    const Pen* pen = dc->pen;
+    const PenImpl* pen = dc->pen;
     if (!pen || pen->style == PS_NULL) return TRUE;
     gfx::DrawOp op;
     gfx::Rgb c;
@@ -148,7 +148,7 @@ BOOL LineTo(HDC hdc, int x, int y) {
 BOOL Polyline(HDC hdc, const POINT* points, int count) {
     DeviceContext* dc = DC(hdc);
     if (!dc || !points || count < 2) return FALSE;
-    const Pen* pen = dc->pen;
+    const PenImpl* pen = dc->pen;
     if (!pen || pen->style == PS_NULL) return TRUE;
     gfx::DrawOp op;
     gfx::Rgb c;
@@ -167,7 +167,7 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
     if (!dc) return FALSE;
     const gfx::Rect r = Normal(left, top, right, bottom);
     if (r.Empty()) return TRUE;
-    const Pen* pen = dc->pen;
+    const PenImpl* pen = dc->pen;
     const bool outline = pen && pen->style != PS_NULL;
     if (!outline) {
         FillWithBrush(dc, dc->brush, {r.left, r.top, r.right - 1, r.bottom - 1}, dc->rop2);
@@ -200,7 +200,7 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
 
 int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
     DeviceContext* dc = DC(hdc);
-    Brush* b = BrushFromHandle(brush);
+    BrushImpl* b = BrushFromHandle(brush);
     if (!dc || !rect || !b) return 0;
     FillWithBrush(dc, b, {rect->left, rect->top, rect->right, rect->bottom}, R2_COPYPEN);
     return 1;
@@ -208,7 +208,7 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
 
 int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
     DeviceContext* dc = DC(hdc);
-    Brush* b = BrushFromHandle(brush);
+    BrushImpl* b = BrushFromHandle(brush);
     if (!dc || !rect || !b) return 0;
     const gfx::Rect r{rect->left, rect->top, rect->right, rect->bottom};
     if (r.Empty()) return 1;

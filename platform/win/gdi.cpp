@@ -18,10 +18,20 @@ DeviceContext* DC(HDC hdc) {
 GdiObject* Obj(HGDIOBJ object) {
     if (!object || !HaveLayer()) return nullptr;
     Layer& l = L();
-    if (l.objects.count(object)) return object->deleted ? nullptr : object;
-    for (auto& s : l.stock)
-        if (s.get() == object) return object;
+    if (l.objects.count(object)) return object->gdiDeleted ? nullptr : object;
+    for (GdiObject* s : l.stock)
+        if (s == object) return object;
     return nullptr;
+}
+
+void DeleteGdi(GdiObject* o) {
+    switch (o->gdiKind) {
+        case kGdiPen: delete static_cast<PenImpl*>(o); break;
+        case kGdiBrush: delete static_cast<BrushImpl*>(o); break;
+        case kGdiBitmap: delete static_cast<BitmapImpl*>(o); break;
+        case kGdiFont: delete static_cast<FontImpl*>(o); break;
+        default: break;
+    }
 }
 
 namespace {
@@ -34,16 +44,16 @@ T* Track(T* o) {
 
 void Release(GdiObject* o) {
     if (!o) return;
-    --o->selections;
-    if (o->deleted && o->selections <= 0) {
+    --o->gdiSelections;
+    if (o->gdiDeleted && o->gdiSelections <= 0) {
         L().objects.erase(o);
-        delete o;
+        DeleteGdi(o);
     }
 }
 
 GdiObject* MakeStock(int index) {
     auto make = [](auto* o) {
-        o->stock = true;
+        o->gdiStock = true;
         return o;
     };
     switch (index) {
@@ -54,29 +64,29 @@ GdiObject* MakeStock(int index) {
         case BLACK_BRUSH: {
             static const COLORREF colors[] = {RGB(255, 255, 255), RGB(192, 192, 192),
                                               RGB(128, 128, 128), RGB(64, 64, 64), RGB(0, 0, 0)};
-            auto* b = make(new Brush);
+            auto* b = make(new BrushImpl);
             b->color = colors[index];
             return b;
         }
         case NULL_BRUSH: {
-            auto* b = make(new Brush);
+            auto* b = make(new BrushImpl);
             b->style = BS_NULL;
             return b;
         }
         case WHITE_PEN:
         case BLACK_PEN: {
-            auto* p = make(new Pen);
+            auto* p = make(new PenImpl);
             p->color = index == WHITE_PEN ? RGB(255, 255, 255) : RGB(0, 0, 0);
             return p;
         }
         case NULL_PEN: {
-            auto* p = make(new Pen);
+            auto* p = make(new PenImpl);
             p->style = PS_NULL;
             return p;
         }
         case SYSTEM_FONT:
         case DEFAULT_GUI_FONT:
-        case ANSI_VAR_FONT: return make(new Font);
+        case ANSI_VAR_FONT: return make(new FontImpl);
         default: return nullptr;
     }
 }
@@ -89,16 +99,16 @@ HGDIOBJ GetStockObject(int index) {
     if (it != l.stockByIndex.end()) return it->second;
     GdiObject* o = MakeStock(index);
     if (!o) return nullptr;
-    l.stock.emplace_back(o);
+    l.stock.push_back(o);
     l.stockByIndex[index] = o;
     return o;
 }
 
-Brush* BrushFromHandle(HBRUSH brush) {
+BrushImpl* BrushFromHandle(HBRUSH brush) {
     const uintptr_t v = reinterpret_cast<uintptr_t>(brush);
-    if (v > 0 && v <= uintptr_t(kSysColorCount)) return static_cast<Brush*>(GetSysColorBrush(int(v) - 1));
+    if (v > 0 && v <= uintptr_t(kSysColorCount)) return static_cast<BrushImpl*>(GetSysColorBrush(int(v) - 1));
     GdiObject* o = Obj(brush);
-    return (o && o->kind == GdiObject::Kind::Brush) ? static_cast<Brush*>(o) : nullptr;
+    return (o && o->gdiKind == kGdiBrush) ? static_cast<BrushImpl*>(o) : nullptr;
 }
 
 HBRUSH GetSysColorBrush(int index) {
@@ -106,18 +116,18 @@ HBRUSH GetSysColorBrush(int index) {
     Layer& l = L();
     const int key = 1000 + index;
     auto it = l.stockByIndex.find(key);
-    if (it != l.stockByIndex.end()) return static_cast<Brush*>(it->second);
-    auto* b = new Brush;
-    b->stock = true;
+    if (it != l.stockByIndex.end()) return static_cast<BrushImpl*>(it->second);
+    auto* b = new BrushImpl;
+    b->gdiStock = true;
     b->color = SysColor(index);
-    l.stock.emplace_back(b);
+    l.stock.push_back(b);
     l.stockByIndex[key] = b;
     return b;
 }
 
 HPEN CreatePen(int style, int width, COLORREF color) {
     if (style < PS_SOLID || style > PS_NULL) style = PS_SOLID;
-    auto* p = new Pen;
+    auto* p = new PenImpl;
     p->style = style;
     p->width = std::max(1, width);
     p->color = color & 0xFFFFFF;
@@ -125,13 +135,13 @@ HPEN CreatePen(int style, int width, COLORREF color) {
 }
 
 HBRUSH CreateSolidBrush(COLORREF color) {
-    auto* b = new Brush;
+    auto* b = new BrushImpl;
     b->color = color & 0xFFFFFF;
     return Track(b);
 }
 
 HBRUSH CreateHatchBrush(int hatch, COLORREF color) {
-    auto* b = new Brush;
+    auto* b = new BrushImpl;
     b->style = BS_HATCHED;
     b->hatch = std::clamp(hatch, HS_HORIZONTAL, HS_DIAGCROSS);
     b->color = color & 0xFFFFFF;
@@ -140,13 +150,13 @@ HBRUSH CreateHatchBrush(int hatch, COLORREF color) {
 
 BOOL DeleteObject(HGDIOBJ object) {
     GdiObject* o = Obj(object);
-    if (!o || o->stock) return FALSE;
-    if (o->selections > 0) {
-        o->deleted = true;
+    if (!o || o->gdiStock) return FALSE;
+    if (o->gdiSelections > 0) {
+        o->gdiDeleted = true;
         return TRUE;
     }
     L().objects.erase(o);
-    delete o;
+    DeleteGdi(o);
     return TRUE;
 }
 
@@ -160,9 +170,9 @@ int GetObject(HGDIOBJ object, int size, void* buffer) {
         std::memcpy(buffer, &value, sizeof value);
         return n;
     };
-    switch (o->kind) {
-        case GdiObject::Kind::Bitmap: {
-            auto* b = static_cast<BitmapObject*>(o);
+    switch (o->gdiKind) {
+        case kGdiBitmap: {
+            auto* b = static_cast<BitmapImpl*>(o);
             BITMAP bm;
             bm.bmType = 0;
             bm.bmWidth = b->pixels.width();
@@ -172,16 +182,16 @@ int GetObject(HGDIOBJ object, int size, void* buffer) {
             bm.bmPlanes = 1;
             return put(bm);
         }
-        case GdiObject::Kind::Pen: {
-            auto* p = static_cast<Pen*>(o);
+        case kGdiPen: {
+            auto* p = static_cast<PenImpl*>(o);
             LOGPEN lp;
             lp.lopnStyle = UINT(p->style);
             lp.lopnWidth = {p->width, 0};
             lp.lopnColor = p->color;
             return put(lp);
         }
-        case GdiObject::Kind::Brush: {
-            auto* b = static_cast<Brush*>(o);
+        case kGdiBrush: {
+            auto* b = static_cast<BrushImpl*>(o);
             LOGBRUSH lb;
             lb.lbStyle = b->style;
             lb.lbColor = b->color;
@@ -199,39 +209,39 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
     GdiObject* o = Obj(object);
     if (!dc || !o) return nullptr;
     GdiObject* old = nullptr;
-    switch (o->kind) {
-        case GdiObject::Kind::Pen:
+    switch (o->gdiKind) {
+        case kGdiPen:
             old = dc->pen;
-            dc->pen = static_cast<Pen*>(o);
+            dc->pen = static_cast<PenImpl*>(o);
             break;
-        case GdiObject::Kind::Brush:
+        case kGdiBrush:
             old = dc->brush;
-            dc->brush = static_cast<Brush*>(o);
+            dc->brush = static_cast<BrushImpl*>(o);
             break;
-        case GdiObject::Kind::Font:
+        case kGdiFont:
             old = dc->font;
-            dc->font = static_cast<Font*>(o);
+            dc->font = static_cast<FontImpl*>(o);
             break;
-        case GdiObject::Kind::Bitmap: {
-            auto* b = static_cast<BitmapObject*>(o);
+        case kGdiBitmap: {
+            auto* b = static_cast<BitmapImpl*>(o);
             if (dc->kind != DeviceContext::Kind::Memory) return nullptr;
-            if (!b->stock && b->selectedIn && b->selectedIn != dc) return nullptr;
+            if (!b->gdiStock && b->selectedIn && b->selectedIn != dc) return nullptr;
             old = dc->bitmap;
-            if (dc->bitmap && !dc->bitmap->stock) dc->bitmap->selectedIn = nullptr;
+            if (dc->bitmap && !dc->bitmap->gdiStock) dc->bitmap->selectedIn = nullptr;
             dc->bitmap = b;
-            if (!b->stock) b->selectedIn = dc;
+            if (!b->gdiStock) b->selectedIn = dc;
             dc->target = &b->pixels;
             dc->clip = Region(b->pixels.bounds());
             break;
         }
     }
-    o->selections++;
+    o->gdiSelections++;
     // The object handed back stays valid until the caller is done with it.
     if (old) {
-        --old->selections;
-        if (old->deleted && old->selections <= 0) {
+        --old->gdiSelections;
+        if (old->gdiDeleted && old->gdiSelections <= 0) {
             L().objects.erase(old);
-            delete old;
+            DeleteGdi(old);
             return nullptr;
         }
     }
@@ -261,7 +271,7 @@ void FreeDC(DeviceContext* dc) {
     Release(dc->brush);
     Release(dc->font);
     if (dc->bitmap) {
-        if (!dc->bitmap->stock) dc->bitmap->selectedIn = nullptr;
+        if (!dc->bitmap->gdiStock) dc->bitmap->selectedIn = nullptr;
         Release(dc->bitmap);
     }
     l.dcs.erase(dc);
@@ -274,23 +284,23 @@ HDC CreateCompatibleDC(HDC) {
     Layer& l = L();
     auto* dc = new DeviceContext;
     dc->kind = DeviceContext::Kind::Memory;
-    dc->pen = static_cast<Pen*>(GetStockObject(BLACK_PEN));
-    dc->brush = static_cast<Brush*>(GetStockObject(WHITE_BRUSH));
-    dc->font = static_cast<Font*>(GetStockObject(SYSTEM_FONT));
-    dc->pen->selections++;
-    dc->brush->selections++;
-    dc->font->selections++;
+    dc->pen = static_cast<PenImpl*>(GetStockObject(BLACK_PEN));
+    dc->brush = static_cast<BrushImpl*>(GetStockObject(WHITE_BRUSH));
+    dc->font = static_cast<FontImpl*>(GetStockObject(SYSTEM_FONT));
+    dc->pen->gdiSelections++;
+    dc->brush->gdiSelections++;
+    dc->font->gdiSelections++;
     if (!l.defaultBitmap) {
-        auto* b = new BitmapObject;
-        b->stock = true;
+        auto* b = new BitmapImpl;
+        b->gdiStock = true;
         b->mono = true;
         b->pixels = gfx::Bitmap(1, 1, gfx::PixelFormat::Rgb, gfx::kWhite);
-        l.stock.emplace_back(b);
+        l.stock.push_back(b);
         l.defaultBitmap = b;
     }
     // The default bitmap is shared by every new memory context.
     dc->bitmap = l.defaultBitmap;
-    dc->bitmap->selections++;
+    dc->bitmap->gdiSelections++;
     dc->target = &l.defaultBitmap->pixels;
     dc->clip = Region(dc->target->bounds());
     l.dcs.insert(dc);
@@ -311,7 +321,7 @@ HBITMAP LoadBitmap(HINSTANCE, const char* name) {
                           : std::string(name);
     const BitmapDef* def = FindBitmap(key);
     if (!def || def->width <= 0 || def->height <= 0) return nullptr;
-    auto* b = new BitmapObject;
+    auto* b = new BitmapImpl;
     b->pixels = gfx::Bitmap(def->width, def->height, gfx::PixelFormat::Rgb);
     for (int y = 0; y < def->height; ++y)
         for (int x = 0; x < def->width; ++x)
@@ -321,14 +331,14 @@ HBITMAP LoadBitmap(HINSTANCE, const char* name) {
 
 HBITMAP CreateCompatibleBitmap(HDC, int width, int height) {
     if (width <= 0 || height <= 0) return nullptr;
-    auto* b = new BitmapObject;
+    auto* b = new BitmapImpl;
     b->pixels = gfx::Bitmap(width, height, gfx::PixelFormat::Rgb, gfx::kBlack);
     return Track(b);
 }
 
 HBITMAP CreateBitmap(int width, int height, UINT, UINT bitsPerPixel, const void* bits) {
     if (width <= 0 || height <= 0) return nullptr;
-    auto* b = new BitmapObject;
+    auto* b = new BitmapImpl;
     b->pixels = gfx::Bitmap(width, height, gfx::PixelFormat::Rgb, gfx::kBlack);
     b->mono = bitsPerPixel == 1;
     if (bits) {

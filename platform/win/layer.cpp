@@ -41,7 +41,8 @@ bool OpenScreen(const LayerOptions& options, std::string* error) {
 
 Layer::~Layer() {
     for (const DeviceContext* dc : dcs) delete dc;
-    for (const GdiObject* o : objects) delete o;
+    for (GdiObject* o : objects) DeleteGdi(o);
+    for (GdiObject* o : stock) DeleteGdi(o);
 }
 
 Layer& L() {

@@ -154,12 +154,12 @@ HDC MakeWindowDC(Window* w, bool whole) {
     dc->target = top->store.get();
     dc->origin = whole ? StoreOrigin(w) : StoreClientOrigin(w);
     dc->clip = VisibleRegion(w, whole);
-    dc->pen = static_cast<Pen*>(GetStockObject(BLACK_PEN));
-    dc->brush = static_cast<Brush*>(GetStockObject(WHITE_BRUSH));
-    dc->font = static_cast<Font*>(GetStockObject(SYSTEM_FONT));
-    dc->pen->selections++;
-    dc->brush->selections++;
-    dc->font->selections++;
+    dc->pen = static_cast<PenImpl*>(GetStockObject(BLACK_PEN));
+    dc->brush = static_cast<BrushImpl*>(GetStockObject(WHITE_BRUSH));
+    dc->font = static_cast<FontImpl*>(GetStockObject(SYSTEM_FONT));
+    dc->pen->gdiSelections++;
+    dc->brush->gdiSelections++;
+    dc->font->gdiSelections++;
     l.dcs.insert(dc);
     return dc;
 }

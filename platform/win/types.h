@@ -28,18 +28,41 @@ using COLORREF = DWORD;  // 0x00BBGGRR, as RGB() builds it
 constexpr BOOL TRUE = 1;
 constexpr BOOL FALSE = 0;
 
-// Drawing objects and contexts (GDI).
+// Drawing objects and contexts (GDI). The object types are complete so that
+// a pen converts to HGDIOBJ and back with a cast, as programs expect; what
+// lies behind them belongs to the layer.
 struct DeviceContext;
 using HDC = DeviceContext*;
-struct GdiObject;  // common base of the drawing objects
+struct GdiObject {
+    // The layer's bookkeeping.
+    int gdiKind = 0;
+    bool gdiStock = false;
+    bool gdiDeleted = false;  // deleted while still selected: goes on release
+    int gdiSelections = 0;
+
+ protected:
+    GdiObject() = default;
+};
 using HGDIOBJ = GdiObject*;
-struct Pen;
+struct Pen : GdiObject {
+ protected:
+    Pen() = default;
+};
 using HPEN = Pen*;
-struct Brush;
+struct Brush : GdiObject {
+ protected:
+    Brush() = default;
+};
 using HBRUSH = Brush*;
-struct BitmapObject;
+struct BitmapObject : GdiObject {
+ protected:
+    BitmapObject() = default;
+};
 using HBITMAP = BitmapObject*;
-struct Font;
+struct Font : GdiObject {
+ protected:
+    Font() = default;
+};
 using HFONT = Font*;
 
 // Objects defined by the menus and accelerators of the layer.

@@ -1,0 +1,186 @@
+// Painting: update regions, the parent/child rule, hidden windows, and the
+// screen composed from the backing stores in z-order.
+#include "platform/win/messages.h"
+#include "tests/win/fixture.h"
+
+using namespace win;
+using wintest::At;
+using wintest::Log;
+using wintest::Names;
+
+namespace {
+
+class Painting : public wintest::Layer {};
+
+// Paints its whole client area in the colour kept in GWL_USERDATA.
+LRESULT FillProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
+    if (m == WM_PAINT) {
+        wintest::Log().push_back({h, m, wp, lp});
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(h, &ps);
+        RECT r;
+        GetClientRect(h, &r);
+        HBRUSH b = CreateSolidBrush(COLORREF(GetWindowLongPtr(h, GWL_USERDATA)));
+        FillRect(dc, &r, b);
+        DeleteObject(b);
+        EndPaint(h, &ps);
+        return 0;
+    }
+    return wintest::CALLBACK_Recorder(h, m, wp, lp);
+}
+
+HWND Make(const char* cls, DWORD style, int x, int y, int w, int h, HWND parent, COLORREF c) {
+    HWND hw = CreateWindow(cls, "", style, x, y, w, h, parent, nullptr, nullptr, nullptr);
+    SetWindowLongPtr(hw, GWL_USERDATA, LONG_PTR(c));
+    return hw;
+}
+
+constexpr gfx::Rgb kRed = 0xFF0000, kBlue = 0x0000FF, kGreen = 0x00FF00, kWhite = 0xFFFFFF;
+
+TEST_F(Painting, AParentNeverPaintsOverItsChildren) {
+    RegisterClass("Fill", CS_HREDRAW | CS_VREDRAW, FillProc);
+    HWND top = Make("Fill", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, RGB(0, 0, 255));
+    HWND child = Make("Fill", WS_CHILD | WS_VISIBLE, 10, 10, 50, 40, top, RGB(255, 0, 0));
+    const gfx::Bitmap& s = Screen();
+    EXPECT_EQ(At(s, 5, 5), kBlue);
+    EXPECT_EQ(At(s, 10, 10), kRed);
+    EXPECT_EQ(At(s, 59, 49), kRed);
+    EXPECT_EQ(At(s, 60, 50), kBlue);
+    // The parent repaints in another colour: the child keeps its pixels and gets no WM_PAINT.
+    SetWindowLongPtr(top, GWL_USERDATA, LONG_PTR(RGB(0, 255, 0)));
+    Log().clear();
+    InvalidateRect(top, nullptr, TRUE);
+    UpdateWindow(top);
+    EXPECT_EQ(Names(top, {WM_PAINT}).size(), 1u);
+    EXPECT_TRUE(Names(child, {WM_PAINT}).empty());
+    const gfx::Bitmap& s2 = Screen();
+    EXPECT_EQ(At(s2, 5, 5), kGreen);
+    EXPECT_EQ(At(s2, 30, 30), kRed);
+}
+
+TEST_F(Painting, OnlyTheInvalidAreaIsPainted) {
+    RegisterClass("Fill", CS_HREDRAW | CS_VREDRAW, FillProc);
+    HWND top = Make("Fill", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, RGB(255, 0, 0));
+    Screen();
+    SetWindowLongPtr(top, GWL_USERDATA, LONG_PTR(RGB(0, 0, 255)));
+    RECT a{10, 10, 20, 20}, b{30, 30, 40, 40};
+    InvalidateRect(top, &a, TRUE);
+    InvalidateRect(top, &b, TRUE);
+    RECT u;
+    EXPECT_TRUE(GetUpdateRect(top, &u, FALSE));
+    EXPECT_EQ(u.left, 10);
+    EXPECT_EQ(u.bottom, 40);
+    const gfx::Bitmap& s = Screen();
+    // The update area is the rectangle around both parts.
+    EXPECT_EQ(At(s, 9, 9), kRed);
+    EXPECT_EQ(At(s, 10, 10), kBlue);
+    EXPECT_EQ(At(s, 39, 39), kBlue);
+    EXPECT_EQ(At(s, 40, 40), kRed);
+    EXPECT_FALSE(GetUpdateRect(top, &u, FALSE));
+    // Validating takes the need away.
+    InvalidateRect(top, nullptr, TRUE);
+    ValidateRect(top, nullptr);
+    Log().clear();
+    Screen();
+    EXPECT_TRUE(Names(top, {WM_PAINT}).empty());
+    EXPECT_EQ(LiveDCs(), 0);
+    EXPECT_EQ(LiveGdiObjects(), 0);
+}
+
+TEST_F(Painting, HiddenWindowsWaitAndShowingPaintsThem) {
+    RegisterClass("Fill", CS_HREDRAW | CS_VREDRAW, FillProc);
+    HWND top = Make("Fill", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, RGB(0, 0, 255));
+    HWND child = Make("Fill", WS_CHILD, 20, 20, 30, 30, top, RGB(255, 0, 0));
+    Log().clear();
+    Screen();
+    EXPECT_TRUE(Names(child, {WM_PAINT}).empty());
+    InvalidateRect(child, nullptr, TRUE);
+    UpdateWindow(child);
+    EXPECT_TRUE(Names(child, {WM_PAINT}).empty());
+    // A hidden child does not draw over its parent, even through GetDC.
+    HDC dc = GetDC(child);
+    RECT all{0, 0, 30, 30};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    ReleaseDC(child, dc);
+    EXPECT_EQ(At(Screen(), 25, 25), kBlue);
+    ShowWindow(child, SW_SHOW);
+    EXPECT_EQ(At(Screen(), 25, 25), kRed);
+    EXPECT_EQ(Names(child, {WM_PAINT}).size(), 1u);
+    // Hiding it again uncovers the parent, which repaints that part.
+    Log().clear();
+    ShowWindow(child, SW_HIDE);
+    EXPECT_EQ(At(Screen(), 25, 25), kBlue);
+    EXPECT_EQ(Names(top, {WM_PAINT}).size(), 1u);
+}
+
+TEST_F(Painting, MovingAChildUncoversItsOldPlace) {
+    RegisterClass("Fill", CS_HREDRAW | CS_VREDRAW, FillProc);
+    HWND top = Make("Fill", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, RGB(0, 0, 255));
+    HWND child = Make("Fill", WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, top, RGB(255, 0, 0));
+    Screen();
+    MoveWindow(child, 100, 0, 50, 50, TRUE);
+    const gfx::Bitmap& s = Screen();
+    EXPECT_EQ(At(s, 25, 25), kBlue);
+    EXPECT_EQ(At(s, 125, 25), kRed);
+}
+
+TEST_F(Painting, TheScreenShowsTheStoresInZOrder) {
+    RegisterClass("Fill", CS_HREDRAW | CS_VREDRAW, FillProc);
+    HWND main = Make("Fill", WS_POPUP | WS_VISIBLE, 0, 0, 300, 300, nullptr, RGB(0, 0, 255));
+    HWND pop = Make("Fill", WS_POPUP, 100, 100, 100, 100, main, RGB(255, 0, 0));
+    HWND other = Make("Fill", WS_POPUP | WS_VISIBLE, 150, 150, 100, 100, nullptr, RGB(0, 255, 0));
+    ShowWindow(pop, SW_SHOW);
+    EXPECT_EQ(At(Screen(), 160, 160), kRed);
+    // Activating the owner keeps its owned popup above it; another window comes above both.
+    SetActiveWindow(main);
+    EXPECT_EQ(GetActiveWindow(), main);
+    EXPECT_EQ(At(Screen(), 120, 120), kRed);
+    SetActiveWindow(other);
+    EXPECT_EQ(At(Screen(), 160, 160), kGreen);
+    SetActiveWindow(pop);
+    EXPECT_EQ(At(Screen(), 160, 160), kRed);
+    // Hiding the popup shows the owner's pixels again without repainting it.
+    Log().clear();
+    ShowWindow(pop, SW_HIDE);
+    EXPECT_EQ(At(Screen(), 120, 120), kBlue);
+    EXPECT_TRUE(Names(main, {WM_PAINT}).empty());
+    // Where no window is, the desktop shows.
+    EXPECT_EQ(At(Screen(), 500, 500), 0x008080u);
+    (void)kWhite;
+}
+
+TEST_F(Painting, SizingRepaintsByTheClassStyle) {
+    RegisterClass("Redraw", CS_HREDRAW | CS_VREDRAW, FillProc);
+    RegisterClass("Keep", 0, FillProc);
+    struct Case {
+        const char* cls;
+        bool whole;
+    } cases[] = {{"Redraw", true}, {"Keep", false}};
+    for (const Case& c : cases) {
+        HWND w = Make(c.cls, WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, RGB(255, 0, 0));
+        Screen();
+        SetWindowLongPtr(w, GWL_USERDATA, LONG_PTR(RGB(0, 0, 255)));
+        MoveWindow(w, 0, 0, 150, 100, TRUE);
+        const gfx::Bitmap& s = Screen();
+        EXPECT_EQ(At(s, 120, 50), kBlue) << c.cls;  // the new strip is painted either way
+        EXPECT_EQ(At(s, 50, 50), c.whole ? kBlue : kRed) << c.cls;
+        DestroyWindow(w);
+    }
+}
+
+TEST_F(Painting, CaptionsShowTheActiveWindow) {
+    RegisterClass("Fill", CS_HREDRAW | CS_VREDRAW, FillProc);
+    const DWORD popup = WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_MAXIMIZEBOX | WS_VISIBLE;
+    HWND a = Make("Fill", popup, 0, 0, 200, 100, nullptr, RGB(255, 255, 255));
+    HWND b = Make("Fill", popup, 300, 0, 200, 100, nullptr, RGB(255, 255, 255));
+    const gfx::Rgb active = 0x000080, inactive = 0xFFFFFF;
+    // Inside the caption band, left of the centred title.
+    EXPECT_EQ(At(Screen(), 310, 8), active);
+    EXPECT_EQ(At(Screen(), 10, 8), inactive);
+    SetActiveWindow(a);
+    EXPECT_EQ(At(Screen(), 10, 8), active);
+    EXPECT_EQ(At(Screen(), 310, 8), inactive);
+    (void)b;
+}
+
+}  // namespace
