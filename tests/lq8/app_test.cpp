@@ -105,6 +105,9 @@ TEST(App, EveryLawKindRefusesAndAcceptsItsParameters) {
         Fill(s, kLaws[i].bad);
         s.push_back("screenshot refused" + std::to_string(i) + ".png");
         s.push_back("key Enter");  // closes the message
+        // The focus is back in the last field; past "OK" to the first.
+        s.push_back("key Tab");
+        s.push_back("key Tab");
         Fill(s, kLaws[i].good);
         if (i == 2) s.push_back("screenshot three.png");
     }

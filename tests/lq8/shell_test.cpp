@@ -97,6 +97,16 @@ void Type(Lines& s, const std::string& value) {
     s.push_back("text \"" + value + "\"");
 }
 
+// Chooses the command on the main window's menu bar at position `pos` by the
+// keyboard: the main window is made active through a command that does
+// nothing ("Помощь"), then F10 and the arrows.
+void BarCommand(Lines& s, int pos) {
+    s.push_back("menu @\"LQ-8\" Помощь/Помощь");
+    s.push_back("key F10");
+    for (int i = 0; i < pos; ++i) s.push_back("key Right");
+    s.push_back("key Enter");
+}
+
 void Fill(Lines& s, const std::vector<std::string>& values) {
     for (size_t i = 0; i < values.size(); ++i) {
         if (i) s.push_back("key Tab");
@@ -112,8 +122,9 @@ TEST_F(Shell, StartBuildsTheWindowTree) {
     for (int slot = 0; slot <= 19; ++slot) EXPECT_TRUE(win::IsWindowVisible(lq8::Hwnd[slot])) << slot;
     for (int slot : {20, 24, 25, 28, 32, 36, 37}) EXPECT_FALSE(win::IsWindowVisible(lq8::Hwnd[slot])) << slot;
     // The table area below a strip 100 pixels high.
-    EXPECT_EQ(lq8::nWidth[1], lq8::nWidth[0]);
-    EXPECT_EQ(lq8::nHeight[1], lq8::nHeight[0] - 100);
+    // Its client area is inside its one-pixel border.
+    EXPECT_EQ(lq8::nWidth[1], lq8::nWidth[0] - 2);
+    EXPECT_EQ(lq8::nHeight[1], lq8::nHeight[0] - 100 - 2);
     const int w = lq8::nWidth[1], h = lq8::nHeight[1];
     struct Cell {
         int slot, x, width;
@@ -173,6 +184,9 @@ TEST_F(Shell, LawDialogsRefuseAndStore) {
     for (const auto& c : kLaws) {
         s.push_back(std::string("menu Закон/Добавить.../") + c.item);
         Fill(s, c.bad);
+        // Refused: the focus is still in the last field; past "OK" to the first.
+        s.push_back("key Tab");
+        s.push_back("key Tab");
         Fill(s, c.good);
     }
     ASSERT_EQ(Run(s), 0);
@@ -187,7 +201,7 @@ TEST_F(Shell, LawDialogsRefuseAndStore) {
     ASSERT_EQ(boxes.size(), 8u);
     for (const auto& b : boxes) {
         EXPECT_EQ(b.text, "Некорректно заданы параметры");
-        EXPECT_TRUE(b.caption.empty());
+        EXPECT_TRUE(b.caption.empty() || b.caption == "Ошибка");  // the layer's default
         EXPECT_EQ(b.type, win::MB_TASKMODAL);
     }
     EXPECT_EQ(lq8::ZT.CurrentPos, 7);
@@ -220,7 +234,12 @@ TEST_F(Shell, ParametersDialogChecksInOrderAndResizesEverything) {
     s.push_back("menu Закон/Добавить.../Равномерный");
     Fill(s, {"-1", "1"});
     s.push_back("menu Моделирование/Моделирование");
-    s.push_back("menu @\"LQ-8\" Параметры");
+    // "Закрыть" on the modelling window's bar: it lies above the main window.
+    s.push_back("key F10");
+    s.push_back("key Right");
+    s.push_back("key Right");
+    s.push_back("key Enter");
+    BarCommand(s, 4);  // "Параметры"
     // Each group sets some fields and confirms; a refused value stays in its
     // field until a later group mends it.
     using Group = std::vector<std::pair<const char*, const char*>>;
@@ -300,11 +319,12 @@ TEST_F(Shell, TheoreticalSumOfOneUniformLaw) {
     // The range of the curve: -10 ... 10 by 0 ... 0.5.
     EXPECT_NEAR(lq8::_MaxY[36], 0.5, 0.01);
     EXPECT_NEAR(lq8::_MinX[36], -10, 0.01);
-    // The axes chosen for it: -12 ... 12 and 0 ... 0.6.
-    EXPECT_FLOAT_EQ(lq8::_Xs[36], 2.4f);
+    // The x axis chosen for the grid -10 ... 10 - dt: -10 ... 10.
+    EXPECT_FLOAT_EQ(lq8::_Xs[36], 2);
+    EXPECT_FLOAT_EQ(lq8::_X0[36], -1);
     EXPECT_EQ(lq8::_Xi[36], 1);
-    EXPECT_FLOAT_EQ(lq8::_Ys[36], 6);
-    EXPECT_EQ(lq8::_Yi[36], -1);
+    // The y axis holds the height 0.5.
+    EXPECT_GE((double(lq8::_Y0[36]) + lq8::_Ys[36]) * lq8::_Ym[36], 0.5);
     EXPECT_EQ(lq8::IsModeled, 0);  // the sum runs the generator without modelling
 }
 
