@@ -107,6 +107,15 @@ void BarCommand(Lines& s, int pos) {
     s.push_back("key Enter");
 }
 
+// "Закрыть" on the modelling window's bar, by the keyboard: the window lies
+// above the main window's menu bar.
+void CloseModelling(Lines& s) {
+    s.push_back("key F10");
+    s.push_back("key Right");
+    s.push_back("key Right");
+    s.push_back("key Enter");
+}
+
 void Fill(Lines& s, const std::vector<std::string>& values) {
     for (size_t i = 0; i < values.size(); ++i) {
         if (i) s.push_back("key Tab");
@@ -234,11 +243,7 @@ TEST_F(Shell, ParametersDialogChecksInOrderAndResizesEverything) {
     s.push_back("menu Закон/Добавить.../Равномерный");
     Fill(s, {"-1", "1"});
     s.push_back("menu Моделирование/Моделирование");
-    // "Закрыть" on the modelling window's bar: it lies above the main window.
-    s.push_back("key F10");
-    s.push_back("key Right");
-    s.push_back("key Right");
-    s.push_back("key Enter");
+    CloseModelling(s);
     BarCommand(s, 4);  // "Параметры"
     // Each group sets some fields and confirms; a refused value stays in its
     // field until a later group mends it.
@@ -401,7 +406,8 @@ TEST_F(Shell, FilterAndLimiterWindowsShowTheirFields) {
     s.push_back("menu Закон/Добавить.../Нормальный");
     Fill(s, {"0", "1"});
     s.push_back("menu Моделирование/Моделирование");
-    s.push_back("menu @\"LQ-8\" Преобразования/Фильтрация/ППФ");
+    CloseModelling(s);
+    s.push_back("menu Преобразования/Фильтрация/ППФ");
     s.push_back("menu @\"LQ-8\" Преобразования/Ограничение/Снизу");
     ASSERT_EQ(Run(s), 0);
     EXPECT_EQ(lq8::CurFilter, 343);
