@@ -348,6 +348,23 @@ TEST(Lq8Transform, ChainedTransformationsWorkOnTheTransformedSignal) {
   EXPECT_GT(CountColor(hist, 346, 260, 398, 260, LIGHTGREEN), 40);
 }
 
+TEST(Lq8Transform, EmptyTableAndTransformersBeforeAnyModelling) {
+  // The realisation is all zeros: the spectrum is flat at 0, the filter and
+  // the limiter keep zeros, and modelling an empty table gives zeros with
+  // one full histogram interval (the one that holds 0: 0 ... 1).
+  const LabRun run = RunLab(Start() + Transformer(3) + Key("F6") + Key("Space") + Transformer(4) +
+                            Key("Space") + Transformer(2) + Key("Space") + Key("Ctrl+F9") +
+                            "screenshot empty.png\n" + Key("Space") + Key("F10"));
+  ASSERT_TRUE(run.finished);
+  EXPECT_EQ(run.status, 1);
+  for (float y : run.state.Y) ASSERT_EQ(y, 0.0f);
+  EXPECT_EQ(run.state.E0, 0.0f);
+  EXPECT_EQ(run.state.Ex, 0.0f);
+  const gfx::Bitmap shot = run.Shot("empty.png");
+  EXPECT_EQ(CountColor(shot, 346, 260, 398, 260, LIGHTGREEN), 53);
+  EXPECT_EQ(CountColor(shot, 8 * DX, 260, 342, 260, LIGHTGREEN), 0);
+}
+
 TEST(Lq8Transform, HugeParametersNeverCrashTheScreens) {
   auto type = [](const std::string& v) { return "text \"" + v + "\"\n" + Key("Enter"); };
   const std::string dir = NewDir();
