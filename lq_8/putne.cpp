@@ -4,10 +4,8 @@
 #include "lq_8/gr_menu.h"
 #include "lq_8/menu.h"
 #include "lq_8/ne.h"
-#include "lq_8/num.h"
 #include "lq_8/put_st.h"
 #include "lq_8/putgr.h"
-#include "lq_8/razm.h"
 #include "lq_8/screen.h"
 #include "lq_8/vars.h"
 #include "lq_8/window.h"
@@ -27,11 +25,7 @@ int PutNe(const std::string& Name) {
   SetNe(data);
 
   const int left = 8 * DX, right = 78 * DX, top = 14 * _DY, bottom = 22 * _DY;
-  Win(0, 12 * _DY, MaxX, 24 * _DY, BLUE);
-  PutRazmX(left, top, right, bottom);
-  PutRazmY(left, top, right, bottom);
-  PutNumX(left, bottom, right, 23 * _DY, int8_t(nSX), n_0X, nIX);
-  PutNumY(2 * DX, top, left - 1, bottom, int8_t(nSY), n_0Y, nIY);
+  LowerPlotFrame(nSX, n_0X, nIX, nSY, n_0Y, nIY);
   const float from = static_cast<float>(double(n_0X) * nMX);
   const float to = static_cast<float>((double(n_0X) + nSX) * nMX);
   PutGr(left, top, right, bottom, S, from, to, kNePoints, int8_t(nSX), n_0X, nIX, int8_t(nSY), n_0Y,

@@ -1,8 +1,8 @@
 #include "lq_8/putscr3.h"
 
 #include "classes/convert.h"
-#include "lq_8/num.h"
 #include "lq_8/razm.h"
+#include "lq_8/screen.h"
 #include "lq_8/vars.h"
 #include "lq_8/window.h"
 #include "platform/bgi/graphics.h"
@@ -18,12 +18,9 @@ void PutScr3() {
   Get_Max_0(MaxG, SG, MG, IG);
   _0G = 0.0f;
 
-  const int left = 8 * DX, right = 78 * DX, top = 14 * _DY, bottom = 22 * _DY;
-  Win(0, 12 * _DY, MaxX, 24 * _DY, BLUE);
-  PutRazmX(left, top, right, bottom);
-  PutRazmY(left, top, right, bottom);
-  PutNumX(left, bottom, right, 23 * _DY, int8_t(SY), _0Y, IY);
-  PutNumY(2 * DX, top, left - 1, bottom, int8_t(SG), _0G, IG);
+  const int top = 14 * _DY, bottom = 22 * _DY;
+  // The value axis of the realisation below, the density axis beside.
+  LowerPlotFrame(SY, _0Y, IY, SG, _0G, IG);
 
   const double range = double(Y1) - double(Y0);
   const double axis = double(SY) * double(MY);  // the span of the value axis

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "classes/convert.h"
-#include "lq_8/num.h"
 #include "lq_8/put_st.h"
 #include "lq_8/razm.h"
+#include "lq_8/screen.h"
 #include "lq_8/vars.h"
 #include "lq_8/window.h"
 #include "platform/bgi/graphics.h"
@@ -33,12 +33,8 @@ int PutScr4() {
   Get_Max_0(Fv, SF, MF, IF);
   _0F = 0.0f;
 
-  const int left = 8 * DX, right = 78 * DX, top = 14 * _DY, bottom = 22 * _DY;
-  Win(0, 12 * _DY, MaxX, 24 * _DY, BLUE);
-  PutRazmX(left, top, right, bottom);
-  PutRazmY(left, top, right, bottom);
-  PutNumX(left, bottom, right, 23 * _DY, int8_t(SF), _0F, IF);
-  PutNumY(2 * DX, top, left - 1, bottom, int8_t(SS), _0S, IS);
+  const int left = 8 * DX, right = 78 * DX;
+  LowerPlotFrame(SF, _0F, IF, SS, _0S, IS);
   Put_St(DX, 13 * _DY, 79 * DX, 14 * _DY, "Амплитудный спектор случайного процесса.", YELLOW);
 
   const double T = double(X1) - double(X0);

@@ -3,7 +3,9 @@
 #include "classes/convert.h"
 #include "lq_8/booton.h"
 #include "lq_8/get_ch.h"
+#include "lq_8/num.h"
 #include "lq_8/put_st.h"
+#include "lq_8/razm.h"
 #include "lq_8/window.h"
 #include "platform/bgi/graphics.h"
 
@@ -28,6 +30,15 @@ void KeyHelp(const char* text) {
 }
 
 void WaitKey() { Get_Ch(); }
+
+void LowerPlotFrame(int xs, float x0, int xi, int ys, float y0, int yi) {
+  const int left = 8 * DX, right = 78 * DX, top = 14 * _DY, bottom = 22 * _DY;
+  Win(0, 12 * _DY, MaxX, 24 * _DY, bgi::BLUE);
+  PutRazmX(left, top, right, bottom);
+  PutRazmY(left, top, right, bottom);
+  PutNumX(left, bottom, right, 23 * _DY, int8_t(xs), x0, xi);
+  PutNumY(2 * DX, top, left - 1, bottom, int8_t(ys), y0, yi);
+}
 
 int LowerHalf() { return classes::ToInt16(11.5 * _DY); }
 

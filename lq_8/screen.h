@@ -17,6 +17,12 @@ void KeyHelp(const char* text);
 // Waits for a key and drops it (the pause after a finished screen).
 void WaitKey();
 
+// The frame of a plot in the lower half: the BLUE window of rows 12 ... 24,
+// the grid of the plot (8 DX, 14 _DY)-(78 DX, 22 _DY), the labels of the
+// horizontal axis (span xs, start x0, exponent xi) below it and those of the
+// vertical axis (ys, y0, yi) left of it.
+void LowerPlotFrame(int xs, float x0, int xi, int ys, float y0, int yi);
+
 // 11.5 rows truncated: the top of the lower half where a transformed
 // realisation is shown under the upper one.
 int LowerHalf();
