@@ -1,0 +1,11 @@
+// The correlation window (slot 37): the last auto- or cross-correlation
+// function computed, against its lag axis.
+#pragma once
+
+#include "platform/win/types.h"
+
+namespace lq8 {
+
+win::LRESULT KORWNDPROC(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
+
+}  // namespace lq8

@@ -1,0 +1,91 @@
+#include "lq8/w_ne.h"
+
+#include "lq8/d_float.h"
+#include "lq8/graph.h"
+#include "lq8/models.h"
+#include "lq8/nelem.h"
+#include "lq8/vars.h"
+#include "lq8/w_main.h"
+#include "lq8/w_transform.h"
+#include "platform/win/gdi.h"
+#include "platform/win/window.h"
+
+namespace lq8 {
+
+using namespace win;
+
+namespace {
+
+constexpr int z = 25;
+constexpr int kOk = 26, kEdit = 27;
+
+float lastE = 0.0f;  // the bias the marker is drawn at
+
+// The bias marker: an inverted vertical line at v, only within the
+// element's voltage range.
+void Marker(HDC hdc, float v) {
+    if (NE_UMin <= v && v <= NE_UMax) InvertLineV(hdc, toWX(v, z), z);
+}
+
+// Moves the marker from lastE to the current bias.
+void MoveMarker(HWND hwnd) {
+    HDC hdc = GetDC(hwnd);
+    Marker(hdc, lastE);
+    lastE = NE->E;
+    Marker(hdc, NE->E);
+    ReleaseDC(hwnd, hdc);
+}
+
+}  // namespace
+
+LRESULT NEWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+        case WM_CREATE:
+            InstallTransformKeys(z, kOk, {kEdit});
+            return 0;
+        case WM_SETFOCUS: FocusFirstField(z); return 0;
+        case WM_SIZE: LayoutTransform(z, lParam, kOk, kEdit, -1); return 0;
+        case WM_GETMINMAXINFO:
+            reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {400, 300};
+            return 0;
+        case WM_PAINT: {
+            lastE = NE->E;
+            GetMinMax(NE->U, _MinX[z], _MaxX[z], Npixel);
+            GetMinMax(NE->I, _MinY[z], _MaxY[z], Npixel);
+            PAINTSTRUCT ps;
+            HDC hdc = BeginPaint(hwnd, &ps);
+            StripText(hdc, z, 10, "E=");
+            StripText(hdc, z, 110, "B");
+            PutGraphik(hdc, NE->U, NE->I, Npixel, z);
+            Marker(hdc, NE->E);
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        case WM_COMMAND:
+            switch (LOWORD(wParam)) {
+                case kOk:
+                    NE->E = GetWindowFloat(Hwnd[kEdit]);
+                    MoveMarker(hwnd);
+                    return 0;
+                case 521:
+                    // The number in the field counts even if "OK" was not pressed.
+                    SendMessage(hwnd, WM_COMMAND, kOk, 0);
+                    ShowWindow(hwnd, SW_HIDE);
+                    ConvertNE();
+                    UpdateModelWindow();
+                    return 0;
+                default: return DefWindowProc(hwnd, msg, wParam, lParam);
+            }
+        case WM_LBUTTONDOWN: {
+            const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+            if (!InFrame(z, x, y)) return 0;
+            NE->E = toX(x, z);
+            SetWindowFloat(Hwnd[kEdit], NE->E);
+            MoveMarker(hwnd);
+            return 0;
+        }
+        default: return DefWindowProc(hwnd, msg, wParam, lParam);
+    }
+}
+
+}  // namespace lq8

@@ -1,0 +1,114 @@
+#include "lq8/w_ogran.h"
+
+#include "lq8/d_float.h"
+#include "lq8/graph.h"
+#include "lq8/ogran.h"
+#include "lq8/vars.h"
+#include "lq8/w_main.h"
+#include "lq8/w_transform.h"
+#include "platform/win/gdi.h"
+#include "platform/win/msgbox.h"
+#include "platform/win/window.h"
+
+namespace lq8 {
+
+using namespace win;
+
+namespace {
+
+constexpr int z = 32;
+constexpr int kOk = 33, kEditMin = 34, kEditMax = 35;
+
+float lastMin = 0.0f, lastMax = 0.0f;  // the bounds the markers are drawn at
+
+bool HasMin() { return CurOgran == kOgranMin || CurOgran == kOgranBoth; }
+bool HasMax() { return CurOgran == kOgranMax || CurOgran == kOgranBoth; }
+
+// A horizontal inverted line at a bound, only within the plotted range.
+void Level(HDC hdc, float v) {
+    if (_MinY[z] <= v && v <= _MaxY[z]) InvertLineH(hdc, toWY(v, z), z);
+}
+
+void Markers(HDC hdc, float lo, float hi) {
+    if (HasMin()) Level(hdc, lo);
+    if (HasMax()) Level(hdc, hi);
+}
+
+// "OK": takes both fields; a two-sided limiter needs the lower bound below
+// the upper one. -1 for a refused pair, else 0.
+LRESULT TakeBounds(HWND hwnd) {
+    Ogran_Min = GetWindowFloat(Hwnd[kEditMin]);
+    Ogran_Max = GetWindowFloat(Hwnd[kEditMax]);
+    if (CurOgran == kOgranBoth && !(Ogran_Min < Ogran_Max)) {
+        MessageBox(nullptr, kBadOgran, nullptr, MB_TASKMODAL);
+        return -1;
+    }
+    HDC hdc = GetDC(hwnd);
+    Markers(hdc, lastMin, lastMax);
+    lastMin = Ogran_Min;
+    lastMax = Ogran_Max;
+    Markers(hdc, Ogran_Min, Ogran_Max);
+    ReleaseDC(hwnd, hdc);
+    return 0;
+}
+
+}  // namespace
+
+LRESULT OGRANWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+        case WM_CREATE:
+            InstallTransformKeys(z, kOk, {kEditMin, kEditMax});
+            return 0;
+        case WM_SETFOCUS: FocusFirstField(z); return 0;
+        case WM_SIZE: LayoutTransform(z, lParam, kOk, kEditMin, kEditMax); return 0;
+        case WM_GETMINMAXINFO:
+            reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {400, 300};
+            return 0;
+        case WM_PAINT: {
+            GetMinMax(A, _MinX[z], _MaxX[z], Npixel);
+            GetMinMax(Y, _MinY[z], _MaxY[z], Npixel);
+            lastMin = Ogran_Min;
+            lastMax = Ogran_Max;
+            PAINTSTRUCT ps;
+            HDC hdc = BeginPaint(hwnd, &ps);
+            if (HasMin()) {
+                StripText(hdc, z, 10, "Umin=");
+                StripText(hdc, z, 110, "B");
+            }
+            if (HasMax()) {
+                StripText(hdc, z, 160, "Umax=");
+                StripText(hdc, z, 260, "B");
+            }
+            PutGraphik(hdc, A, Y, Npixel, z);
+            Markers(hdc, Ogran_Min, Ogran_Max);
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        case WM_COMMAND:
+            switch (LOWORD(wParam)) {
+                case kOk: return TakeBounds(hwnd);
+                case 521:
+                    if (SendMessage(hwnd, WM_COMMAND, kOk, 0) == -1) return -1;
+                    ShowWindow(hwnd, SW_HIDE);
+                    CalcOgran(Y, Npixel, CurOgran, Ogran_Min, Ogran_Max);
+                    UpdateModelWindow();
+                    ShowWindow(Hwnd[kEditMin], SW_HIDE);
+                    ShowWindow(Hwnd[kEditMax], SW_HIDE);
+                    return 0;
+                default: return DefWindowProc(hwnd, msg, wParam, lParam);
+            }
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN: {
+            const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+            const bool upper = msg == WM_RBUTTONDOWN;
+            if ((upper ? !HasMax() : !HasMin()) || !InFrame(z, x, y)) return 0;
+            (upper ? Ogran_Max : Ogran_Min) = toY(y, z);
+            SetWindowFloat(Hwnd[upper ? kEditMax : kEditMin], toY(y, z));
+            SendMessage(hwnd, WM_COMMAND, kOk, 0);
+            return 0;
+        }
+        default: return DefWindowProc(hwnd, msg, wParam, lParam);
+    }
+}
+
+}  // namespace lq8

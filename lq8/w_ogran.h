@@ -1,0 +1,14 @@
+// The limiter window (slot 32): the realisation with the clipping levels
+// marked, the bounds typed into its fields or clicked (left: lower bound,
+// right: upper bound), and "Продолжить" clipping the realisation.
+#pragma once
+
+#include "platform/win/types.h"
+
+namespace lq8 {
+
+win::LRESULT OGRANWNDPROC(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
+
+inline constexpr const char* kBadOgran = "Параметры ограничителя заданы некорректно";
+
+}  // namespace lq8

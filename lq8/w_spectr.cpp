@@ -1,0 +1,81 @@
+#include "lq8/w_spectr.h"
+
+#include "lq8/d_float.h"
+#include "lq8/graph.h"
+#include "lq8/initapp.h"
+#include "lq8/vars.h"
+#include "platform/win/dialog.h"
+#include "platform/win/gdi.h"
+#include "platform/win/window.h"
+
+namespace lq8 {
+
+using namespace win;
+
+int SpectrLines(const float* F, int npixel, float maxFq) {
+    const int half = npixel / 2;
+    for (int i = 0; i < half; ++i)
+        if (F[i] > maxFq) return i;
+    return half;
+}
+
+LRESULT SPECTRWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    constexpr int z = 24;
+    switch (msg) {
+        case WM_SIZE: {
+            const int w = LOWORD(lParam), h = HIWORD(lParam);
+            nWidth[z] = static_cast<int16_t>(w);
+            nHeight[z] = static_cast<int16_t>(h);
+            _WXN[z] = 30;
+            _WXK[z] = static_cast<int16_t>(w - 30);
+            _WYK[z] = 30;
+            _WYN[z] = static_cast<int16_t>(h - 30);
+            return 0;
+        }
+        case WM_PAINT: {
+            const int n = SpectrLines(F, Npixel, MaxFq);
+            PAINTSTRUCT ps;
+            HDC hdc = BeginPaint(hwnd, &ps);
+            // A highest frequency below the first line leaves nothing to
+            // scale: the window stays empty until the scale is raised.
+            if (n > 0) {
+                GetMinMax(S, _MinY[z], _MaxY[z], n);
+                GetMinMax(F, _MinX[z], _MaxX[z], n);
+                PutSpectr(hdc, F, S, n, z);
+            }
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        case WM_COMMAND:
+            switch (LOWORD(wParam)) {
+                case 324:
+                    DialogBox(hInst, "DIALOG_MAXFQ", hwnd, MAXFQDLGPROC);
+                    InvalidateRect(hwnd, nullptr, TRUE);
+                    UpdateWindow(hwnd);
+                    return 0;
+                case 323:
+                    ShowWindow(hwnd, SW_HIDE);
+                    SetFocus(Hwnd[20]);
+                    return 0;
+                default: return DefWindowProc(hwnd, msg, wParam, lParam);
+            }
+        default: return DefWindowProc(hwnd, msg, wParam, lParam);
+    }
+}
+
+BOOL MAXFQDLGPROC(HWND hdlg, UINT msg, WPARAM wParam, LPARAM) {
+    switch (msg) {
+        case WM_INITDIALOG:
+            SetDlgItemFloat(hdlg, 101, MaxFq);
+            return TRUE;
+        case WM_COMMAND:
+            // Only "OK" closes the dialog; Esc is not a way out of it.
+            if (LOWORD(wParam) != 102) return FALSE;
+            MaxFq = GetDlgItemFloat(hdlg, 101);
+            EndDialog(hdlg, 0);
+            return TRUE;
+        default: return FALSE;
+    }
+}
+
+}  // namespace lq8
