@@ -63,6 +63,11 @@ TEST(Lq8Main, TitleAndMainScreen) {
   EXPECT_EQ(CountColor(main, 20 * DX, 15 * R + 1, 20 * DX, 21 * R, LIGHTGRAY), 6 * R);
   // The generator box.
   EXPECT_EQ(CountColor(main, 3 * DX, 14 * R, 3 * DX, 18 * R, LIGHTGRAY), 4 * R + 1);
+  // The ticks and the outline of the display-settings picture.
+  EXPECT_EQ(CountColor(main, 54 * DX, 18 * R, 54 * DX, 18 * R + 3, LIGHTGRAY), 4);
+  EXPECT_EQ(CountColor(main, 64 * DX, 18 * R, 64 * DX, 18 * R + 3, LIGHTGRAY), 4);
+  EXPECT_EQ(CountColor(main, 64 * DX, 14 * R, 64 * DX + 4, 14 * R, LIGHTGRAY), 5);
+  EXPECT_EQ(CountColor(main, 54 * DX, 14 * R, 64 * DX, 14 * R, LIGHTGRAY), 10 * DX + 1);
   // The decorative histogram: ten GREEN bars standing on row 22.
   for (int i = 0; i < 10; ++i) EXPECT_EQ(main.Get((54 + i) * DX + 4, 22 * R), unsigned(GREEN)) << i;
 }
@@ -89,6 +94,10 @@ TEST(Lq8Main, AddALawWithInsTheMenuAndTheDialog) {
   EXPECT_GT(CountColor(dialog, 10 * DX, 4 * R, 70 * DX, 5 * R, BLACK), 50);
   EXPECT_GT(CountColor(dialog, 36 * DX + 1, 6 * R - 2, 36 * DX + 80, 6 * R + 8, BLUE), 200);
   EXPECT_GT(CountColor(dialog, 12 * DX, 7 * R, 36 * DX, 7 * R + 7, BLACK), 50);  // second label
+  // The field's BROWN frame: 8 characters wide, from (36 DX, 6 _DY - dy).
+  const int fx = 36 * DX, fy = 6 * R - 3;
+  EXPECT_EQ(CountColor(dialog, fx, fy, fx + 8 * 8 + 10, fy, 6), 8 * 8 + 11);
+  EXPECT_EQ(CountColor(dialog, fx, fy, fx, fy + 14, 6), 15);
 
   // The confirmation over the dialog.
   const gfx::Bitmap confirm = run.Shot("confirm.png");
@@ -254,6 +263,30 @@ TEST(Lq8Main, F9SettingsAndTheirCorrections) {
     EXPECT_EQ(run.state.Y0, c.y0) << c.what;
     EXPECT_EQ(run.state.Y1, c.y1) << c.what;
     EXPECT_EQ(run.state.NN, c.nn) << c.what;
+  }
+}
+
+TEST(Lq8Main, F9FieldsStandOverTheLabels) {
+  const LabRun run = RunLab(Start() + Key("F9") + "screenshot x0.png\n" + Key("Enter") +
+                            "screenshot x1.png\n" + Key("Enter", 3) + "screenshot nn.png\n" +
+                            Key("Enter") + Key("F10"));
+  ASSERT_TRUE(run.finished);
+  struct Case {
+    const char* shot;
+    int x, y, width, height;  // the field's box
+  } cases[] = {
+      {"x0.png", 52 * DX, 19 * R - 3, 6 * 8 + 10, 8 + 6},
+      {"x1.png", 62 * DX, 19 * R - 3, 6 * 8 + 10, 8 + 6},
+      {"nn.png", 54 * DX, 22 * R + 2, 3 * 8 + 10, 8 + 7},
+  };
+  for (const Case& c : cases) {
+    const gfx::Bitmap shot = run.Shot(c.shot);
+    // Framed in BROWN, filled in WHITE while it is edited.
+    EXPECT_EQ(CountColor(shot, c.x, c.y, c.x + c.width, c.y, 6), c.width + 1) << c.shot;
+    EXPECT_EQ(CountColor(shot, c.x + c.width, c.y, c.x + c.width, c.y + c.height, 6), c.height + 1)
+        << c.shot;
+    EXPECT_GT(CountColor(shot, c.x + 1, c.y + 1, c.x + c.width - 1, c.y + c.height - 1, WHITE), 100)
+        << c.shot;
   }
 }
 
