@@ -32,12 +32,6 @@ controls::StateMap<DialogState>& States() {
 
 DialogState* StateOf(HWND dialog) { return States().Find(dialog); }
 
-std::string ClassOf(HWND hwnd) {
-    char name[64];
-    GetClassName(hwnd, name, 64);
-    return name;
-}
-
 LRESULT CodeOf(HWND control, MSG* msg) {
     return SendMessage(control, WM_GETDLGCODE, msg ? msg->wParam : 0, reinterpret_cast<LPARAM>(msg));
 }

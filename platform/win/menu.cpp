@@ -1,5 +1,6 @@
 #include "platform/win/menu.h"
 
+#include <map>
 #include <set>
 
 #include "platform/win/controls/utf8.h"
@@ -15,6 +16,12 @@ constexpr UINT kVkReturn = 0x0D, kVkEscape = 0x1B, kVkLeft = 0x25, kVkUp = 0x26,
 std::set<const Menu*>& LiveMenus() {
     static std::set<const Menu*> live;
     return live;
+}
+
+// The menus made by CreateMenuFrom, owned until DestroyMenu (or the exit).
+std::map<const Menu*, std::unique_ptr<Menu>>& Roots() {
+    static std::map<const Menu*, std::unique_ptr<Menu>> roots;
+    return roots;
 }
 
 void Fill(Menu& menu, const std::vector<MenuItemDef>& defs) {
@@ -51,7 +58,9 @@ MenuItem* FindItem(HMENU menu, UINT id, UINT flags) {
 }  // namespace
 
 HMENU CreateMenuFrom(const MenuDef& def) {
-    auto* menu = new Menu;
+    auto owned = std::make_unique<Menu>();
+    Menu* menu = owned.get();
+    Roots()[menu] = std::move(owned);
     LiveMenus().insert(menu);
     Fill(*menu, def);
     return menu;
@@ -68,10 +77,11 @@ HMENU LoadMenu(HINSTANCE, const char* name) {
 bool IsMenu(HMENU menu) { return menu && LiveMenus().count(menu); }
 
 BOOL DestroyMenu(HMENU menu) {
-    if (!IsMenu(menu)) return FALSE;
+    auto root = Roots().find(menu);
+    if (!IsMenu(menu) || root == Roots().end()) return FALSE;  // a submenu goes with its menu
     Forget(*menu);
     LiveMenus().erase(menu);
-    delete menu;
+    Roots().erase(root);
     return TRUE;
 }
 

@@ -311,8 +311,13 @@ bool Filter(Tracking& t, MSG& m) {
 
 void Run(Tracking& t) {
     Current() = &t;
+    // All mouse input comes to the window while the menu is open, the
+    // drop-downs' and the bar's included.
+    HWND captured = SetCapture(t.window);
+    (void)captured;
     Sync(t);
     RunModalLoop(t.window, t.done, [&t](MSG& m) { return Filter(t, m); });
+    if (GetCapture() == t.window) ReleaseCapture();
     t.selection.Close();
     Sync(t);
     Current() = nullptr;

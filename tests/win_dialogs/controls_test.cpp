@@ -1,0 +1,126 @@
+// The scroll bar control under clicks and drags, and accelerators.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/win/accel.h"
+#include "platform/win/controls/controls.h"
+#include "platform/win/messages.h"
+#include "platform/win/window.h"
+#include "tests/win_dialogs/screen_fixture.h"
+
+namespace {
+
+using namespace win;
+
+struct Scroll {
+    int code, pos;
+    bool operator==(const Scroll&) const = default;
+};
+std::vector<Scroll> scrolls;
+std::vector<UINT> commands;
+
+// Like the law table: moves the bar as the codes say, within 0..5.
+LRESULT TABLEWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_VSCROLL) {
+        const int code = static_cast<int>(wParam);
+        const int pos = LOWORD(static_cast<uintptr_t>(lParam));
+        scrolls.push_back({code, code == SB_THUMBTRACK || code == SB_THUMBPOSITION ? pos : -1});
+        HWND bar = GetDlgItem(hwnd, 19);
+        int p = GetScrollPos(bar, SB_CTL);
+        if (code == SB_LINEUP) --p;
+        if (code == SB_LINEDOWN) ++p;
+        if (code == SB_PAGEUP) p = 0;
+        if (code == SB_PAGEDOWN) p = 5;
+        if (code == SB_THUMBPOSITION || code == SB_THUMBTRACK) p = pos;
+        SetScrollPos(bar, SB_CTL, std::clamp(p, 0, 5), TRUE);
+        return 0;
+    }
+    if (msg == WM_COMMAND && HIWORD(wParam) == 1) {  // from an accelerator
+        commands.push_back(LOWORD(wParam));
+        return 0;
+    }
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+class ControlsTest : public dlgtest::Screen {
+protected:
+    void SetUp() override {
+        scrolls.clear();
+        commands.clear();
+    }
+    // A borderless popup at the screen's corner holding a vertical scroll bar
+    // at x 100..120, y 0..200 with the range 0..5.
+    HWND MakeTable() {
+        WNDCLASS wc{};
+        wc.lpfnWndProc = TABLEWNDPROC;
+        wc.lpszClassName = "TESTTABLE";
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<intptr_t>(COLOR_WINDOW + 1));
+        RegisterClass(&wc);
+        HWND w = CreateWindow("TESTTABLE", "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 300, nullptr, nullptr,
+                              nullptr, nullptr);
+        HWND bar = CreateWindow("scrollbar", nullptr, WS_CHILD | WS_VISIBLE | SBS_VERT, 100, 0, 20, 200,
+                                w, reinterpret_cast<HMENU>(intptr_t{19}), nullptr, nullptr);
+        SetScrollRange(bar, SB_CTL, 0, 5, TRUE);
+        return w;
+    }
+    static void Loop(HWND main, HACCEL acc = nullptr) {
+        MSG m;
+        while (GetMessage(&m, nullptr, 0, 0)) {
+            if (acc && TranslateAccelerator(main, acc, &m)) continue;
+            TranslateMessage(&m);
+            DispatchMessage(&m);
+        }
+    }
+};
+
+TEST_F(ControlsTest, ScrollBarCodesFromArrowsPagesAndThumb) {
+    // Track 20..180 (160 px), thumb 20 px: 28 px per position.
+    Start("click 110 190\n"         // down arrow: 1
+          "click 110 10\n"          // up arrow: 0
+          "click 110 150\n"         // below the thumb: page down, 5
+          "click 110 60\n"          // above the thumb (now at 160): page up, 0
+          "drag 110 30 110 100\n"   // thumb from 20 by 70 px: 2.5 -> 3
+          "screenshot scroll_bar\n");
+    HWND w = MakeTable();
+    Loop(w);
+    const std::vector<Scroll> expected = {
+        {SB_LINEDOWN, -1}, {SB_ENDSCROLL, -1}, {SB_LINEUP, -1},   {SB_ENDSCROLL, -1},
+        {SB_PAGEDOWN, -1}, {SB_ENDSCROLL, -1}, {SB_PAGEUP, -1},   {SB_ENDSCROLL, -1},
+        {SB_THUMBTRACK, 3}, {SB_THUMBPOSITION, 3}, {SB_ENDSCROLL, -1},
+    };
+    EXPECT_EQ(scrolls, expected);
+    HWND bar = GetDlgItem(w, 19);
+    EXPECT_EQ(GetScrollPos(bar, SB_CTL), 3);
+    int lo = -1, hi = -1;
+    EXPECT_TRUE(GetScrollRange(bar, SB_CTL, &lo, &hi));
+    EXPECT_EQ(lo, 0);
+    EXPECT_EQ(hi, 5);
+    // The thumb is drawn at 20 + 3 * 28 = 104: its face is the button colour.
+    const gfx::Bitmap& s = win::SettleScreen();
+    const gfx::Rgb face = GetSysColor(COLOR_BTNFACE);
+    const gfx::Rgb face_rgb = gfx::MakeRgb(GetRValue(face), GetGValue(face), GetBValue(face));
+    EXPECT_GT(dlgtest::CountColor(s, {104, 106, 116, 122}, face_rgb), 60);
+    EXPECT_EQ(SetScrollPos(bar, SB_CTL, 99, TRUE), 3);  // clamped into the range
+    EXPECT_EQ(GetScrollPos(bar, SB_CTL), 5);
+    EXPECT_EQ(SetScrollPos(bar, SB_VERT, 1, TRUE), 0);  // only scroll bar controls
+}
+
+TEST_F(ControlsTest, AcceleratorReachesTheMainWindowWhateverHasTheFocus) {
+    RegisterAccelerators("TEST_ACCEL", {{VK_ESCAPE, 357, FVIRTKEY}, {VK_F9, 320, FVIRTKEY | FCONTROL}});
+    Start("key Esc\nkey F9\nkey Ctrl+F9\nkey Shift+Ctrl+F9\n");
+    HWND w = MakeTable();
+    HWND edit = CreateWindow("edit", "0", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 60, 24, w,
+                             reinterpret_cast<HMENU>(intptr_t{27}), nullptr, nullptr);
+    SetFocus(edit);
+    HACCEL acc = LoadAccelerators(nullptr, "TEST_ACCEL");
+    ASSERT_NE(acc, nullptr);
+    EXPECT_EQ(LoadAccelerators(nullptr, "NONE"), nullptr);
+    Loop(w, acc);
+    EXPECT_EQ(commands, (std::vector<UINT>{357, 320}));
+    EXPECT_EQ(GetWindowTextString(edit), "0");  // Esc never reached the field
+    ClearResources();
+}
+
+}  // namespace

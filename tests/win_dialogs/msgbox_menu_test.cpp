@@ -1,0 +1,181 @@
+// Message boxes and menus on the screen.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/gfx/png.h"
+#include "platform/win/menu.h"
+#include "platform/win/menu_bar.h"
+#include "platform/win/messages.h"
+#include "platform/win/msgbox.h"
+#include "platform/win/window.h"
+#include "tests/win_dialogs/screen_fixture.h"
+
+namespace {
+
+using namespace win;
+
+gfx::Rgb Rgb(COLORREF c) { return gfx::MakeRgb(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+// A screenshot the script took, read back.
+gfx::Bitmap ReadShot(const std::string& name) {
+    std::string err;
+    auto b = gfx::ReadPng(name, &err);
+    EXPECT_TRUE(b.has_value()) << err;
+    return b ? *b : gfx::Bitmap(1, 1, gfx::PixelFormat::Rgb);
+}
+
+// The rectangle of the pixels that differ from the desktop.
+gfx::Rect NonDesktop(const gfx::Bitmap& b) {
+    const gfx::Rgb desktop = Rgb(GetSysColor(COLOR_BACKGROUND));
+    gfx::Rect r{b.width(), b.height(), 0, 0};
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            if (b.ColorAt(x, y) != desktop) {
+                r.left = std::min(r.left, x);
+                r.top = std::min(r.top, y);
+                r.right = std::max(r.right, x + 1);
+                r.bottom = std::max(r.bottom, y + 1);
+            }
+    return r;
+}
+
+class MsgBoxTest : public dlgtest::Screen {};
+
+TEST_F(MsgBoxTest, CentredDefaultCaptionClosedByEnterOrEsc) {
+    for (const char* key : {"Enter", "Esc", "Space"}) {
+        Start(std::string("screenshot message_box.png\nkey ") + key + "\nscreenshot after_box.png\n");
+        EXPECT_EQ(MessageBox(nullptr, "Не было произведено моделирование", nullptr, MB_OK), IDOK) << key;
+        const gfx::Bitmap shown = ReadShot("message_box.png");
+        const gfx::Rect r = NonDesktop(shown);
+        EXPECT_NEAR((r.left + r.right) / 2, 512, 1) << key;
+        EXPECT_NEAR((r.top + r.bottom) / 2, 384, 1) << key;
+        EXPECT_GT(r.Width(), 200);
+        // The caption bar and the text: dark pixels in both.
+        const gfx::Rgb ink = Rgb(GetSysColor(COLOR_WINDOWTEXT));
+        const gfx::Rgb caption_ink = Rgb(GetSysColor(COLOR_CAPTIONTEXT));
+        EXPECT_GT(dlgtest::CountColor(shown, {r.left, r.top, r.right, r.top + 24}, caption_ink), 20);
+        EXPECT_GT(dlgtest::CountColor(shown, {r.left + 10, r.top + 30, r.right - 10, r.top + 60}, ink), 50);
+        StopLayer();
+    }
+}
+
+TEST_F(MsgBoxTest, OwnedTaskModalBoxWithItsCaptionClosedByItsButton) {
+    Start("key Tab\ncontrol 1\n");
+    WNDCLASS wc{};
+    wc.lpfnWndProc = DefWindowProc;
+    wc.lpszClassName = "OWNER";
+    RegisterClass(&wc);
+    HWND owner = CreateWindow("OWNER", "LQ-8", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 600, 400, nullptr,
+                              nullptr, nullptr, nullptr);
+    EXPECT_EQ(MessageBox(owner, "Отсутствуют теоретические законы", "Теорет. сумма", MB_OK | MB_TASKMODAL),
+              IDOK);
+    EXPECT_TRUE(IsWindowEnabled(owner));  // enabled again afterwards
+}
+
+TEST_F(MsgBoxTest, RecorderReplacesTheBox) {
+    std::string text, caption;
+    SetMessageBoxRecorder([&](HWND, std::string_view t, std::string_view c, UINT) {
+        text = t;
+        caption = c;
+        return IDCANCEL;
+    });
+    EXPECT_EQ(MessageBox(nullptr, "Файл не содержит сигнала", nullptr, MB_OK), IDCANCEL);
+    SetMessageBoxRecorder(nullptr);
+    EXPECT_EQ(text, "Файл не содержит сигнала");
+    EXPECT_EQ(caption, "Ошибка");
+}
+
+// ---- Menus ---------------------------------------------------------------------------
+
+std::vector<UINT> commands;
+
+LRESULT MAINWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_COMMAND) {
+        commands.push_back(LOWORD(wParam));
+        return 0;
+    }
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+class MenuScreenTest : public dlgtest::Screen {
+protected:
+    void SetUp() override { commands.clear(); }
+    void TearDown() override {
+        ClearResources();
+        dlgtest::Screen::TearDown();
+    }
+    HWND MakeMain() {
+        RegisterMenu("MAIN_MENU", {
+            Popup("Файл", {Item("Открыть...", 355), Item("Сохранить как...", 356), Separator(),
+                           Item("Выход", 357)}),
+            Popup("Преобразования", {Popup("Нелинейные преобразования",
+                                           {Item("Интервально-степенная функция", 337),
+                                            Item("Полином", 335)}),
+                                     Item("Автокорреляция", 401)}),
+            Item("Параметры", 319),
+        });
+        WNDCLASS wc{};
+        wc.lpfnWndProc = MAINWNDPROC;
+        wc.lpszClassName = "LQ8MAIN";
+        wc.lpszMenuName = "MAIN_MENU";
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<intptr_t>(COLOR_WINDOW + 1));
+        RegisterClass(&wc);
+        HWND w = CreateWindow("LQ8MAIN", "LQ-8", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 800, 600,
+                              nullptr, nullptr, nullptr, nullptr);
+        return w;
+    }
+    static void Loop() {
+        MSG m;
+        while (GetMessage(&m, nullptr, 0, 0)) {
+            TranslateMessage(&m);
+            DispatchMessage(&m);
+        }
+    }
+};
+
+TEST_F(MenuScreenTest, ScriptMenuPathsAreClicks) {
+    Start("menu Файл/Выход\n"
+          "menu Параметры\n"
+          "menu Преобразования/Нелинейные преобразования/Полином\n"
+          "menu Файл/Нет такого\n");
+    HWND w = MakeMain();
+    ASSERT_NE(GetMenu(w), nullptr);
+    Loop();
+    EXPECT_EQ(commands, (std::vector<UINT>{357, 319, 335}));
+}
+
+TEST_F(MenuScreenTest, KeyboardF10AltArrowsEnterEsc) {
+    Start("key F10\nkey Down\nkey Down\nkey Enter\n"                  // Файл/Сохранить как...
+          "key F10\nkey Right\nkey Down\nkey Right\nkey Down\nkey Enter\n"  // .../Полином
+          "key F10\nkey Left\nkey Enter\n"                           // Параметры on the bar
+          "key F10\nkey Down\nkey Esc\nkey Esc\n"                    // closed: nothing
+          "key Alt+F4\n");
+    HWND w = MakeMain();
+    (void)w;
+    Loop();
+    EXPECT_EQ(commands, (std::vector<UINT>{356, 335, 319}));
+}
+
+TEST_F(MenuScreenTest, CheckMarkShownInTheDropDown) {
+    Start("key F10\nkey Right\nkey Down\nkey Right\nscreenshot menu_check.png\nkey Esc\nkey Esc\nkey Esc\n");
+    HWND w = MakeMain();
+    HMENU m = GetMenu(w);
+    EXPECT_EQ(CheckMenuItem(m, 335, MF_BYCOMMAND | MF_CHECKED), MF_UNCHECKED);
+    Loop();
+    const gfx::Bitmap open = ReadShot("menu_check.png");
+    const std::vector<RECT> popups = MenuPopupRects(w, m, {1, 0, 1});
+    ASSERT_EQ(popups.size(), 2u);
+    const RECT item = MenuPopupItemRect(GetSubMenu(GetSubMenu(m, 1), 0), popups[1], 1);
+    const RECT other = MenuPopupItemRect(GetSubMenu(GetSubMenu(m, 1), 0), popups[1], 0);
+    // The tick sits in the left margin of "Полином" only.
+    const gfx::Rect tick{item.left + 4, item.top, item.left + 16, item.bottom};
+    const gfx::Rect none{other.left + 4, other.top, other.left + 16, other.bottom};
+    const gfx::Rgb ink = Rgb(GetSysColor(COLOR_MENUTEXT));
+    EXPECT_GE(dlgtest::CountColor(open, tick, ink), 10);
+    EXPECT_EQ(dlgtest::CountColor(open, none, ink), 0);
+    EXPECT_TRUE(commands.empty());
+}
+
+}  // namespace
