@@ -6,6 +6,7 @@
 #include "platform/gfx/png.h"
 #include "platform/gfx/utf8.h"
 #include "platform/win/core.h"
+#include "platform/win/dialog_layer.h"
 #include "platform/win/resource.h"
 
 namespace win {
@@ -111,6 +112,7 @@ void RunRegistrars() {
     Layer& l = L();
     if (l.registrarsRun) return;
     l.registrarsRun = true;
+    InstallDialogLayer();  // the built-in controls, dialogs and menu bar
     for (auto r : l.registrars) r();
 }
 
