@@ -78,11 +78,9 @@ TEST(Lq8Program, ExitStatus) {
 }
 
 TEST(Lq8Program, DemoLab) {
-  const char* source = std::getenv("LQ_SOURCE_DIR");
-  ASSERT_NE(source, nullptr);
   const ScopedDir scoped;
   const std::string& dir = scoped.path;
-  const Result r = RunProgram(dir, std::string(source) + "/scripts/demo/lq_8.lqs");
+  const Result r = RunProgram(dir, LQ_8_DEMO);
   // The demo ends with its script, as the run command expects.
   EXPECT_EQ(r.status, 3) << r.err;
   EXPECT_NE(r.err.find("input script ended"), std::string::npos) << r.err;
