@@ -1,0 +1,251 @@
+// The window manager in a scripted headless run: a main window with a strip
+// and a grid of cells, an owned popup, moved, sized within their minimum
+// tracking sizes, maximized, activated by clicks, and closed.
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "platform/gfx/png.h"
+#include "platform/win/messages.h"
+#include "tests/win/fixture.h"
+
+using namespace win;
+using wintest::At;
+using wintest::Log;
+using wintest::Names;
+
+namespace {
+
+struct Tree {
+    HWND main, popup;
+};
+
+class WindowManager : public wintest::Layer {
+ protected:
+    static Tree Build();
+    std::string Shot(const char* name) { return ::testing::TempDir() + "wm_" + name + ".png"; }
+    gfx::Bitmap Read(const std::string& path) {
+        std::string err;
+        std::optional<gfx::Bitmap> b = gfx::ReadPng(path, &err);
+        EXPECT_TRUE(b.has_value()) << err;
+        return b ? *b : gfx::Bitmap();
+    }
+};
+
+HWND gStrip = nullptr, gTable = nullptr;
+HWND gCells[15];
+
+// The main window: quits when destroyed, at least 600 x 400, lays out a strip
+// 100 pixels high and the table below it.
+LRESULT MainProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
+    wintest::Log().push_back({h, m, wp, lp});
+    switch (m) {
+        case WM_DESTROY: PostQuitMessage(0); return 0;
+        case WM_GETMINMAXINFO:
+            reinterpret_cast<MINMAXINFO*>(lp)->ptMinTrackSize = {600, 400};
+            return 0;
+        case WM_SIZE:
+            MoveWindow(gStrip, 0, 0, LOWORD(lp), 100, TRUE);
+            MoveWindow(gTable, 0, 100, LOWORD(lp), HIWORD(lp) - 100, TRUE);
+            return 0;
+        default: return DefWindowProc(h, m, wp, lp);
+    }
+}
+
+// The table: five rows of three cells, the middle column taking the rest.
+LRESULT TableProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
+    if (m == WM_SIZE) {
+        const int w = LOWORD(lp), hh = HIWORD(lp);
+        for (int k = 0; k < 5; ++k) {
+            const int y = k * hh / 5;
+            MoveWindow(gCells[k], 0, y, 30, hh / 5, TRUE);
+            MoveWindow(gCells[5 + k], 30, y, w - 280, hh / 5, TRUE);
+            MoveWindow(gCells[10 + k], w - 250, y, 250, hh / 5, TRUE);
+        }
+        return 0;
+    }
+    return DefWindowProc(h, m, wp, lp);
+}
+
+// A cell writes its row number centred.
+LRESULT CellProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
+    if (m == WM_PAINT) {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(h, &ps);
+        char text[8];
+        std::snprintf(text, sizeof text, "%d", GetDlgCtrlID(h));
+        SIZE ext;
+        GetTextExtentPoint(dc, text, int(std::char_traits<char>::length(text)), &ext);
+        RECT r;
+        GetClientRect(h, &r);
+        TextOut(dc, (r.right - ext.cx) / 2, (r.bottom - ext.cy) / 2, text,
+                int(std::char_traits<char>::length(text)));
+        EndPaint(h, &ps);
+        return 0;
+    }
+    return DefWindowProc(h, m, wp, lp);
+}
+
+// The popup: at least 400 x 300, filled light grey.
+LRESULT PopupProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
+    wintest::Log().push_back({h, m, wp, lp});
+    if (m == WM_GETMINMAXINFO) {
+        reinterpret_cast<MINMAXINFO*>(lp)->ptMinTrackSize = {400, 300};
+        return 0;
+    }
+    return DefWindowProc(h, m, wp, lp);
+}
+
+Tree WindowManager::Build() {
+    RegisterClass("Main", CS_HREDRAW | CS_VREDRAW, MainProc);
+    RegisterClass("Table", CS_HREDRAW | CS_VREDRAW, TableProc);
+    RegisterClass("Cell", CS_HREDRAW | CS_VREDRAW, CellProc);
+    RegisterClass("Popup", CS_HREDRAW | CS_VREDRAW, PopupProc,
+                  reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+    gStrip = gTable = nullptr;
+    for (HWND& c : gCells) c = nullptr;
+    Tree t;
+    t.main = CreateWindow("Main", "LQ-8", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                          CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
+    ShowWindow(t.main, SW_SHOW);
+    UpdateWindow(t.main);
+    RECT c;
+    GetClientRect(t.main, &c);
+    gStrip = CreateWindow("Cell", nullptr, WS_CHILD | WS_BORDER | WS_VISIBLE, 0, 0, c.right, 100,
+                          t.main, reinterpret_cast<HMENU>(intptr_t(99)), nullptr, nullptr);
+    gTable = CreateWindow("Table", nullptr, WS_CHILD | WS_BORDER, 0, 100, c.right,
+                          c.bottom - 100, t.main, nullptr, nullptr, nullptr);
+    for (int i = 0; i < 15; ++i)
+        gCells[i] = CreateWindow("Cell", nullptr, WS_CHILD | WS_BORDER | WS_VISIBLE, 0, 0, 10, 10,
+                                 gTable, reinterpret_cast<HMENU>(intptr_t(i + 1)), nullptr,
+                                 nullptr);
+    SendMessage(gTable, WM_SIZE, 0, MAKELPARAM(c.right - 2, c.bottom - 102));
+    ShowWindow(gTable, SW_SHOW);
+    t.popup = CreateWindow("Popup", "Фильтр", WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_MAXIMIZEBOX,
+                           CW_USEDEFAULT, CW_USEDEFAULT, 400, 300, gTable, nullptr, nullptr,
+                           nullptr);
+    ShowWindow(t.popup, SW_SHOW);
+    return t;
+}
+
+RECT Rect(HWND h) {
+    RECT r;
+    GetWindowRect(h, &r);
+    return r;
+}
+
+constexpr gfx::Rgb kActiveCaption = 0x000080, kInactiveCaption = 0xFFFFFF, kFace = 0xC0C0C0,
+                   kDesktop = 0x008080;
+
+TEST_F(WindowManager, MovingSizingMaximizingAndClosingWithTheMouseAndKeys) {
+    const std::string s1 = Shot("start"), s2 = Shot("moved"), s3 = Shot("maximized"),
+                      s4 = Shot("end");
+    Restart(1024, 768,
+            "screenshot " + s1 + "\n"
+            // Move the popup by its caption.
+            "drag 200 45 300 95\n"
+            // Its corner cannot make it smaller than 400 x 300, but larger.
+            "drag 531 381 431 331\n"
+            "drag 531 381 631 431\n"
+            // A click in the main window activates it; the owned popup stays above.
+            "click 700 600\n"
+            "screenshot " + s2 + "\n"
+            // The maximize box, and back.
+            "click 618 95\n"
+            "screenshot " + s3 + "\n"
+            "click 1010 13\n"
+            // The main window's right frame, dragged far left, stops at 600 pixels.
+            "drag 894 300 400 300\n"
+            "screenshot " + s4 + "\n"
+            // Alt+F4 in the popup (no close box of its own) closes the main
+            // window, and so ends the program.
+            "click 300 300\n"
+            "key Alt+F4\n");
+    Tree t = Build();
+    EXPECT_EQ(RunLoop(), 0);
+    EXPECT_FALSE(IsWindow(t.main));
+    EXPECT_FALSE(IsWindow(t.popup));
+
+    // At the start: the popup is active and cascaded at (32, 32), the main
+    // window inactive, the table laid out in cells with borders.
+    gfx::Bitmap a = Read(s1);
+    EXPECT_EQ(At(a, 100, 40), kActiveCaption);    // popup caption
+    EXPECT_EQ(At(a, 600, 10), kInactiveCaption);  // main caption
+    EXPECT_EQ(At(a, 200, 200), kFace);            // popup client
+    EXPECT_EQ(At(a, 950, 700), kDesktop);
+    EXPECT_EQ(At(a, 4 + 1 + 29, 600), 0x000000u);  // the border between two cells
+    // After moving, sizing and clicking the main window.
+    gfx::Bitmap b = Read(s2);
+    EXPECT_EQ(At(b, 600, 10), kActiveCaption);      // main is active now
+    EXPECT_EQ(At(b, 200, 100), kInactiveCaption);   // popup caption at its new place
+    EXPECT_EQ(At(b, 600, 400), kFace);              // popup (500 x 350) still above main
+    EXPECT_EQ(At(b, 100, 40), kInactiveCaption);    // main's caption where the popup was
+    // Maximized, the popup covers the screen.
+    gfx::Bitmap c = Read(s3);
+    EXPECT_EQ(At(c, 900, 700), kFace);
+    EXPECT_EQ(At(c, 100, 10), kActiveCaption);
+    // Restored to its place, and the main window 600 pixels wide.
+    gfx::Bitmap d = Read(s4);
+    EXPECT_EQ(At(d, 700, 300), kDesktop);
+    EXPECT_EQ(At(d, 600, 400), kFace);
+}
+
+TEST_F(WindowManager, PlacesFromTheScriptedRun) {
+    // The same actions, checked on the windows' rectangles.
+    Restart(1024, 768,
+            "drag 200 45 300 95\n"
+            "drag 531 381 431 331\n"
+            "drag 531 381 631 431\n"
+            "click 618 95\n");
+    Tree t = Build();
+    RunLoop();
+    RECT p = Rect(t.popup);
+    EXPECT_TRUE(IsZoomed(t.popup));
+    EXPECT_EQ(p.right - p.left, 1024);
+    EXPECT_EQ(p.bottom - p.top, 768);
+    ShowWindow(t.popup, SW_RESTORE);
+    p = Rect(t.popup);
+    EXPECT_EQ(p.left, 132);
+    EXPECT_EQ(p.top, 82);
+    EXPECT_EQ(p.right - p.left, 500);
+    EXPECT_EQ(p.bottom - p.top, 350);
+    // Sizing sent WM_SIZE to the popup each time its client size changed.
+    EXPECT_GE(Names(t.popup, {WM_SIZE}).size(), 3u);
+    EXPECT_EQ(GetActiveWindow(), t.popup);
+}
+
+TEST_F(WindowManager, TheMainWindowKeepsItsMinimumSize) {
+    Restart(1024, 768, "click 700 600\ndrag 894 300 400 300\ndrag 300 671 300 100\n");
+    Tree t = Build();
+    RunLoop();
+    RECT r = Rect(t.main);
+    EXPECT_EQ(r.right - r.left, 600);
+    EXPECT_EQ(r.bottom - r.top, 400);
+    // The strip and the table followed the client area.
+    RECT c, s;
+    GetClientRect(t.main, &c);
+    GetWindowRect(gStrip, &s);
+    EXPECT_EQ(s.right - s.left, c.right);
+}
+
+TEST_F(WindowManager, TheCloseBoxAndTheHostWindowCloseTheMainWindow) {
+    struct Case {
+        const char* script;
+        bool inject;
+    } cases[] = {{"click 10 10\n", false}, {"", true}};
+    for (const Case& k : cases) {
+        Restart(1024, 768, k.script);
+        Tree t = Build();
+        if (k.inject) {
+            host::Event e;
+            e.type = host::EventType::Close;
+            InjectEvent(e);
+        }
+        Log().clear();
+        EXPECT_EQ(RunLoop(), 0);
+        EXPECT_EQ(Names(t.main, {WM_CLOSE}).size(), 1u) << k.script;
+        EXPECT_FALSE(IsWindow(t.main));
+    }
+}
+
+}  // namespace
