@@ -34,9 +34,10 @@ double PoissonSpike(double x, double lambda) {
     // Beyond about a thousand values past the first one the probabilities of
     // any accepted lambda are far below the float range.
     const double first = std::max(kl + 1, 0.0);
-    const double last = std::min(kr, first + 1024);
+    if (first > kr) return 0.0;
+    const int count = static_cast<int>(std::min(kr - first, 1024.0));
     double sum = 0.0;
-    for (double m = first; m <= last; m += 1) sum += PoissonProbability(lambda, m);
+    for (int c = 0; c <= count; ++c) sum += PoissonProbability(lambda, first + c);
     return sum > 0 ? sum / step : 0.0;
 }
 
