@@ -131,6 +131,8 @@ class PsfFont : public Face {
   std::vector<uint8_t> glyphs_;                       // glyph_count * height bytes
   std::vector<std::pair<char32_t, int>> unicode_;     // sorted code point -> glyph
   std::vector<uint8_t> replacement_;                  // height bytes
+  static constexpr char32_t kDirect = 0x500;          // code points below: direct_
+  std::vector<int16_t> direct_;                       // glyph of each, or -1
 };
 
 }  // namespace gfx

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
 #include <vector>
 
 namespace gfx {
@@ -63,6 +64,7 @@ template <DrawOp OP, class T>
 void SpanOf(T* p, int n, T s) {
   if constexpr (OP == DrawOp::Copy) {
     if constexpr (sizeof(T) == 1) std::memset(p, s, size_t(n));
+    else if constexpr (sizeof(wchar_t) == 4) std::wmemset(reinterpret_cast<wchar_t*>(p), wchar_t(s), size_t(n));
     else std::fill_n(p, n, s);
   } else {
     for (int i = 0; i < n; ++i) Put<OP>(p[i], s);
@@ -77,6 +79,34 @@ Wide FloorDiv(Wide a, Wide b) {  // b > 0
   return q;
 }
 Wide CeilDiv(Wide a, Wide b) { return -FloorDiv(-a, b); }
+
+// The pixels of a solid thin line: `count` steps from `off`. When the minor
+// steps come rarely (or almost always) a branch on the carry predicts well
+// and is quickest; in between, the carry is taken without a branch.
+template <DrawOp OP, class T>
+inline void SolidRun(T* px, long long off, long long count, long long step_maj, long long step_min,
+                     long long r, long long two_dmin, long long two_dmaj, T s) {
+  if (4 * two_dmin <= two_dmaj || 4 * two_dmin >= 3 * two_dmaj) {
+    for (long long i = 0; i < count; ++i) {
+      Put<OP>(px[off], s);
+      off += step_maj;
+      r += two_dmin;
+      if (r >= two_dmaj) {
+        r -= two_dmaj;
+        off += step_min;
+      }
+    }
+    return;
+  }
+  for (long long i = 0; i < count; ++i) {
+    Put<OP>(px[off], s);
+    off += step_maj;
+    r += two_dmin;
+    const long long carry = -(long long)(r >= two_dmaj);
+    off += step_min & carry;
+    r -= two_dmaj & carry;
+  }
+}
 
 Rgb NearestIndexOf(const Palette& pal, Rgb c) {
   int best = 0;
@@ -207,6 +237,10 @@ int Painter::Line(Point a, Point b, Color c, const LineStyle& st) {
   Dispatch(bm, op_, [&]<DrawOp OP, class T>() {
     T* px = Pixels<T>(bm);
     const T fg = T(c), bg = T(gap);
+    if (half == 0 && pattern == 0xFFFF) {  // solid and thin: no test per pixel
+      SolidRun<OP>(px, off, ihi - ilo + 1, step_maj, step_min, r, two_dmin, two_dmaj, fg);
+      return;
+    }
     for (long long i = ilo; i <= ihi; ++i) {
       const bool on = (pattern >> (15 - bit)) & 1u;
       if (on || has_gap) {
@@ -236,11 +270,52 @@ int Painter::Polyline(const Point* points, int count, Color c, const LineStyle& 
   if (count <= 0) return style.phase;
   LineStyle st = style;
   if (count == 1) return Line(points[0], points[0], c, st);
-  for (int k = 0; k + 1 < count; ++k) {
-    st.include_end = (k + 2 == count) ? style.include_end : false;
-    st.phase = Line(points[k], points[k + 1], c, st);
+  const bool simple = style.thickness < 3 && style.pattern == 0xFFFF && !style.gap_color;
+  if (!simple) {
+    for (int k = 0; k + 1 < count; ++k) {
+      st.include_end = (k + 2 == count) ? style.include_end : false;
+      st.phase = Line(points[k], points[k + 1], c, st);
+    }
+    return st.phase;
   }
-  return st.phase;
+  // Solid thin polyline: segments inside the clip take a straight loop with
+  // no clipping; the pixels are those of Line (same start remainder, same
+  // carry rule). Others go through Line.
+  Bitmap& bm = *target_;
+  const long long W = bm.width();
+  long long total = 0;
+  Dispatch(bm, op_, [&]<DrawOp OP, class T>() {
+    T* px = Pixels<T>(bm);
+    const T s = T(c);
+    const long long cl = clip_.left, ct = clip_.top, cr = clip_.right, cb = clip_.bottom;
+    for (int k = 0; k + 1 < count; ++k) {
+      const long long ax = (long long)points[k].x + origin_.x, ay = (long long)points[k].y + origin_.y;
+      const long long bx = (long long)points[k + 1].x + origin_.x, by = (long long)points[k + 1].y + origin_.y;
+      const bool inside = ax >= cl && ax < cr && bx >= cl && bx < cr && ay >= ct && ay < cb && by >= ct && by < cb;
+      if (!inside) {
+        LineStyle seg;
+        seg.include_end = false;
+        Line(points[k], points[k + 1], c, seg);
+        total += std::max(std::llabs(bx - ax), std::llabs(by - ay));
+        continue;
+      }
+      const long long dx = bx - ax, dy = by - ay;
+      const long long adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+      const bool xmajor = adx >= ady;
+      const long long dmaj = xmajor ? adx : ady, dmin = xmajor ? ady : adx;
+      const long long sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -W : W;
+      const long long step_maj = xmajor ? sx : sy, step_min = xmajor ? sy : sx;
+      const long long two_dmin = 2 * dmin, two_dmaj = 2 * dmaj;
+      SolidRun<OP>(px, ay * W + ax, dmaj, step_maj, step_min, dmaj, two_dmin, two_dmaj, s);
+      total += dmaj;
+    }
+  });
+  if (style.include_end) {
+    Pixel(points[count - 1].x, points[count - 1].y, c);
+    ++total;
+  }
+  const int phase0 = ((style.phase % 16) + 16) % 16;
+  return int((phase0 + total) % 16);
 }
 
 void Painter::FrameRect(const Rect& r, Color c) {
@@ -320,6 +395,74 @@ void Painter::BlitMono(const MonoImage& img, Point at, Color one, std::optional<
         const bool on = (src[sx >> 3] >> (7 - (sx & 7))) & 1u;
         if (on) Put<OP>(p[x], on_c);
         else if (zero) Put<OP>(p[x], off_c);
+      }
+    }
+  });
+}
+
+namespace {
+
+// Each byte of a glyph row spread to eight bytes, 0xFF where the bit is set
+// (bit 7 to the lowest address).
+struct ByteMasks {
+  uint64_t m[256];
+  constexpr ByteMasks() : m() {
+    for (int b = 0; b < 256; ++b) {
+      uint64_t v = 0;
+      for (int i = 0; i < 8; ++i)
+        if (b & (0x80 >> i)) v |= uint64_t(0xFF) << (8 * i);
+      m[b] = v;
+    }
+  }
+};
+constexpr ByteMasks kByteMasks;
+
+}  // namespace
+
+void Painter::BlitGlyphs8(const uint8_t* const* glyphs, int count, int height, Point at, Color c) {
+  if (count <= 0 || height <= 0) return;
+  const long long ox = (long long)at.x + origin_.x, oy = (long long)at.y + origin_.y;
+  Bitmap& b = *target_;
+  const size_t W = size_t(b.width());
+  const bool rows_inside = oy >= clip_.top && oy + height <= clip_.bottom;
+  Dispatch(b, op_, [&]<DrawOp OP, class T>() {
+    T* px = Pixels<T>(b);
+    const T s = T(c);
+    for (int k = 0; k < count; ++k) {
+      const long long gx = ox + 8LL * k;
+      if (gx >= clip_.right) break;
+      if (gx + 8 <= clip_.left) continue;
+      const uint8_t* g = glyphs[k];
+      if (rows_inside && gx >= clip_.left && gx + 8 <= clip_.right) {
+        T* p = px + size_t(oy) * W + size_t(gx);
+        for (int y = 0; y < height; ++y, p += W) {
+          unsigned bits = g[y];
+          if (!bits) continue;
+          if constexpr (OP == DrawOp::Copy && sizeof(T) == 1) {
+            // Eight pixels at once: keep the unset ones, set the others.
+            const uint64_t m = kByteMasks.m[bits];
+            uint64_t v;
+            std::memcpy(&v, p, 8);
+            v = (v & ~m) | (uint64_t(0x0101010101010101ULL) * s & m);
+            std::memcpy(p, &v, 8);
+          } else {
+            while (bits) {
+              const int bit = __builtin_clz(bits) - 24;  // 0 = leftmost
+              Put<OP>(p[bit], s);
+              bits &= ~(0x80u >> bit);
+            }
+          }
+        }
+        continue;
+      }
+      for (int y = 0; y < height; ++y) {  // cut by the clip: pixel by pixel
+        const long long yy = oy + y;
+        if (yy < clip_.top || yy >= clip_.bottom) continue;
+        for (int x = 0; x < 8; ++x) {
+          const long long xx = gx + x;
+          if (xx >= clip_.left && xx < clip_.right && ((g[y] >> (7 - x)) & 1))
+            Put<OP>(px[size_t(yy) * W + size_t(xx)], s);
+        }
       }
     }
   });

@@ -120,6 +120,11 @@ class Painter {
   // 1-bit image at `at`: set bits take `one`, clear bits `zero` (or stay
   // untouched when `zero` is none).
   void BlitMono(const MonoImage& img, Point at, Color one, std::optional<Color> zero = std::nullopt);
+  // A run of glyphs 8 pixels wide and `height` rows tall, side by side from
+  // `at`: glyph k's rows are glyphs[k][0 .. height-1], bit 7 leftmost. Set
+  // bits take `c`; the others stay untouched.
+  void BlitGlyphs8(const uint8_t* const* glyphs, int count, int height, Point at, Color c);
+
   // Copies the `from` rectangle of `src` (clipped to src) to `at`, through the
   // draw operation. Same format as the target; an RGB target also takes an
   // indexed source, resolved through its palette.

@@ -74,6 +74,10 @@ std::unique_ptr<PsfFont> PsfFont::OpenFile(const std::string& path, std::string*
   font->unicode_.erase(std::unique(font->unicode_.begin(), font->unicode_.end(),
                                    [](const auto& a, const auto& b) { return a.first == b.first; }),
                        font->unicode_.end());
+  // Straight look-up for the code points of text in Latin and Cyrillic.
+  font->direct_.assign(kDirect, -1);
+  for (const auto& [cp, g] : font->unicode_)
+    if (cp < kDirect) font->direct_[cp] = int16_t(g);
   // The replacement glyph: a hollow box inset by one pixel, unlike any letter.
   font->replacement_.assign(size_t(height), 0);
   for (int y = 1; y < height - 1; ++y) font->replacement_[size_t(y)] = 0x42;
@@ -83,6 +87,7 @@ std::unique_ptr<PsfFont> PsfFont::OpenFile(const std::string& path, std::string*
 }
 
 int PsfFont::GlyphIndex(char32_t c) const {
+  if (c < kDirect) return direct_[c];
   auto it = std::lower_bound(unicode_.begin(), unicode_.end(), c,
                              [](const auto& e, char32_t v) { return e.first < v; });
   if (it == unicode_.end() || it->first != c) return -1;
@@ -111,8 +116,12 @@ int PsfFont::Draw(Painter& p, Point at, std::u32string_view text, Color c,
     else p.FillRect({at.x, at.y, at.x + advance, at.y + line}, *opt.background);
   }
   if (scale == 1 && !opt.vertical) {
-    for (int k = 0; k < n; ++k)
-      p.BlitMono({Glyph(text[size_t(k)]), 8, height_, 1}, {at.x + 8 * k, at.y}, c);
+    const uint8_t* run[64];
+    for (int k = 0; k < n; k += 64) {
+      const int m = std::min(64, n - k);
+      for (int j = 0; j < m; ++j) run[j] = Glyph(text[size_t(k + j)]);
+      p.BlitGlyphs8(run, m, height_, {at.x + 8 * k, at.y}, c);
+    }
     return advance;
   }
   // Magnified or rotated: build each glyph's mask, then blit it.

@@ -32,10 +32,15 @@ char32_t DecodeOne(std::string_view s, size_t& i) {
 
 }  // namespace
 
+void DecodeUtf8Into(std::string_view utf8, std::u32string& out) {
+  out.clear();
+  for (size_t i = 0; i < utf8.size();) out.push_back(DecodeOne(utf8, i));
+}
+
 std::u32string DecodeUtf8(std::string_view utf8) {
   std::u32string out;
   out.reserve(utf8.size());
-  for (size_t i = 0; i < utf8.size();) out.push_back(DecodeOne(utf8, i));
+  DecodeUtf8Into(utf8, out);
   return out;
 }
 

@@ -17,6 +17,8 @@ namespace gfx {
 constexpr char32_t kReplacementChar = 0xFFFD;
 
 std::u32string DecodeUtf8(std::string_view utf8);
+// Decodes into `out` (cleared first), reusing its storage.
+void DecodeUtf8Into(std::string_view utf8, std::u32string& out);
 size_t CountChars(std::string_view utf8);
 std::string EncodeUtf8(std::u32string_view text);
 void AppendUtf8(std::string& out, char32_t c);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <vector>
 
 #include "platform/gfx/painter.h"
 #include "tests/gfx/picture.h"
@@ -110,6 +111,34 @@ TEST(PainterLine, PolylineContinuesDotsAndDrawsEachVertexOnce) {
   const Point box[] = {{0, 0}, {3, 0}, {3, 3}, {0, 3}, {0, 0}};
   px.Polyline(box, 5, 1, {.include_end = false});
   EXPECT_EQ(Picture(x, 1), Rows({"####", "#..#", "#..#", "####"}));
+}
+
+TEST(PainterLine, SolidPolylineHasThePixelsOfItsSegments) {
+  uint32_t seed = 777;
+  auto next = [&seed](int lo, int hi) {
+    seed = seed * 1103515245u + 12345u;
+    return lo + int((seed >> 8) % uint32_t(hi - lo + 1));
+  };
+  for (PixelFormat format : {PixelFormat::Indexed, PixelFormat::Rgb}) {
+    for (int round = 0; round < 20; ++round) {
+      std::vector<Point> pts;
+      for (int k = 0; k < 50; ++k) pts.push_back({next(-20, 60), next(-20, 50)});
+      Bitmap by_poly(40, 30, format), by_lines(40, 30, format);
+      Painter pp(by_poly), pl(by_lines);
+      for (Painter* p : {&pp, &pl}) {
+        p->SetOp(gfx::DrawOp::Xor);  // each pixel must be drawn as often in both
+        p->SetOrigin({2, 1});
+        p->SetClip({1, 2, 38, 27});
+      }
+      const bool end = round % 2 == 0;
+      const int phase = pp.Polyline(pts.data(), int(pts.size()), 5, {.include_end = end, .phase = 3});
+      int phase_lines = 3;
+      for (size_t k = 0; k + 1 < pts.size(); ++k)
+        phase_lines = pl.Line(pts[k], pts[k + 1], 5, {.include_end = end && k + 2 == pts.size(), .phase = phase_lines});
+      EXPECT_EQ(phase, phase_lines);
+      ASSERT_EQ(by_poly, by_lines) << "round " << round;
+    }
+  }
 }
 
 struct ThickCase {

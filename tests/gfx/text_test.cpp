@@ -84,6 +84,29 @@ TEST_F(Psf, DrawsGlyphsByCodePointAndABoxForMissingOnes) {
   EXPECT_EQ(glyph(U'\u4E00'), std::string("\x00\x7E\x42\x42\x42\x42\x7E\x00", 8));
 }
 
+TEST_F(Psf, ClippedAndExclusiveOrText) {
+  // Cut by the clip on every side, through exclusive-or: drawing twice leaves nothing.
+  Bitmap bm(30, 10, PixelFormat::Indexed, 1);
+  Painter p(bm);
+  p.SetClip({3, 2, 27, 7});
+  p.SetOp(gfx::DrawOp::Xor);
+  font->Draw(p, {-1, 0}, "Жук", 14);
+  const std::string zh(reinterpret_cast<const char*>(font->Glyph(U'Ж')), 8);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 30; ++x) {
+      const bool in_clip = x >= 3 && x < 27 && y >= 2 && y < 7;
+      const bool set = x + 1 < 8 && ((uint8_t(zh[size_t(y)]) >> (7 - (x + 1))) & 1);
+      if (x + 1 < 8) {
+        EXPECT_EQ(bm.Get(x, y), in_clip && set ? 15u : 1u) << x << "," << y;
+      }
+      if (!in_clip) {
+        EXPECT_EQ(bm.Get(x, y), 1u) << x << "," << y;
+      }
+    }
+  font->Draw(p, {-1, 0}, "Жук", 14);
+  EXPECT_EQ(bm, Bitmap(30, 10, PixelFormat::Indexed, 1));
+}
+
 TEST_F(Psf, ScaledVerticalAndBackground) {
   const std::string a(reinterpret_cast<const char*>(font->Glyph(U'A')), 8);
   Bitmap big(16, 16, PixelFormat::Indexed);
