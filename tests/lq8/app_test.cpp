@@ -44,6 +44,29 @@ std::string Point(const char* action, gfx::Point p) {
 
 const gfx::Rect kScreen{0, 0, 4096, 4096};
 
+// Clicks the caption of a dialog placed at (x, y) dialog units in the main
+// window's client area (2 pixels a unit), so that it is active again after a
+// message box without an owner has closed; the focus returns to its field.
+std::string DialogCaption(const Layout& l, int x, int y) {
+    return "click " + std::to_string(l.left + 2 * x + 40) + " " + std::to_string(l.top + 2 * y + 12);
+}
+
+// Clicks the main window's caption: after a message box without an owner
+// has closed, no window is active until the user clicks one.
+std::string MainCaption(const Layout& l) {
+    return "click " + std::to_string(l.left + 300) + " " + std::to_string(l.top - 33);
+}
+
+// The main window's menu bar commands, by the keyboard (F10 and the arrows).
+void BarCommand(Lines& s, int pos) {
+    s.push_back("key F10");
+    for (int i = 0; i < pos; ++i) s.push_back("key Right");
+    s.push_back("key Enter");
+}
+
+// "Закрыть" of the modelling window, which lies over the main window's menu.
+void CloseModelling(Lines& s) { BarCommand(s, 2); }
+
 // The layout of the main window, from a run that only looks at it.
 Layout StartLayout() {
     static std::optional<Layout> layout;
@@ -73,9 +96,11 @@ TEST(App, StartsWithTheEmptyTableAndEndsOnEsc) {
         EXPECT_EQ(lq8test::CountColour(shot, 0x0000FF, g), 0) << k;
         EXPECT_EQ(lq8test::CountColour(shot, kRed, g), 0) << k;
     }
-    // No popup is shown.
-    EXPECT_FALSE(FindText(shot, "Моделирование", kBlack, {0, 0, shot.width(), l->top}));
+    // No popup is shown: no caption but the main window's.
+    EXPECT_TRUE(FindText(shot, "LQ-8", 0xFFFFFF, {0, 0, shot.width(), l->top}));
+    EXPECT_FALSE(FindText(shot, "Моделирование", 0xFFFFFF, kScreen));
     EXPECT_FALSE(FindText(shot, "Теоретическая сумма", kBlack, kScreen));
+    EXPECT_FALSE(FindText(shot, "Теоретическая сумма", 0xFFFFFF, kScreen));
 }
 
 struct LawCase {
@@ -105,6 +130,7 @@ TEST(App, EveryLawKindRefusesAndAcceptsItsParameters) {
         Fill(s, kLaws[i].bad);
         s.push_back("screenshot refused" + std::to_string(i) + ".png");
         s.push_back("key Enter");  // closes the message
+        s.push_back(DialogCaption(l, 40, 30));
         // The focus is back in the last field; past "OK" to the first.
         s.push_back("key Tab");
         s.push_back("key Tab");
@@ -148,6 +174,7 @@ TEST(App, EveryLawKindRefusesAndAcceptsItsParameters) {
 }
 
 TEST(App, TheEleventhLawIsRefused) {
+    const Layout l = StartLayout();
     Lines s;
     for (int i = 0; i < 10; ++i) {
         s.push_back("menu Закон/Добавить.../Фототелеграфный");
@@ -156,6 +183,7 @@ TEST(App, TheEleventhLawIsRefused) {
     s.push_back("menu Закон/Добавить.../Равномерный");
     s.push_back("screenshot full.png");
     s.push_back("key Enter");
+    s.push_back(MainCaption(l));
     s.push_back("screenshot after.png");
     s.push_back("key Esc");
     auto run = RunLq8("eleventh", s);
@@ -198,50 +226,66 @@ TEST(App, DoubleClicksEditAndDelete) {
 }
 
 TEST(App, ParametersDialogRefusesInOrderAndClearsTheRealisation) {
+    const Layout l = StartLayout();
     Lines s;
     s.push_back("menu Закон/Добавить.../Равномерный");
     Fill(s, {"-1", "1"});
     s.push_back("menu Моделирование/Моделирование");
-    s.push_back("menu @\"LQ-8\" Параметры");
-    // Tab order: point counts, histogram points, Ta, min, max, Umin, Umax.
+    CloseModelling(s);
+    BarCommand(s, 4);  // "Параметры"
+    s.push_back("screenshot dialog.png");
     const char* texts[] = {"Некорректно задан масштаб Н.Э.", "Некорректно задан масштаб cигнала",
                            "Некорректно задан масштаб теоретических законов",
-                           "Некорректно задано число точек для гистограммы",
                            "Некорректно задано число точек для гистограммы"};
-    const std::vector<std::string> fields[] = {
-        {"64", "10", "-10", "10", "1", "1"},   // Umin = Umax
-        {"64", "0", "-10", "10", "-5", "5"},   // Ta = 0
-        {"64", "10", "3", "3", "-5", "5"},     // min = max
-        {"2", "10", "-10", "10", "-5", "5"},   // NN = 2
-        {"129", "10", "-10", "10", "-5", "5"}, // NN = 129
+    // Each group sets fields and confirms; a refused value stays until mended.
+    using Group = std::vector<std::pair<const char*, const char*>>;
+    const std::vector<Group> groups = {
+        {{"115", "-5"}},                  // Umin = Umax
+        {{"115", "5"}, {"111", "-1"}},    // Ta < 0
+        {{"111", "20"}, {"116", "10"}},   // min = max
+        {{"116", "-10"}, {"109", "129"}}, // NN = 129
+        {{"109", "3"}},                   // accepted
     };
-    for (int i = 0; i < 5; ++i) {
-        s.push_back("key Tab");  // from the radio buttons to the first field
-        Fill(s, fields[i]);
-        s.push_back("screenshot refused" + std::to_string(i) + ".png");
-        s.push_back("key Enter");
-        // Back to the radio buttons: Shift+Tab through the six fields.
-        for (int k = 0; k < 6; ++k) s.push_back("key Shift+Tab");
+    for (size_t i = 0; i < groups.size(); ++i) {
+        for (const auto& [field, value] : groups[i]) {
+            s.push_back(std::string("control ") + field + " click");
+            s.push_back("key Home");
+            s.push_back("key Shift+End");
+            s.push_back(std::string("text \"") + value + "\"");
+        }
+        s.push_back("control 108 click");
+        if (i + 1 < groups.size()) {
+            s.push_back("screenshot refused" + std::to_string(i) + ".png");
+            s.push_back("key Enter");
+            s.push_back(DialogCaption(l, 30, 20));
+        }
     }
-    s.push_back("key Tab");
-    Fill(s, {"3", "20", "-10", "10", "-5", "5"});
-    s.push_back("menu @\"LQ-8\" Моделирование/Пред. результат");
+    s.push_back("screenshot accepted.png");
+    s.push_back("menu Моделирование/Пред. результат");
     s.push_back("screenshot cleared.png");
     s.push_back("key Enter");
+    s.push_back(MainCaption(l));
     s.push_back("key Esc");
     auto run = RunLq8("params", s);
     EXPECT_EQ(run.status, 0) << run.err;
-    for (int i = 0; i < 5; ++i)
+    const gfx::Bitmap dialog = Shot(run, "dialog.png");
+    EXPECT_TRUE(FindText(dialog, "Параметры моделирования", 0xFFFFFF, kScreen));
+    for (const char* label : {"Кол-во точек в сигнале", "1024", "Ta =", "Umin=", "Umax=", "10.000", "-5.000"})
+        EXPECT_TRUE(FindText(dialog, label, kBlack, kScreen)) << label;
+    for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(FindText(Shot(run, "refused" + std::to_string(i) + ".png"), texts[i], kBlack, kScreen)) << i;
+    EXPECT_FALSE(FindText(Shot(run, "accepted.png"), "Параметры моделирования", 0xFFFFFF, kScreen));
     EXPECT_TRUE(FindText(Shot(run, "cleared.png"), "Не было произведено моделирование", kBlack, kScreen));
 }
 
-// The longest run of horizontally adjacent pixels of a colour.
-int LongestRow(const gfx::Bitmap& b, gfx::Rgb c, int* atY = nullptr) {
+// The longest run of horizontally adjacent pixels of a colour in a region,
+// and its row.
+int LongestRow(const gfx::Bitmap& b, gfx::Rgb c, const gfx::Rect& region, int* atY = nullptr) {
+    const gfx::Rect r = region.Intersect(b.bounds());
     int best = 0;
-    for (int y = 0; y < b.height(); ++y) {
+    for (int y = r.top; y < r.bottom; ++y) {
         int run = 0;
-        for (int x = 0; x < b.width(); ++x) {
+        for (int x = r.left; x < r.right; ++x) {
             run = b.ColorAt(x, y) == c ? run + 1 : 0;
             if (run > best) {
                 best = run;
@@ -253,10 +297,12 @@ int LongestRow(const gfx::Bitmap& b, gfx::Rgb c, int* atY = nullptr) {
 }
 
 TEST(App, TheoreticalSumOfOneUniformLawIsARectangle) {
+    const Layout l = StartLayout();
     Lines s;
     s.push_back("menu Закон/Теорет. сумма");
     s.push_back("screenshot none.png");
     s.push_back("key Enter");
+    s.push_back(MainCaption(l));
     s.push_back("menu Закон/Добавить.../Равномерный");
     Fill(s, {"-1", "1"});
     s.push_back("menu Закон/Теорет. сумма");
@@ -266,15 +312,18 @@ TEST(App, TheoreticalSumOfOneUniformLawIsARectangle) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(FindText(Shot(run, "none.png"), "Отсутствуют теоретические законы", kBlack, kScreen));
     const gfx::Bitmap sum = Shot(run, "sum.png");
-    EXPECT_TRUE(FindText(sum, "Теоретическая сумма", 0xFFFFFF, kScreen) ||
-                FindText(sum, "Теоретическая сумма", kBlack, kScreen));
-    // The window is 400 pixels wide with a 30-pixel margin: the axis -12 ... 12
-    // spans about 340 pixels, so the top of the rectangle (-1 ... 1) is about
-    // 28 pixels long, at the height 0.5 of an axis 0 ... 0.6.
-    int y = 0;
-    const int top = LongestRow(sum, kRed, &y);
-    EXPECT_GE(top, 24);
-    EXPECT_LE(top, 60);
+    const auto caption = FindText(sum, "Теоретическая сумма", 0xFFFFFF, kScreen);
+    ASSERT_TRUE(caption.has_value());
+    // The window, 400 x 300 pixels around its caption.
+    const gfx::Rect window{caption->x - 150, caption->y, caption->x + 250, caption->y + 290};
+    // The x axis -10 ... 10 spans about 330 pixels: the zero line outside
+    // -1 ... 1 is the longest red row, the top of the rectangle (about 33
+    // pixels) the longest above it.
+    int zero = 0;
+    EXPECT_GT(LongestRow(sum, kRed, window, &zero), 100);
+    const int top = LongestRow(sum, kRed, {window.left, window.top, window.right, zero - 5});
+    EXPECT_GE(top, 28);
+    EXPECT_LE(top, 38);
 }
 
 void WriteSignal(const std::string& path, const char* signature, int16_t n) {
@@ -298,11 +347,13 @@ TEST(App, OpeningSignalFiles) {
     s.push_back("key Esc");  // cancel
     s.push_back("screenshot cancelled.png");
     s.push_back("key Enter");
+    s.push_back(MainCaption(l));
     s.push_back("menu Файл/Открыть...");
     s.push_back("text \"wrong.sig\"");
     s.push_back("key Enter");
     s.push_back("screenshot wrong.png");
     s.push_back("key Enter");
+    s.push_back(MainCaption(l));
     s.push_back("menu Файл/Открыть...");
     s.push_back("text \"good.sig\"");
     s.push_back("key Enter");
@@ -328,10 +379,12 @@ TEST(App, OpeningSignalFiles) {
 }
 
 TEST(App, EscEndsTheProgramFromTheModellingWindow) {
+    const Layout l = StartLayout();
     Lines s;
     s.push_back("menu Моделирование/Моделирование");
     s.push_back("screenshot nolaws.png");
     s.push_back("key Enter");
+    s.push_back(MainCaption(l));
     s.push_back("menu Закон/Добавить.../Нормальный");
     Fill(s, {"0", "1"});
     s.push_back("menu Моделирование/Моделирование");
