@@ -1,0 +1,225 @@
+// The renderers drawn into a window of the headless windowing layer: the
+// grid and its labels, the curve, the histogram bars with the density, the
+// stems, and where the law-table rows get their labels.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "lq8/graph.h"
+#include "lq8/table.h"
+#include "lq8/vars.h"
+#include "platform/gfx/png.h"
+#include "platform/host/settings.h"
+#include "platform/win/dialog_layer.h"
+#include "platform/win/gdi.h"
+#include "platform/win/layer.h"
+#include "platform/win/window.h"
+#include "tests/lq8/app_harness.h"
+
+namespace {
+
+constexpr gfx::Rgb kRed = 0xFF0000, kBlue = 0x0000FF, kMagenta = 0xFF00FF, kGreen = 0x008000;
+constexpr int kW = 400, kH = 300;
+
+class Renderers : public testing::Test {
+protected:
+    void SetUp() override {
+        host::Settings settings;
+        settings.headless = true;
+        win::LayerOptions options;
+        options.settings = settings;
+        options.exit_at_script_end = false;
+        std::string error;
+        ASSERT_TRUE(win::StartLayer(options, &error)) << error;
+        win::InstallDialogLayer();
+        win::WNDCLASS wc;
+        wc.lpfnWndProc = win::DefWindowProc;
+        wc.hbrBackground = reinterpret_cast<win::HBRUSH>(static_cast<uintptr_t>(win::COLOR_WINDOW + 1));
+        wc.lpszClassName = "plot";
+        win::RegisterClass(&wc);
+        hwnd_ = win::CreateWindow("plot", "", win::WS_POPUP | win::WS_VISIBLE, 0, 0, kW, kH, nullptr,
+                                  nullptr, nullptr, nullptr);
+        ASSERT_NE(hwnd_, nullptr);
+        lq8::ResetVars();
+        lq8::ZT.ClearAll();
+        lq8::greenpen = win::CreatePen(win::PS_SOLID, 1, win::RGB(0, 128, 0));
+    }
+    void TearDown() override {
+        win::DeleteObject(reinterpret_cast<win::HGDIOBJ>(lq8::greenpen));
+        lq8::greenpen = nullptr;
+        lq8::ResetVars();
+        lq8::ZT.ClearAll();
+        win::StopLayer();
+    }
+
+    // Sets the frame and range of slot z and draws with `render` into a
+    // cleared window; returns the window's picture (client coordinates).
+    template <class Render>
+    gfx::Bitmap Draw(int z, gfx::Rect frame, float minX, float maxX, float minY, float maxY, Render render) {
+        lq8::_WXN[z] = static_cast<int16_t>(frame.left);
+        lq8::_WXK[z] = static_cast<int16_t>(frame.right);
+        lq8::_WYK[z] = static_cast<int16_t>(frame.top);
+        lq8::_WYN[z] = static_cast<int16_t>(frame.bottom);
+        lq8::_MinX[z] = minX;
+        lq8::_MaxX[z] = maxX;
+        lq8::_MinY[z] = minY;
+        lq8::_MaxY[z] = maxY;
+        win::HDC hdc = win::GetDC(hwnd_);
+        win::RECT all{0, 0, kW, kH};
+        win::FillRect(hdc, &all, reinterpret_cast<win::HBRUSH>(win::GetStockObject(win::WHITE_BRUSH)));
+        render(hdc);
+        win::ReleaseDC(hwnd_, hdc);
+        const gfx::Bitmap* store = win::WindowStore(hwnd_);
+        win::POINT origin{0, 0};
+        win::ClientToScreen(hwnd_, &origin);
+        win::RECT wr;
+        win::GetWindowRect(hwnd_, &wr);
+        gfx::Bitmap out(kW, kH, gfx::PixelFormat::Rgb);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                out.Set(x, y, store->ColorAt(x + origin.x - wr.left, y + origin.y - wr.top));
+        if (const char* dir = std::getenv("LQ_PICTURES_OUT"))  // to look at them
+            gfx::WritePng(out, std::string(dir) + "/plot" + std::to_string(z) + ".png", nullptr);
+        return out;
+    }
+
+    win::HWND hwnd_ = nullptr;
+};
+
+int Count(const gfx::Bitmap& b, gfx::Rgb c, gfx::Rect r) { return lq8test::CountColour(b, c, r); }
+
+TEST_F(Renderers, GridLabelsAndCurve) {
+    std::vector<float> X(21), Y(21);
+    for (int i = 0; i <= 20; ++i) {
+        X[i] = float(i - 10);
+        Y[i] = float(i) / 40;  // 0 ... 0.5
+    }
+    const int z = 36;
+    const gfx::Bitmap b = Draw(z, {30, 30, 370, 270}, -10, 10, 0, 0.5f,
+                               [&](win::HDC hdc) { lq8::PutGraphik(hdc, X.data(), Y.data(), 21, z); });
+    // Axes -12 ... 12 (E1) and 0 ... 0.6 (E-1).
+    EXPECT_FLOAT_EQ(lq8::_Xs[z], 2.4f);
+    EXPECT_EQ(lq8::_Xi[z], 1);
+    EXPECT_FLOAT_EQ(lq8::_Ys[z], 6);
+    EXPECT_EQ(lq8::_Yi[z], -1);
+    // Five dotted blue lines per axis, at x = 30 + i*340/4 and y = 270 - i*240/4.
+    for (int x : {30, 115, 200, 285, 370}) {
+        const int n = Count(b, kBlue, {x, 31, x + 1, 269});
+        EXPECT_GT(n, 80) << x;   // dotted: about every other pixel
+        EXPECT_LT(n, 160) << x;
+    }
+    for (int y : {270, 210, 150, 90, 30}) EXPECT_GT(Count(b, kBlue, {31, y, 369, y + 1}), 100) << y;
+    // Four values and the exponent under the x axis, beside the y axis (the
+    // y axis label "0.00" is written over the minus of the first x value).
+    const char* xs[] = {"1.20", "-0.60", "0.00", "0.60", "E1"};
+    const int xat[] = {30, 115, 200, 285, 355};
+    for (int i = 0; i < 5; ++i) {
+        auto at = lq8test::FindText(b, xs[i], 0x000000, {xat[i] - 2, 268, xat[i] + 60, 300});
+        ASSERT_TRUE(at.has_value()) << xs[i];
+    }
+    for (const char* y : {"0.00", "1.50", "3.00", "4.50", "E-1"})
+        EXPECT_TRUE(lq8test::FindText(b, y, 0x000000, {0, 20, 60, 280})) << y;
+    // The red curve passes through the mapped points (its last one unpainted).
+    for (int i = 0; i < 20; ++i) {
+        const int px = lq8::toWX(X[i], z), py = lq8::toWY(Y[i], z);
+        EXPECT_EQ(b.ColorAt(px, py), kRed) << i;
+    }
+}
+
+TEST_F(Renderers, LowFrameHasNoYLabels) {
+    std::vector<float> X = {0, 1, 2}, Y = {0, 1, 0};
+    const int z = 37;
+    const gfx::Bitmap b = Draw(z, {30, 100, 370, 145}, 0, 2, 0, 1,
+                               [&](win::HDC hdc) { lq8::PutGraphik(hdc, X.data(), Y.data(), 3, z); });
+    EXPECT_FALSE(lq8test::FindText(b, "E0", 0x000000, {0, 80, 40, 160}));  // 45 pixels: no y labels
+    EXPECT_TRUE(lq8test::FindText(b, "E0", 0x000000, {340, 140, 400, 170}));  // the x exponent
+    EXPECT_GT(Count(b, kBlue, {31, 100, 369, 146}), 100);                    // the grid stays
+}
+
+TEST_F(Renderers, HistogramBarsAndDensity) {
+    lq8::AllocBuffers(128, 8);
+    for (int i = 0; i < 128; ++i) {
+        lq8::TZSX[i] = float(i) / 32 - 2;  // -2 ... 2
+        lq8::TZSY[i] = 0.25f;
+    }
+    std::vector<float> X = {-2, -1, 0, 1}, Y = {0.1f, 0.3f, 0.2f, 0.4f};
+    const int z = 22;
+    auto draw = [&] {
+        return Draw(z, {30, 30, 370, 270}, -2, 1, 0, 0.4f,
+                    [&](win::HDC hdc) { lq8::PutGist(hdc, X.data(), Y.data(), 4, z); });
+    };
+    lq8::ZT.Add(nullptr, 311);
+    gfx::Bitmap b = draw();
+    // Three hatched magenta bars; the last class has no right edge.
+    for (int i = 0; i < 3; ++i) {
+        const gfx::Rect bar{lq8::toWX(X[i], z), lq8::toWY(Y[i], z), lq8::toWX(X[i + 1], z), lq8::toWY(0, z)};
+        const int area = bar.Width() * bar.Height();
+        const int n = Count(b, kMagenta, bar);
+        EXPECT_GT(n, area / 16) << i;  // outline and hatch
+        EXPECT_LT(n, area / 2) << i;   // but not filled
+    }
+    EXPECT_EQ(Count(b, kMagenta, {lq8::toWX(1, z) + 2, 31, 369, 269}), 0);
+    // The green density at 0.25 across the x range.
+    const int yg = lq8::toWY(0.25f, z);
+    EXPECT_GT(Count(b, kGreen, {31, yg, 369, yg + 1}), 200);
+    // Not after a transformation, nor for a process from a file.
+    lq8::IsSignalConverted = 1;
+    b = draw();
+    EXPECT_EQ(Count(b, kGreen, {0, 0, kW, kH}), 0);
+    lq8::IsSignalConverted = 0;
+    lq8::ZT.ClearAll();
+    lq8::ZT.Add(nullptr, 7);
+    b = draw();
+    EXPECT_EQ(Count(b, kGreen, {0, 0, kW, kH}), 0);
+}
+
+TEST_F(Renderers, StemsFromTheZeroLine) {
+    std::vector<float> X = {1, 2, 3}, Y = {0.5f, 1, 0.25f};
+    const int z = 24;
+    const gfx::Bitmap b = Draw(z, {30, 30, 370, 270}, 0, 4, 0, 1,
+                               [&](win::HDC hdc) { lq8::PutSpectr(hdc, X.data(), Y.data(), 3, z); });
+    for (int i = 0; i < 3; ++i) {
+        const int x = lq8::toWX(X[i], z), y0 = lq8::toWY(0, z), y1 = lq8::toWY(Y[i], z);
+        EXPECT_EQ(Count(b, kRed, {x, y1 + 1, x + 1, y0 + 1}), y0 - y1) << i;  // the end unpainted
+        EXPECT_EQ(Count(b, kRed, {x + 2, y1, x + 3, y0}), 0) << i;
+    }
+}
+
+TEST_F(Renderers, UniformRowIsAnExactRectangle) {
+    // A law-table row: a uniform law on [-1, 1] sampled on 128 points.
+    lq8::ZT.Add(nullptr, 311);
+    lq8::ZT.setP1(-1);
+    lq8::ZT.setP2(1);
+    std::vector<float> TX(128), TY(128);
+    for (int i = 0; i < 128; ++i) {
+        TX[i] = float(i) * 20 / 128 - 10;
+        TY[i] = (TX[i] >= -1 && TX[i] <= 1) ? 0.5f : 0;
+    }
+    const int z = 14;  // the first row shows table position 0
+    const gfx::Bitmap b = Draw(z, {30, 10, 240, 90}, -10, TX[127], 0, 0.5f,
+                               [&](win::HDC hdc) { lq8::PutGraphik(hdc, TX.data(), TY.data(), 128, z); });
+    const int xa = lq8::toWX(-1, z), xb = lq8::toWX(1, z), y0 = lq8::toWY(0, z), yh = lq8::toWY(0.5f, z);
+    // The edges stand exactly at -1 and 1, the top at 0.5.
+    EXPECT_EQ(Count(b, kRed, {xa, yh + 1, xa + 1, y0}), y0 - yh - 1);
+    EXPECT_EQ(Count(b, kRed, {xb, yh + 1, xb + 1, y0}), y0 - yh - 1);
+    EXPECT_EQ(Count(b, kRed, {xa, yh, xb, yh + 1}), xb - xa);
+    EXPECT_EQ(Count(b, kRed, {30, y0, xa, y0 + 1}), xa - 30);
+}
+
+TEST_F(Renderers, LawRowsLabelOnlyTheLastLawAndTheFifthRow) {
+    for (int i = 0; i < 3; ++i) lq8::ZT.Add(nullptr, 312);
+    std::vector<float> X = {-10, 0, 10}, Y = {0, 1, 0};
+    struct Case {
+        int z;
+        bool labels;
+    };
+    for (const Case c : {Case{14, false}, Case{15, false}, Case{16, true}, Case{17, false}, Case{18, true}}) {
+        const gfx::Bitmap b = Draw(c.z, {30, 10, 240, 90}, -10, 10, 0, 1,
+                                   [&](win::HDC hdc) { lq8::PutGraphik(hdc, X.data(), Y.data(), 3, c.z); });
+        EXPECT_EQ(lq8test::FindText(b, "E1", 0x000000, {200, 85, 260, 110}).has_value(), c.labels) << c.z;
+    }
+}
+
+}  // namespace
