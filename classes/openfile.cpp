@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/win/filedlg.h"
+
 namespace classes {
 
 namespace {
@@ -21,6 +23,36 @@ FileDialogProc& SaveDialog() {
 void SetFileDialogs(FileDialogProc open_dialog, FileDialogProc save_dialog) {
     OpenDialog() = std::move(open_dialog);
     SaveDialog() = std::move(save_dialog);
+}
+
+namespace {
+
+// Runs a dialog of the layer on the record: the same buffers, and the chosen
+// type comes back for the next call.
+win::BOOL RunLayerDialog(OPENFILENAME* ofn, bool save) {
+    win::OPENFILENAME r;
+    r.lStructSize = ofn->lStructSize;
+    r.hwndOwner = ofn->hwndOwner;
+    r.lpstrFilter = ofn->lpstrFilter;
+    r.nFilterIndex = ofn->nFilterIndex;
+    r.lpstrFile = ofn->lpstrFile;
+    r.nMaxFile = ofn->nMaxFile;
+    r.lpstrFileTitle = ofn->lpstrFileTitle;
+    r.nMaxFileTitle = ofn->nMaxFileTitle;
+    r.lpstrInitialDir = ofn->lpstrInitialDir;
+    r.lpstrTitle = ofn->lpstrTitle;
+    r.Flags = ofn->Flags;
+    r.lpstrDefExt = ofn->lpstrDefExt;
+    const win::BOOL chosen = save ? win::GetSaveFileName(&r) : win::GetOpenFileName(&r);
+    ofn->nFilterIndex = r.nFilterIndex;
+    return chosen;
+}
+
+}  // namespace
+
+void UseLayerFileDialogs() {
+    SetFileDialogs([](OPENFILENAME* ofn) { return RunLayerDialog(ofn, false); },
+                   [](OPENFILENAME* ofn) { return RunLayerDialog(ofn, true); });
 }
 
 OPENFILE::OPENFILE(const char* filter) : ofn{}, szFile{}, szFileTitle{}, szFilter{} {

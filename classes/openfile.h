@@ -46,6 +46,9 @@ using FileDialogProc = std::function<win::BOOL(OPENFILENAME* ofn)>;
 // Installs the open and the save dialog (an empty function: "cancelled").
 void SetFileDialogs(FileDialogProc open_dialog, FileDialogProc save_dialog);
 
+// Installs the windowing layer's GetOpenFileName and GetSaveFileName.
+void UseLayerFileDialogs();
+
 class OPENFILE {
 public:
     // filter: pairs of NUL-ended strings (a description, then its pattern),

@@ -160,6 +160,7 @@ int RunDialog(const DialogTemplate& t, HWND owner, const DialogHandler& handler,
     HWND dlg = MakeDialog(t, top_owner, handler, opt);
     if (!dlg) return -1;
     HWND had_focus = GetFocus();
+    HWND was_active = GetActiveWindow();
     bool done = false;
     int result = 0;
     DialogState& s = States()[dlg];
@@ -178,8 +179,11 @@ int RunDialog(const DialogTemplate& t, HWND owner, const DialogHandler& handler,
         st->result = nullptr;
     }
     if (IsWindow(dlg)) DestroyWindow(dlg);
-    if (top_owner && IsWindow(top_owner)) {
-        SetActiveWindow(top_owner);
+    // The window that was active before (the owner, or any window for a
+    // dialog without one) is active again, with its focus.
+    HWND back = top_owner && IsWindow(top_owner) ? top_owner : was_active;
+    if (back && IsWindow(back) && back != dlg) {
+        SetActiveWindow(back);
         if (had_focus && IsWindow(had_focus)) SetFocus(had_focus);
     }
     return result;
