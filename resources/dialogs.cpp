@@ -1,4 +1,6 @@
 // Dialog templates of LQ8, in dialog units.
+#include <string>
+
 #include "platform/win/resource.h"
 #include "resources/resources.h"
 
@@ -134,7 +136,7 @@ void RegisterParamsDialog() {
 }
 
 void RegisterAboutDialog() {
-    const char* dashes = "-----------------------------------------------------------------------------";
+    const std::string dashes(104, '-');  // a rule across the dialog
     win::RegisterDialog("DIALOG_ABOUT", {
         .caption = "О программе", .x = 18, .y = 13, .cx = 281, .cy = 233,
         .controls = {
