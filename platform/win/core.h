@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -112,6 +113,10 @@ struct DeviceContext {
     BrushImpl* brush = nullptr;
     FontImpl* font = nullptr;
     BitmapImpl* bitmap = nullptr;  // memory DCs
+    // A painter kept ready for the next primitive (set to one clip rectangle).
+    std::optional<gfx::Painter> painter;
+    gfx::Bitmap* painterTarget = nullptr;
+    gfx::Rect painterClip;
     COLORREF textColor = RGB(0, 0, 0);
     COLORREF bkColor = RGB(255, 255, 255);
     int bkMode = OPAQUE;
@@ -189,12 +194,15 @@ struct Layer {
     std::unordered_set<GdiObject*> objects;  // made by the program
     std::vector<GdiObject*> stock;
     std::map<int, GdiObject*> stockByIndex;
-    std::unordered_set<const DeviceContext*> dcs;
+    std::unordered_set<DeviceContext*> dcs;
+    DeviceContext* lastDC = nullptr;  // the context found last (most calls use one)
     BitmapImpl* defaultBitmap = nullptr;
 };
 
-Layer& L();
-bool HaveLayer();
+extern Layer* gLayer;  // the state, made on first use
+Layer& MakeLayer();
+inline Layer& L() { return gLayer ? *gLayer : MakeLayer(); }
+inline bool HaveLayer() { return gLayer != nullptr; }
 void EnsureScreen();  // opens the screen from the environment if not started
 const gfx::Face& Face();
 void RunRegistrars();

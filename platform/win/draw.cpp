@@ -8,20 +8,39 @@ namespace win {
 
 namespace {
 
-// A painter for each rectangle of the DC's clip.
+// The DC's painter, ready for the drawing operation.
+gfx::Painter& Prepared(DeviceContext* dc, gfx::DrawOp op) {
+    if (!dc->painter || dc->painterTarget != dc->target) {
+        dc->painter.emplace(*dc->target);
+        dc->painter->SetOrigin(dc->origin);
+        dc->painter->SetPatternOrigin(dc->origin);
+        dc->painterTarget = dc->target;
+        dc->painterClip = {};
+    }
+    dc->painter->SetOp(op);
+    return *dc->painter;
+}
+
+// Draws with the painter once for each rectangle of the DC's clip. What is
+// drawn is composed on the screen when the DC is released.
 template <typename F>
 void Paint(DeviceContext* dc, gfx::DrawOp op, F f) {
-    if (dc->clip.Empty()) return;
-    gfx::Painter p(*dc->target);
-    p.SetOrigin(dc->origin);
-    p.SetPatternOrigin(dc->origin);
-    p.SetOp(op);
-    for (const gfx::Rect& r : dc->clip.rects()) {
+    const std::vector<gfx::Rect>& rects = dc->clip.rects();
+    if (rects.empty()) return;
+    gfx::Painter& p = Prepared(dc, op);
+    if (rects.size() == 1) {
+        if (!(dc->painterClip == rects[0])) {
+            p.SetClip(rects[0]);
+            dc->painterClip = rects[0];
+        }
+        f(p);
+        return;
+    }
+    for (const gfx::Rect& r : rects) {
         p.SetClip(r);
         f(p);
     }
-    if (dc->kind == DeviceContext::Kind::Window && dc->window)
-        MarkStoreDirty(TopLevel(dc->window), dc->clip.Bounds());
+    dc->painterClip = rects.back();
 }
 
 // The drawing mode applied to a colour: false when nothing is drawn.
@@ -130,6 +149,57 @@ BOOL GetCurrentPositionEx(HDC hdc, POINT* pt) {
     return TRUE;
 }
 
+namespace {
+
+// The common case of a plot: a solid one-pixel line whose ends lie inside the
+// DC's only clip rectangle, in copy or invert mode. The pixels are those of
+// the raster core's line (pixel i steps i along the major axis and
+// floor((2*dmin*i + dmaj) / (2*dmaj)) across), without its clipping work.
+bool QuickLine(DeviceContext* dc, gfx::Point a, gfx::Point b, gfx::DrawOp op, gfx::Rgb c) {
+    if (op != gfx::DrawOp::Copy && op != gfx::DrawOp::Invert) return false;
+    const std::vector<gfx::Rect>& rects = dc->clip.rects();
+    if (rects.size() != 1 || dc->target->format() != gfx::PixelFormat::Rgb) return false;
+    const gfx::Rect& cr = rects[0];
+    const int ax = a.x + dc->origin.x, ay = a.y + dc->origin.y;
+    const int bx = b.x + dc->origin.x, by = b.y + dc->origin.y;
+    if (!cr.Contains(ax, ay) || !cr.Contains(bx, by)) return false;
+    const int dx = bx - ax, dy = by - ay;
+    const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    const bool xmajor = adx >= ady;
+    const int dmaj = xmajor ? adx : ady, dmin = xmajor ? ady : adx;
+    if (dmaj == 0) return true;  // the end point only: nothing to paint
+    const long long W = dc->target->width();
+    const long long stepMaj = xmajor ? (dx < 0 ? -1 : 1) : (dy < 0 ? -W : W);
+    const long long stepMin = xmajor ? (dy < 0 ? -W : W) : (dx < 0 ? -1 : 1);
+    uint32_t* px = dc->target->row32(ay) + ax;
+    const long long twoMin = 2LL * dmin, twoMaj = 2LL * dmaj;
+    long long r = dmaj;
+    if (op == gfx::DrawOp::Copy) {
+        for (int i = 0; i < dmaj; ++i) {
+            *px = c;
+            px += stepMaj;
+            r += twoMin;
+            if (r >= twoMaj) {
+                r -= twoMaj;
+                px += stepMin;
+            }
+        }
+    } else {
+        for (int i = 0; i < dmaj; ++i) {
+            *px = ~*px & 0xFFFFFFu;
+            px += stepMaj;
+            r += twoMin;
+            if (r >= twoMaj) {
+                r -= twoMaj;
+                px += stepMin;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 BOOL LineTo(HDC hdc, int x, int y) {
     DeviceContext* dc = DC(hdc);
     if (!dc) return FALSE;
@@ -140,6 +210,7 @@ BOOL LineTo(HDC hdc, int x, int y) {
     gfx::DrawOp op;
     gfx::Rgb c;
     if (!Mode(dc->rop2, pen->color, &op, &c)) return TRUE;
+    if (pen->width < 2 && pen->style == PS_SOLID && QuickLine(dc, a, b, op, c)) return TRUE;
     const gfx::LineStyle style = PenStyle(dc, pen, op);
     Paint(dc, op, [&](gfx::Painter& p) { p.Line(a, b, c, style); });
     return TRUE;

@@ -1,6 +1,7 @@
 // The frames the layer draws around windows: borders, sizing frames, the
 // caption with its boxes, and the place of the menu bar.
 #include <algorithm>
+#include <vector>
 
 #include "platform/win/core.h"
 
@@ -25,9 +26,27 @@ struct FramePainter {
         gfx::Rgb rgb = ToRgb(c);
         Each([&](gfx::Painter& q) { q.FillRect(r, rgb); });
     }
+    // The outermost ring of r: rows with the painter, the two columns pixel by
+    // pixel (a fill call per row of a one-pixel column costs more than the pixel).
     void Frame(const gfx::Rect& r, COLORREF c) {
-        gfx::Rgb rgb = ToRgb(c);
-        Each([&](gfx::Painter& q) { q.FrameRect(r, rgb); });
+        if (r.Empty()) return;
+        const gfx::Rgb rgb = ToRgb(c);
+        Each([&](gfx::Painter& q) {
+            q.FillRect({r.left, r.top, r.right, r.top + 1}, rgb);
+            q.FillRect({r.left, r.bottom - 1, r.right, r.bottom}, rgb);
+        });
+        Column(r.left, r.top + 1, r.bottom - 1, rgb);
+        if (r.right - 1 > r.left) Column(r.right - 1, r.top + 1, r.bottom - 1, rgb);
+    }
+    void Column(int x, int top, int bottom, gfx::Rgb rgb) {
+        const gfx::Point o = p.origin();
+        gfx::Bitmap& b = p.target();
+        for (const gfx::Rect& c : clip.rects()) {
+            const gfx::Rect part = gfx::Rect{x + o.x, top + o.y, x + o.x + 1, bottom + o.y}
+                                       .Intersect(c)
+                                       .Intersect(b.bounds());
+            for (int y = part.top; y < part.bottom; ++y) b.row32(y)[part.left] = rgb;
+        }
     }
     void Line(gfx::Point a, gfx::Point b, COLORREF c) {
         gfx::Rgb rgb = ToRgb(c);
@@ -42,6 +61,38 @@ struct FramePainter {
         Line({r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, SysColor(COLOR_BTNSHADOW));
     }
 };
+
+// A frame of rings, ring i (0 outermost) in colour ring[i], written row by
+// row: a row's left and right parts are one store row each, where drawing
+// each ring as a rectangle outline would visit every row once per ring.
+void Rings(FramePainter& fp, int width, int height, const std::vector<gfx::Rgb>& ring) {
+    const int f = int(ring.size());
+    const gfx::Point o = fp.p.origin();
+    gfx::Bitmap& b = fp.p.target();
+    for (const gfx::Rect& c : fp.clip.rects()) {
+        const gfx::Rect part = c.Intersect(b.bounds()).Intersect({o.x, o.y, o.x + width, o.y + height});
+        for (int sy = part.top; sy < part.bottom; ++sy) {
+            const int y = sy - o.y;
+            const int dy = std::min(y, height - 1 - y);
+            uint32_t* row = b.row32(sy);
+            auto put = [&](int x0, int x1) {  // window x range, clipped to the part
+                x0 = std::max(x0 + o.x, part.left);
+                x1 = std::min(x1 + o.x, part.right);
+                for (int sx = x0; sx < x1; ++sx) {
+                    const int x = sx - o.x;
+                    const int d = std::min({x, width - 1 - x, dy});
+                    row[sx] = ring[size_t(d)];
+                }
+            };
+            if (dy < f) {
+                put(0, width);
+            } else {
+                put(0, f);
+                put(width - f, width);
+            }
+        }
+    }
+}
 
 // The maximize box: a triangle up, or up and down when the window is maximized.
 void MaximizeBox(FramePainter& fp, const gfx::Rect& box, bool maximized) {
@@ -89,14 +140,14 @@ void PaintFrame(Window* w) {
     const COLORREF frame = SysColor(COLOR_WINDOWFRAME);
     const bool active = LooksActive(w);
     if (f == 1) {
-        fp.Frame({0, 0, width, height}, frame);
+        Rings(fp, width, height, {ToRgb(frame)});
     } else if (f > 1) {
         const bool sizing = (w->style & WS_THICKFRAME) != 0;
         const COLORREF band = sizing ? SysColor(active ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER)
                                      : SysColor(active ? COLOR_ACTIVECAPTION : COLOR_BTNFACE);
-        fp.Frame({0, 0, width, height}, frame);
-        for (int i = 1; i < f - 1; ++i) fp.Frame({i, i, width - i, height - i}, band);
-        fp.Frame({f - 1, f - 1, width - f + 1, height - f + 1}, frame);
+        std::vector<gfx::Rgb> ring(size_t(f), ToRgb(band));
+        ring.front() = ring.back() = ToRgb(frame);
+        Rings(fp, width, height, ring);
         if (sizing && !w->maximized) {
             // Notches mark where a corner drag sizes both ways.
             const int c = GetSystemMetrics(SM_CYCAPTION);

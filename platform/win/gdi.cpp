@@ -12,7 +12,11 @@ namespace win {
 
 DeviceContext* DC(HDC hdc) {
     if (!hdc || !HaveLayer()) return nullptr;
-    return L().dcs.count(hdc) ? hdc : nullptr;
+    Layer& l = L();
+    if (hdc == l.lastDC) return hdc;
+    if (!l.dcs.count(hdc)) return nullptr;
+    l.lastDC = hdc;
+    return hdc;
 }
 
 GdiObject* Obj(HGDIOBJ object) {
@@ -275,6 +279,7 @@ void FreeDC(DeviceContext* dc) {
         Release(dc->bitmap);
     }
     l.dcs.erase(dc);
+    if (l.lastDC == dc) l.lastDC = nullptr;
     delete dc;
 }
 
@@ -372,11 +377,6 @@ gfx::DrawOp BlitOp(DWORD rop, bool* ok) {
     }
 }
 
-void Mark(DeviceContext* dc) {
-    if (dc->kind == DeviceContext::Kind::Window && dc->window)
-        MarkStoreDirty(TopLevel(dc->window), dc->clip.Bounds());
-}
-
 }  // namespace
 
 BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop) {
@@ -403,7 +403,6 @@ BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop) {
         p.SetClip(cr);
         p.FillRect(r, c);
     }
-    Mark(dc);
     return TRUE;
 }
 
@@ -439,7 +438,6 @@ BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int xSrc, int
         p.SetClip(cr);
         p.Blit(part, {x, y});
     }
-    Mark(d);
     return TRUE;
 }
 

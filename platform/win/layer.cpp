@@ -46,13 +46,14 @@ Layer::~Layer() {
     for (GdiObject* o : stock) DeleteGdi(o);
 }
 
-Layer& L() {
+Layer* gLayer = nullptr;
+
+Layer& MakeLayer() {
     auto& s = State();
     if (!s) s = std::make_unique<Layer>();
+    gLayer = s.get();
     return *s;
 }
-
-bool HaveLayer() { return State() != nullptr; }
 
 bool StartLayer(const LayerOptions& options, std::string* error) {
     std::string local;
@@ -72,6 +73,7 @@ void StopLayer() {
     // The windows go without messages: their procedures may belong to a test
     // that has already ended.
     State().reset();
+    gLayer = nullptr;
 }
 
 void EnsureScreen() {
@@ -147,6 +149,10 @@ void Compose() {
     Layer& l = L();
     if (!l.screen) return;
     gfx::Bitmap& screen = l.screen->bitmap();
+    // What contexts not yet released have drawn counts too.
+    for (const DeviceContext* dc : l.dcs)
+        if (dc->kind == DeviceContext::Kind::Window && W(dc->window))
+            MarkStoreDirty(TopLevel(dc->window), dc->clip.Bounds());
     gfx::Rect dirty = l.screenDirty.Intersect(screen.bounds());
     l.screenDirty = {};
     if (dirty.Empty()) return;

@@ -20,8 +20,6 @@ void Draw(DeviceContext* dc, int x, int y, std::u32string_view chars, bool opaqu
         p.SetClip(r);
         face.Draw(p, {x, y}, chars, ink, opt);
     }
-    if (dc->kind == DeviceContext::Kind::Window && dc->window)
-        MarkStoreDirty(TopLevel(dc->window), dc->clip.Bounds());
 }
 
 struct Line {

@@ -74,6 +74,53 @@ TEST_F(Gdi, LineToLeavesTheEndPointUnpainted) {
     EXPECT_EQ(MoveTo(dc, 9, 8), MAKELONG(5, 5));
 }
 
+// Lines are the raster core's lines, whichever way the layer draws them
+// (inside one clip rectangle, clipped by several, or crossing the edge).
+TEST_F(Gdi, LinesMatchTheRasterCore) {
+    struct Seg {
+        int x0, y0, x1, y1;
+    };
+    const Seg segs[] = {{1, 1, 38, 5},  {38, 5, 2, 30}, {2, 30, 20, 39}, {20, 0, 21, 39},
+                        {0, 20, 39, 21}, {5, 5, 9, 17}, {33, 2, 4, 3},   {-10, -5, 50, 45},
+                        {10, 10, 10, 10}, {39, 39, 0, 0}};
+    for (int rop : {R2_COPYPEN, R2_NOT}) {
+        gfx::Bitmap expect(40, 40, gfx::PixelFormat::Rgb, gfx::kWhite);
+        gfx::Painter p(expect);
+        p.SetOp(rop == R2_NOT ? gfx::DrawOp::Invert : gfx::DrawOp::Copy);
+        for (const Seg& s : segs) p.Line({s.x0, s.y0}, {s.x1, s.y1}, 0x00FF00, {.include_end = false});
+        RECT all{0, 0, 40, 40};
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        HPEN green = CreatePen(PS_SOLID, 1, kGreen);
+        HPEN was = SelectObject(dc, green);
+        SetROP2(dc, rop);
+        for (const Seg& s : segs) {
+            MoveTo(dc, s.x0, s.y0);
+            LineTo(dc, s.x1, s.y1);
+        }
+        // The same through a clip of two rectangles.
+        ExcludeClipRect(dc, 0, 39, 1, 40);
+        for (const Seg& s : segs) {
+            MoveTo(dc, s.x0, s.y0);
+            LineTo(dc, s.x1, s.y1);
+        }
+        for (const Seg& s : segs) p.Line({s.x0, s.y0}, {s.x1, s.y1}, 0x00FF00, {.include_end = false});
+        int differ = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                if (!(x == 0 && y == 39) &&
+                    GetPixel(dc, x, y) != RGB(gfx::RedOf(expect.Get(x, y)), gfx::GreenOf(expect.Get(x, y)),
+                                              gfx::BlueOf(expect.Get(x, y))))
+                    ++differ;
+        EXPECT_EQ(differ, 0) << rop;
+        SetROP2(dc, R2_COPYPEN);
+        SelectObject(dc, was);
+        DeleteObject(green);
+        // A fresh clip for the next round.
+        SelectObject(dc, old);
+        SelectObject(dc, bmp);
+    }
+}
+
 TEST_F(Gdi, DottedPenGapsFollowTheBackgroundMode) {
     HPEN dot = CreatePen(PS_DOT, 1, kBlue);
     HPEN was = SelectObject(dc, dot);
