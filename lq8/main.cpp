@@ -4,7 +4,6 @@
 #include <string>
 
 #include "classes/openfile.h"
-#include "lq8/file_dialogs.h"
 #include "lq8/initapp.h"
 #include "platform/win/dialog_layer.h"
 #include "platform/win/layer.h"
@@ -20,7 +19,6 @@ int main() {
     }
     win::InstallDialogLayer();  // menus, dialogs and controls
     classes::UseLayerFileDialogs();  // the open and save dialogs of the file commands
-    lq8::InstallFileDialogs();
     lq8::RegisterResources();
     static int instance;  // the instance handle is a token the layer does not look into
     const int status = lq8::WINMAIN(reinterpret_cast<win::HINSTANCE>(&instance), nullptr, "", 1);

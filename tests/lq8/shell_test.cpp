@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "classes/openfile.h"
 #include "lq8/graph.h"
-#include "lq8/file_dialogs.h"
 #include "lq8/initapp.h"
 #include "lq8/table.h"
 #include "lq8/vars.h"
@@ -74,7 +74,7 @@ protected:
         started_ = true;
         win::InstallDialogLayer();
         lq8::ResetVars();
-        lq8::InstallFileDialogs();
+        classes::UseLayerFileDialogs();
         lq8::RegisterResources();
         static int instance;
         return lq8::WINMAIN(reinterpret_cast<win::HINSTANCE>(&instance), nullptr, "", 1);
