@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "platform/host/screen_base.h"
 
@@ -168,6 +169,7 @@ class SdlScreen : public ScreenBase {
   }
 
   bool WaitEvent(Event* e) override {
+    if (TakePendingResize(e)) return true;
     Present();
     if (scripted()) {
       // The window still answers: closing it ends the run, resizing it is followed.
@@ -182,6 +184,7 @@ class SdlScreen : public ScreenBase {
   }
 
   bool PollEvent(Event* e) override {
+    if (TakePendingResize(e)) return true;
     if (SDL_GetTicks() - last_present_ > 20) Present();
     if (scripted()) return PumpWindowOnly(e);
     SDL_Event ev;
@@ -260,6 +263,13 @@ class SdlScreen : public ScreenBase {
     *y = int(std::clamp<long long>((py - r.y) * bitmap_.height() / r.h, 0, bitmap_.height() - 1));
   }
 
+  bool TakePendingResize(Event* e) {
+    if (!pending_resize_) return false;
+    *e = *pending_resize_;
+    pending_resize_.reset();
+    return true;
+  }
+
   void DropTexture() {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
@@ -321,7 +331,13 @@ class SdlScreen : public ScreenBase {
         if (k == Key::Enter && (mods & kModAlt)) {  // Alt+Enter: full screen, for the host alone
           if (ev.type == SDL_KEYDOWN && !ev.key.repeat) {
             const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+            if (!full) SDL_GetWindowSize(window_, &windowed_w_, &windowed_h_);
             SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            // Back from full screen: the size from before, also where no
+            // window manager reports it.
+            if (full && windowed_w_ > 0) SDL_SetWindowSize(window_, windowed_w_, windowed_h_);
+            Event resized;
+            if (FollowWindow(&resized)) pending_resize_ = resized;
           }
           return false;
         }
@@ -384,6 +400,8 @@ class SdlScreen : public ScreenBase {
   int tex_w_ = 0, tex_h_ = 0;
   int zoom_ = 1;
   Uint32 last_present_ = 0;
+  int windowed_w_ = 0, windowed_h_ = 0;
+  std::optional<Event> pending_resize_;
 };
 
 }  // namespace
