@@ -1,12 +1,15 @@
 #include "tests/lq8/app_harness.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "classes/bmp_pictures.h"
 #include "platform/gfx/font.h"
@@ -17,10 +20,17 @@ namespace lq8test {
 
 namespace fs = std::filesystem;
 
+Run::~Run() {
+    if (dir.empty() || std::getenv("LQ_KEEP_SCREENS") || testing::Test::HasFailure()) return;
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
 Run RunLq8(const std::string& name, const std::vector<std::string>& lines,
            const std::function<void(const std::string& dir)>& prepare) {
     Run run;
-    run.dir = (fs::temp_directory_path() / ("lq8_app_" + name)).string();
+    // One folder per run and process: test cases run side by side.
+    run.dir = (fs::temp_directory_path() / ("lq8_app_" + name + "_" + std::to_string(getpid()))).string();
     fs::remove_all(run.dir);
     fs::create_directories(run.dir);
     if (prepare) prepare(run.dir);

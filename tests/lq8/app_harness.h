@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gfx/bitmap.h"
@@ -16,6 +17,12 @@ struct Run {
     int status = -1;    // exit status of the program
     std::string err;    // what it wrote to stderr
     std::string dir;    // its working folder, where the screenshots are
+    // The folder is removed at the end unless the test failed (to look at
+    // its screenshots) or LQ_KEEP_SCREENS is set.
+    ~Run();
+    Run() = default;
+    Run(Run&& o) noexcept : status(o.status), err(std::move(o.err)), dir(std::move(o.dir)) { o.dir.clear(); }
+    Run(const Run&) = delete;
 };
 
 // Runs lq8 headless in a fresh folder named after `name` with the script
