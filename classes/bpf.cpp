@@ -1,72 +1,365 @@
 #include "classes/bpf.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace classes {
 
-void Bpf(int16_t Sign, float T, float* X1, float* X2, int16_t Npow) {
-    if (Npow < 0 || Npow > kBpfMaxPow) return;
-    const int16_t Nmax = static_cast<int16_t>(std::pow(2.0, Npow));
+// The transform runs its stages exactly as the radix-2 algorithm states them:
+// in stage LAYER the span is NN = Nmax / 2^LAYER, group g covers the 2 * NN
+// elements from 2 * NN * g, and its upper half is rotated by
+// exp(i * NW * zz), NW being g written in Npow - 1 bits and read backwards;
+// then the difference goes to the upper and the sum to the lower element,
+// each rounded to float. Three things make it fast without changing a bit:
+//  - the cosine and sine of a group depend only on the length, the direction
+//    and g (not on the stage), so they are computed once per length and
+//    direction, by the same expressions, and kept;
+//  - two stages share one pass over the data: stage LAYER's group g and
+//    stage LAYER + 1's groups 2g and 2g + 1 cover the same elements, so each
+//    element is loaded once, goes through both butterflies with its rounding
+//    to float in between, and is stored once;
+//  - the butterflies of a group are independent, so where the processor
+//    has a vector unit they run four at a time in its double lanes.
+// The bit-reversal table of the final reordering is kept the same way.
+
+namespace {
+
+struct Tables {
+    std::vector<double> cs0, cs1;  // cosine and sine of each group's angle
+    std::vector<int16_t> reversed; // i written in Npow bits and read backwards
+    std::vector<int16_t> swaps;    // the pairs (i, reversed[i]) with reversed[i] > i
+};
+
+// Bit-reversed counter of the algorithm: advances NW whose top bit is
+// MSK[start], MSK[m] = Nmax / 2^(m + 1).
+void Advance(int16_t& NW, int16_t start, int16_t Npow, const int16_t* MSK) {
+    int16_t LOC = start;
+    while (LOC < Npow) {
+        const int16_t LL = static_cast<int16_t>(NW - MSK[LOC]);
+        if (LL > 0) {
+            NW = LL;
+            ++LOC;
+        } else if (LL == 0) {
+            NW = MSK[LOC + 1];
+            return;
+        } else {
+            NW = static_cast<int16_t>(NW + MSK[LOC]);
+            return;
+        }
+    }
+}
+
+const Tables& TablesFor(int16_t Sign, int16_t Npow) {
+    static Tables cache[2][kBpfMaxPow + 1];
+    Tables& t = cache[Sign < 0 ? 0 : 1][Npow];
+    if (!t.reversed.empty()) return t;
+    const int16_t Nmax = static_cast<int16_t>(1 << Npow);
     const double zz = Sign * 6.283185306 / Nmax;
-    const double Delta = Sign < 0 ? double(T) : 1.0 / (Nmax * double(T));
     int16_t MSK[kBpfMaxPow + 1] = {};
     if (Npow > 0) {
         MSK[0] = static_cast<int16_t>(Nmax >> 1);
         for (int m = 1; m < Npow; ++m) MSK[m] = static_cast<int16_t>(MSK[m - 1] >> 1);
     }
-    // Advances NW as a bit-reversed counter whose top bit is MSK[start].
-    auto advance = [&](int16_t& NW, int16_t start) {
-        int16_t LOC = start;
-        while (LOC < Npow) {
-            const int16_t LL = static_cast<int16_t>(NW - MSK[LOC]);
-            if (LL > 0) {
-                NW = LL;
-                ++LOC;
-            } else if (LL == 0) {
-                NW = MSK[LOC + 1];
-                return;
-            } else {
-                NW = static_cast<int16_t>(NW + MSK[LOC]);
-                return;
-            }
-        }
-    };
-    int16_t NN = Nmax, MM = 2;
-    for (int16_t LAYER = 1; LAYER <= Npow; ++LAYER) {
-        NN = static_cast<int16_t>(NN >> 1);
-        int16_t NW = 0;
-        for (int i = 1; i <= MM; i += 2) {
-            int II = NN * i - 1;
-            const double w = NW * zz;
-            const double cs0 = std::cos(w), cs1 = std::sin(w);
-            for (int j = 1; j <= NN; ++j) {
-                ++II;
-                const int IJ = II - NN;
-                const double XAr = double(X1[II]) * cs0 - double(X2[II]) * cs1;
-                const double XAi = double(X1[II]) * cs1 + double(X2[II]) * cs0;
-                X1[II] = static_cast<float>(double(X1[IJ]) - XAr);
-                X2[II] = static_cast<float>(double(X2[IJ]) - XAi);
-                X1[IJ] = static_cast<float>(double(X1[IJ]) + XAr);
-                X2[IJ] = static_cast<float>(double(X2[IJ]) + XAi);
-            }
-            if (i + 2 <= MM) advance(NW, 1);
-        }
-        MM = static_cast<int16_t>(MM * 2);
-    }
+    const int groups = Nmax / 2;
+    t.cs0.resize(groups);
+    t.cs1.resize(groups);
     int16_t NW = 0;
-    for (int i = 0; i < Nmax; ++i) {
-        const double HOLDr = X1[NW], HOLDi = X2[NW];
-        if (NW > i) {
-            X1[NW] = static_cast<float>(double(X1[i]) * Delta);
-            X2[NW] = static_cast<float>(double(X2[i]) * Delta);
-            X1[i] = static_cast<float>(HOLDr * Delta);
-            X2[i] = static_cast<float>(HOLDi * Delta);
-        } else if (NW == i) {
-            X1[i] = static_cast<float>(HOLDr * Delta);
-            X2[i] = static_cast<float>(HOLDi * Delta);
-        }
-        if (i + 1 < Nmax) advance(NW, 0);
+    for (int g = 0; g < groups; ++g) {
+        const double w = NW * zz;
+        t.cs0[g] = std::cos(w);
+        t.cs1[g] = std::sin(w);
+        if (g + 1 < groups) Advance(NW, 1, Npow, MSK);
     }
+    t.reversed.resize(Nmax);
+    NW = 0;
+    for (int i = 0; i < Nmax; ++i) {
+        t.reversed[i] = NW;
+        if (NW > i) {
+            t.swaps.push_back(static_cast<int16_t>(i));
+            t.swaps.push_back(NW);
+        }
+        if (i + 1 < Nmax) Advance(NW, 0, Npow, MSK);
+    }
+    return t;
+}
+
+// One butterfly: the upper element (ur, ui) rotated by (c, s); the sum goes
+// to (lr, li), the difference to (ur, ui), each rounded to float.
+inline void Butterfly(double c, double s, float& lr, float& li, float& ur, float& ui) {
+    const double xr = double(ur) * c - double(ui) * s;
+    const double xi = double(ur) * s + double(ui) * c;
+    const double l_r = lr, l_i = li;
+    ur = static_cast<float>(l_r - xr);
+    ui = static_cast<float>(l_i - xi);
+    lr = static_cast<float>(l_r + xr);
+    li = static_cast<float>(l_i + xi);
+}
+
+inline void Scale(float& x, double scale) { x = static_cast<float>(x * scale); }
+
+// One stage of span NN over all groups; the stored values are multiplied by
+// scale (1 except in the last stage).
+void Stage(float* X1, float* X2, int n, int NN, const double* cs0, const double* cs1, double scale) {
+    for (int base = 0, g = 0; base < n; base += 2 * NN, ++g) {
+        float* r0 = X1 + base;
+        float* i0 = X2 + base;
+        float* r1 = r0 + NN;
+        float* i1 = i0 + NN;
+        for (int j = 0; j < NN; ++j) {
+            Butterfly(cs0[g], cs1[g], r0[j], i0[j], r1[j], i1[j]);
+            if (scale != 1.0) {
+                Scale(r0[j], scale);
+                Scale(i0[j], scale);
+                Scale(r1[j], scale);
+                Scale(i1[j], scale);
+            }
+        }
+    }
+}
+
+// Two stages in one pass: span 2q and then q. The block of group g holds the
+// quarters a0 a1 a2 a3 of q elements each: the first stage pairs a0 with a2
+// and a1 with a3 (twiddle g), the second a0 with a1 (twiddle 2g) and a2 with
+// a3 (twiddle 2g + 1).
+void TwoStages(float* X1, float* X2, int n, int q, const double* cs0, const double* cs1,
+               double scale) {
+    for (int base = 0, g = 0; base < n; base += 4 * q, ++g) {
+        float* r = X1 + base;
+        float* i = X2 + base;
+        for (int j = 0; j < q; ++j) {
+            float r0 = r[j], i0 = i[j], r1 = r[q + j], i1 = i[q + j];
+            float r2 = r[2 * q + j], i2 = i[2 * q + j], r3 = r[3 * q + j], i3 = i[3 * q + j];
+            Butterfly(cs0[g], cs1[g], r0, i0, r2, i2);
+            Butterfly(cs0[g], cs1[g], r1, i1, r3, i3);
+            Butterfly(cs0[2 * g], cs1[2 * g], r0, i0, r1, i1);
+            Butterfly(cs0[2 * g + 1], cs1[2 * g + 1], r2, i2, r3, i3);
+            if (scale != 1.0) {
+                for (float* x : {&r0, &i0, &r1, &i1, &r2, &i2, &r3, &i3}) Scale(*x, scale);
+            }
+            r[j] = r0, i[j] = i0, r[q + j] = r1, i[q + j] = i1;
+            r[2 * q + j] = r2, i[2 * q + j] = i2, r[3 * q + j] = r3, i[3 * q + j] = i3;
+        }
+    }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define LQ_BPF_AVX 1
+
+// The same passes on four butterflies at a time in the double lanes of the
+// vector unit: converting four floats to doubles is exact, converting back
+// rounds to nearest like the scalar casts, and products and sums are never
+// fused, so every value is the same bit for bit.
+#define LQ_AVX __attribute__((target("avx2")))
+
+struct Lanes {
+    __m256d re, im;
+};
+
+LQ_AVX inline __m256d Widen(const float* p) { return _mm256_cvtps_pd(_mm_loadu_ps(p)); }
+LQ_AVX inline __m128 Narrow(__m256d d) { return _mm256_cvtpd_ps(d); }
+
+// Butterfly on lanes of doubles holding floats. The results are rounded to
+// float: Butterfly4 widens them again for a following stage, Butterfly4Out
+// leaves them as floats for storing.
+LQ_AVX inline void Butterfly4Out(__m256d c, __m256d s, __m256d lr, __m256d li, __m256d ur,
+                                 __m256d ui, __m128& olr, __m128& oli, __m128& our, __m128& oui) {
+    const __m256d xr = _mm256_sub_pd(_mm256_mul_pd(ur, c), _mm256_mul_pd(ui, s));
+    const __m256d xi = _mm256_add_pd(_mm256_mul_pd(ur, s), _mm256_mul_pd(ui, c));
+    our = Narrow(_mm256_sub_pd(lr, xr));
+    oui = Narrow(_mm256_sub_pd(li, xi));
+    olr = Narrow(_mm256_add_pd(lr, xr));
+    oli = Narrow(_mm256_add_pd(li, xi));
+}
+
+LQ_AVX inline void Butterfly4(__m256d c, __m256d s, __m256d& lr, __m256d& li, __m256d& ur,
+                              __m256d& ui) {
+    __m128 a, b, e, f;
+    Butterfly4Out(c, s, lr, li, ur, ui, a, b, e, f);
+    lr = _mm256_cvtps_pd(a);
+    li = _mm256_cvtps_pd(b);
+    ur = _mm256_cvtps_pd(e);
+    ui = _mm256_cvtps_pd(f);
+}
+
+// Stores four floats, multiplied by the scale of the last stage if any.
+LQ_AVX inline void Put(float* p, __m128 v, __m256d scale, bool scaled) {
+    _mm_storeu_ps(p, scaled ? Narrow(_mm256_mul_pd(_mm256_cvtps_pd(v), scale)) : v);
+}
+
+LQ_AVX void StageAvx(float* X1, float* X2, int n, int NN, const double* cs0, const double* cs1,
+                     double scale) {
+    const bool scaled = scale != 1.0;
+    const __m256d k = _mm256_set1_pd(scale);
+    for (int base = 0, g = 0; base < n; base += 2 * NN, ++g) {
+        const __m256d c = _mm256_set1_pd(cs0[g]), s = _mm256_set1_pd(cs1[g]);
+        float* r0 = X1 + base;
+        float* i0 = X2 + base;
+        float* r1 = r0 + NN;
+        float* i1 = i0 + NN;
+        for (int j = 0; j < NN; j += 4) {
+            __m128 lr, li, ur, ui;
+            Butterfly4Out(c, s, Widen(r0 + j), Widen(i0 + j), Widen(r1 + j), Widen(i1 + j), lr, li, ur, ui);
+            Put(r0 + j, lr, k, scaled);
+            Put(i0 + j, li, k, scaled);
+            Put(r1 + j, ur, k, scaled);
+            Put(i1 + j, ui, k, scaled);
+        }
+    }
+}
+
+LQ_AVX void TwoStagesAvx(float* X1, float* X2, int n, int q, const double* cs0, const double* cs1,
+                         double scale) {
+    const bool scaled = scale != 1.0;
+    const __m256d k = _mm256_set1_pd(scale);
+    for (int base = 0, g = 0; base < n; base += 4 * q, ++g) {
+        const __m256d c = _mm256_set1_pd(cs0[g]), s = _mm256_set1_pd(cs1[g]);
+        const __m256d cA = _mm256_set1_pd(cs0[2 * g]), sA = _mm256_set1_pd(cs1[2 * g]);
+        const __m256d cB = _mm256_set1_pd(cs0[2 * g + 1]), sB = _mm256_set1_pd(cs1[2 * g + 1]);
+        float* r = X1 + base;
+        float* i = X2 + base;
+        for (int j = 0; j < q; j += 4) {
+            __m256d r0 = Widen(r + j), i0 = Widen(i + j);
+            __m256d r1 = Widen(r + q + j), i1 = Widen(i + q + j);
+            __m256d r2 = Widen(r + 2 * q + j), i2 = Widen(i + 2 * q + j);
+            __m256d r3 = Widen(r + 3 * q + j), i3 = Widen(i + 3 * q + j);
+            Butterfly4(c, s, r0, i0, r2, i2);
+            Butterfly4(c, s, r1, i1, r3, i3);
+            __m128 o0, p0, o1, p1, o2, p2, o3, p3;
+            Butterfly4Out(cA, sA, r0, i0, r1, i1, o0, p0, o1, p1);
+            Butterfly4Out(cB, sB, r2, i2, r3, i3, o2, p2, o3, p3);
+            Put(r + j, o0, k, scaled);
+            Put(i + j, p0, k, scaled);
+            Put(r + q + j, o1, k, scaled);
+            Put(i + q + j, p1, k, scaled);
+            Put(r + 2 * q + j, o2, k, scaled);
+            Put(i + 2 * q + j, p2, k, scaled);
+            Put(r + 3 * q + j, o3, k, scaled);
+            Put(i + 3 * q + j, p3, k, scaled);
+        }
+    }
+}
+
+// The last two stages (span 2, then 1): each block is four consecutive
+// elements, so four blocks are loaded and transposed, lane m working on
+// block g + m. The twiddles of the second stage come from the even and odd
+// groups of the length's table.
+LQ_AVX void LastTwoStagesAvx(float* X1, float* X2, int n, const double* cs0, const double* cs1,
+                             double scale) {
+    const bool scaled = scale != 1.0;
+    const __m256d k = _mm256_set1_pd(scale);
+    for (int g = 0; g < n / 4; g += 4) {
+        const __m256d c = _mm256_loadu_pd(cs0 + g), s = _mm256_loadu_pd(cs1 + g);
+        const __m256d e0 = _mm256_loadu_pd(cs0 + 2 * g), e1 = _mm256_loadu_pd(cs0 + 2 * g + 4);
+        const __m256d f0 = _mm256_loadu_pd(cs1 + 2 * g), f1 = _mm256_loadu_pd(cs1 + 2 * g + 4);
+        // Even entries 2g, 2g + 2, ... and odd entries 2g + 1, ... in group order.
+        const __m256d cA = _mm256_permute4x64_pd(_mm256_unpacklo_pd(e0, e1), 0xD8);
+        const __m256d cB = _mm256_permute4x64_pd(_mm256_unpackhi_pd(e0, e1), 0xD8);
+        const __m256d sA = _mm256_permute4x64_pd(_mm256_unpacklo_pd(f0, f1), 0xD8);
+        const __m256d sB = _mm256_permute4x64_pd(_mm256_unpackhi_pd(f0, f1), 0xD8);
+        float* r = X1 + 4 * g;
+        float* i = X2 + 4 * g;
+        __m128 a0 = _mm_loadu_ps(r), a1 = _mm_loadu_ps(r + 4), a2 = _mm_loadu_ps(r + 8),
+               a3 = _mm_loadu_ps(r + 12);
+        __m128 b0 = _mm_loadu_ps(i), b1 = _mm_loadu_ps(i + 4), b2 = _mm_loadu_ps(i + 8),
+               b3 = _mm_loadu_ps(i + 12);
+        _MM_TRANSPOSE4_PS(a0, a1, a2, a3);
+        _MM_TRANSPOSE4_PS(b0, b1, b2, b3);
+        __m256d r0 = _mm256_cvtps_pd(a0), r1 = _mm256_cvtps_pd(a1), r2 = _mm256_cvtps_pd(a2),
+                r3 = _mm256_cvtps_pd(a3);
+        __m256d i0 = _mm256_cvtps_pd(b0), i1 = _mm256_cvtps_pd(b1), i2 = _mm256_cvtps_pd(b2),
+                i3 = _mm256_cvtps_pd(b3);
+        Butterfly4(c, s, r0, i0, r2, i2);
+        Butterfly4(c, s, r1, i1, r3, i3);
+        Butterfly4Out(cA, sA, r0, i0, r1, i1, a0, b0, a1, b1);
+        Butterfly4Out(cB, sB, r2, i2, r3, i3, a2, b2, a3, b3);
+        if (scaled) {
+            for (__m128* v : {&a0, &a1, &a2, &a3, &b0, &b1, &b2, &b3})
+                *v = Narrow(_mm256_mul_pd(_mm256_cvtps_pd(*v), k));
+        }
+        _MM_TRANSPOSE4_PS(a0, a1, a2, a3);
+        _MM_TRANSPOSE4_PS(b0, b1, b2, b3);
+        _mm_storeu_ps(r, a0), _mm_storeu_ps(r + 4, a1), _mm_storeu_ps(r + 8, a2);
+        _mm_storeu_ps(r + 12, a3);
+        _mm_storeu_ps(i, b0), _mm_storeu_ps(i + 4, b1), _mm_storeu_ps(i + 8, b2);
+        _mm_storeu_ps(i + 12, b3);
+    }
+}
+#endif
+
+bool& VectorUnitWanted() {
+    static bool wanted = true;
+    return wanted;
+}
+
+bool UseVectorUnit() {
+#ifdef LQ_BPF_AVX
+    static const bool present = __builtin_cpu_supports("avx2");
+    return present && VectorUnitWanted();
+#else
+    return false;
+#endif
+}
+
+void RunStage(float* X1, float* X2, int n, int NN, const double* cs0, const double* cs1, double scale) {
+#ifdef LQ_BPF_AVX
+    if (UseVectorUnit() && NN % 4 == 0) return StageAvx(X1, X2, n, NN, cs0, cs1, scale);
+#endif
+    Stage(X1, X2, n, NN, cs0, cs1, scale);
+}
+
+void RunTwoStages(float* X1, float* X2, int n, int q, const double* cs0, const double* cs1,
+                  double scale) {
+#ifdef LQ_BPF_AVX
+    if (UseVectorUnit() && q % 4 == 0) return TwoStagesAvx(X1, X2, n, q, cs0, cs1, scale);
+    if (UseVectorUnit() && q == 1 && n >= 16) return LastTwoStagesAvx(X1, X2, n, cs0, cs1, scale);
+#endif
+    TwoStages(X1, X2, n, q, cs0, cs1, scale);
+}
+
+// The final reordering: element i takes the element at the bit-reversed
+// index, pair by pair. The scaling by Delta was applied by the last stage.
+void Reorder(float* X1, float* X2, const std::vector<int16_t>& swaps) {
+    for (size_t k = 0; k < swaps.size(); k += 2) {
+        const int a = swaps[k], b = swaps[k + 1];
+        std::swap(X1[a], X1[b]);
+        std::swap(X2[a], X2[b]);
+    }
+}
+
+}  // namespace
+
+void BpfUseVectorUnit(bool wanted) { VectorUnitWanted() = wanted; }
+
+void Bpf(int16_t Sign, float T, float* X1, float* X2, int16_t Npow) {
+    if (Npow < 0 || Npow > kBpfMaxPow) return;
+    const int Nmax = static_cast<int16_t>(std::pow(2.0, Npow));
+    const double Delta = Sign < 0 ? double(T) : 1.0 / (static_cast<int16_t>(Nmax) * double(T));
+    const Tables& t = TablesFor(Sign, Npow);
+    if (Npow == 0) {
+        X1[0] = static_cast<float>(X1[0] * Delta);
+        X2[0] = static_cast<float>(X2[0] * Delta);
+        return;
+    }
+    // An odd number of stages starts with one stage alone; the rest go in
+    // pairs, the last pair ending with span 1. Every element is multiplied by
+    // Delta once, when the last stage stores it: the same product, of the
+    // same rounded value, as in the reordering pass of the algorithm, which
+    // then only moves the elements.
+    int LAYER = 1;
+    int NN = Nmax >> 1;
+    if (Npow % 2 == 1) {
+        RunStage(X1, X2, Nmax, NN, t.cs0.data(), t.cs1.data(), Npow == 1 ? Delta : 1.0);
+        ++LAYER;
+        NN >>= 1;
+    }
+    for (; LAYER < Npow; LAYER += 2, NN >>= 2)
+        RunTwoStages(X1, X2, Nmax, NN / 2, t.cs0.data(), t.cs1.data(), LAYER + 1 == Npow ? Delta : 1.0);
+    Reorder(X1, X2, t.swaps);
 }
 
 }  // namespace classes

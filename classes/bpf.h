@@ -17,4 +17,8 @@ constexpr int kBpfMaxPow = 13;
 // natural order. Npow outside 0 ... 13 leaves the arrays untouched.
 void Bpf(int16_t Sign, float T, float* X1, float* X2, int16_t Npow);
 
+// The transform uses the processor's vector unit when it has one; both ways
+// give the same bits. Tests switch it off to check the plain way as well.
+void BpfUseVectorUnit(bool wanted);
+
 }  // namespace classes
