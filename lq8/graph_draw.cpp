@@ -1,6 +1,6 @@
 // The plot renderers: grid and labels, curve, histogram, stems.
 #include <cstdio>
-#include <cstring>
+#include <string>
 
 #include "classes/convert.h"
 #include "lq8/graph.h"
@@ -35,10 +35,9 @@ void Delete(T object) {
 constexpr int NX = 4, NY = 4;
 
 // Writes a label; the label buffer holds 20 characters, a longer text is cut.
-void Label(HDC hdc, int x, int y, const char* text) {
-    char buf[20];
-    std::snprintf(buf, sizeof buf, "%s", text);
-    TextOut(hdc, x, y, buf, static_cast<int>(std::strlen(buf)));
+void Label(HDC hdc, int x, int y, const std::string& text) {
+    const std::string cut = text.substr(0, 19);
+    TextOut(hdc, x, y, cut.c_str(), static_cast<int>(cut.size()));
 }
 
 void ValueLabel(HDC hdc, int x, int y, double v) {

@@ -51,6 +51,8 @@ protected:
         win::SetMessageBoxRecorder({});
         lq8::ResetVars();
         std::filesystem::current_path(old_);
+        std::error_code ec;
+        if (!HasFailure()) std::filesystem::remove_all(dir_, ec);
     }
 
     // Runs the program's entry on the script; the windows stay until the end
