@@ -397,4 +397,19 @@ TEST(App, EscEndsTheProgramFromTheModellingWindow) {
                 FindText(Shot(run, "modelled.png"), "Моделирование", kBlack, kScreen));
 }
 
+TEST(App, AboutDialogShowsItsPicture) {
+    auto run = RunLq8("about", {"menu Помощь/О программе", "screenshot about.png", "key Enter",
+                                "screenshot closed.png", "key Esc"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const gfx::Bitmap about = Shot(run, "about.png");
+    EXPECT_TRUE(FindText(about, "О программе", 0xFFFFFF, kScreen));
+    EXPECT_TRUE(FindText(about, "ZUR-практикум: LQ-8", kBlack, kScreen));
+    EXPECT_TRUE(FindText(about, "\"Исследование случайных процессов\"", kBlack, kScreen));
+    EXPECT_TRUE(FindText(about, "Лабораторная работа LQ-8", kBlack, kScreen));  // the credits
+    // The colour picture: its red realisation, magenta bars and green density.
+    EXPECT_GT(lq8test::CountColour(about, 0xFF00FF, kScreen), 300);
+    EXPECT_GT(lq8test::CountColour(about, 0x008000, kScreen), 100);
+    EXPECT_FALSE(FindText(Shot(run, "closed.png"), "О программе", 0xFFFFFF, kScreen));
+}
+
 }  // namespace

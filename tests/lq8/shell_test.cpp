@@ -425,3 +425,47 @@ TEST_F(Shell, FilterAndLimiterWindowsShowTheirFields) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Shell, TheProgramEndsOnExitEscAndClose) {
+    for (const char* end : {"menu Файл/Выход", "key Esc", "key Alt+F4"}) {
+        SCOPED_TRACE(end);
+        // Nothing after the end is carried out.
+        EXPECT_EQ(Run({end, "menu Закон/Добавить.../Фототелеграфный", "key Enter"}), 0);
+        EXPECT_EQ(lq8::ZT.getSize(), 0);
+        EXPECT_EQ(lq8::A, nullptr);  // released
+        win::StopLayer();
+        started_ = false;
+    }
+}
+
+TEST_F(Shell, SavingASignalFile) {
+    Lines s;
+    s.push_back("menu Файл/Сохранить как...");
+    s.push_back("key Esc");  // cancelled: nothing written
+    s.push_back("menu Закон/Добавить.../Равномерный");
+    Fill(s, {"-1", "1"});
+    s.push_back("menu Моделирование/Моделирование");
+    CloseModelling(s);
+    s.push_back("menu Файл/Сохранить как...");
+    s.push_back("text \"out.sig\"");
+    s.push_back("key Enter");
+    ASSERT_EQ(Run(s), 0);
+    EXPECT_TRUE(boxes.empty());
+    ASSERT_TRUE(std::filesystem::exists("out.sig"));
+    EXPECT_EQ(std::filesystem::file_size("out.sig"), 22u + 4u * 1024u);
+    std::ifstream f("out.sig", std::ios::binary);
+    char signature[12];
+    f.read(signature, 12);
+    EXPECT_EQ(std::string(signature, 12), "LQ-8 Signal.");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
+}
+
+TEST_F(Shell, AboutDialogFlagsItsPicture) {
+    ASSERT_EQ(Run({"menu Помощь/О программе", "key Enter", "menu Помощь/Помощь"}), 0);
+    EXPECT_EQ(lq8::IsHelpAbout, 0);
+    EXPECT_TRUE(boxes.empty());
+}
+
+}  // namespace
