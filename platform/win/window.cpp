@@ -260,6 +260,9 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
                              : ScreenClientOrigin(w);
     SendMessage(w, WM_MOVE, 0, MAKELPARAM(unsigned(o.x), unsigned(o.y)));
     if (!W(w)) return nullptr;
+    // The program's main window names the host window.
+    if (!w->parent && !w->owner && !(style & WS_POPUP) && l.screen && !w->text.empty())
+        l.screen->SetTitle(w->text);
     if (style & WS_MAXIMIZE) ShowWindow(w, (style & WS_VISIBLE) ? SW_SHOWMAXIMIZED : SW_MAXIMIZE);
     else if (style & WS_VISIBLE) ShowWindow(w, SW_SHOW);
     return W(w);

@@ -168,6 +168,30 @@ TEST_F(Painting, SizingRepaintsByTheClassStyle) {
     }
 }
 
+TEST_F(Painting, UpdateWindowPaintsTheWindowThenItsChildrenAtOnce) {
+    RegisterClass("Fill", CS_HREDRAW | CS_VREDRAW, FillProc);
+    HWND top = Make("Fill", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, RGB(0, 0, 255));
+    HWND a = Make("Fill", WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, top, RGB(255, 0, 0));
+    HWND b = Make("Fill", WS_CHILD | WS_VISIBLE, 60, 0, 50, 50, top, RGB(255, 0, 0));
+    HWND inner = Make("Fill", WS_CHILD | WS_VISIBLE, 5, 5, 10, 10, a, RGB(0, 255, 0));
+    Log().clear();
+    UpdateWindow(top);
+    std::vector<HWND> order;
+    for (auto& s : Log())
+        if (s.msg == WM_PAINT) order.push_back(s.hwnd);
+    EXPECT_EQ(order, (std::vector<HWND>{top, a, inner, b}));
+    // Nothing is left for the loop; a later invalidation waits for it.
+    MSG m;
+    EXPECT_FALSE(PeekMessage(&m, nullptr, WM_PAINT, WM_PAINT, PM_NOREMOVE));
+    InvalidateRect(b, nullptr, FALSE);
+    ASSERT_TRUE(PeekMessage(&m, nullptr, WM_PAINT, WM_PAINT, PM_NOREMOVE));
+    EXPECT_EQ(m.hwnd, b);
+    // Without erasing, WM_ERASEBKGND is not sent.
+    Log().clear();
+    DispatchMessage(&m);
+    EXPECT_EQ(Names(b, {WM_PAINT, WM_ERASEBKGND}), (std::vector<std::string>{"WM_PAINT"}));
+}
+
 TEST_F(Painting, CaptionsShowTheActiveWindow) {
     RegisterClass("Fill", CS_HREDRAW | CS_VREDRAW, FillProc);
     const DWORD popup = WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_MAXIMIZEBOX | WS_VISIBLE;
