@@ -1,5 +1,6 @@
 #include "lq8/val.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -59,14 +60,26 @@ void OneLaw(float* YYYY, int N, int16_t kind, float p1, float p2, float p3, floa
     case ZAK_RAVNOM:
         for (int i = 0; i < N; ++i) YYYY[i] = static_cast<float>((double(p2) - p1) * U() + p1);
         break;
-    case ZAK_NORMAL:
-        for (int i = 0; i < N; ++i) {
-            float r = 0.0f;
-            for (int n = 0; n < 12; ++n) r = static_cast<float>(r + U());
-            r = static_cast<float>(r - 6.0);
-            YYYY[i] = static_cast<float>(p1 + double(p2) * r);
+    case ZAK_NORMAL: {
+        // The twelve draws of each sample are taken in order, a block of
+        // samples at a time; the rounded sums of the block's samples are
+        // independent of one another and run side by side.
+        constexpr int kBlock = 32;
+        double u[kBlock][12];
+        for (int start = 0; start < N; start += kBlock) {
+            const int count = std::min(kBlock, N - start);
+            for (int s = 0; s < count; ++s)
+                for (int n = 0; n < 12; ++n) u[s][n] = U();
+            float r[kBlock] = {};
+            for (int n = 0; n < 12; ++n)
+                for (int s = 0; s < count; ++s) r[s] = static_cast<float>(r[s] + u[s][n]);
+            for (int s = 0; s < count; ++s) {
+                const float centred = static_cast<float>(r[s] - 6.0);
+                YYYY[start + s] = static_cast<float>(p1 + double(p2) * centred);
+            }
         }
         break;
+    }
     case ZAK_EXPONENT:
         for (int i = 0; i < N; ++i) YYYY[i] = static_cast<float>(double(p1) * MinusLnU());
         break;

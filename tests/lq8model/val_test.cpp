@@ -125,15 +125,17 @@ TEST_F(ValTest, NormalSamplesStayWithinTwelveDraws) {
 }
 
 TEST_F(ValTest, NormalSampleIsTheRoundedSumOfTwelveDraws) {
-    Resize(128);
+    Resize(100);  // not a multiple of any block size
     AddLaw(ZAK_NORMAL, 0.5f, 2.0f);
     Val();
     SetRandState(1);
     random(32000);  // the phase
-    float r = 0.0f;
-    for (int n = 0; n < 12; ++n) r = static_cast<float>(r + random(32000) / 32000.0);
-    r = static_cast<float>(r - 6.0);
-    EXPECT_EQ(Y[0], static_cast<float>(0.5 + 2.0 * r));
+    for (int i = 0; i < 100; ++i) {
+        float r = 0.0f;
+        for (int n = 0; n < 12; ++n) r = static_cast<float>(r + random(32000) / 32000.0);
+        r = static_cast<float>(r - 6.0);
+        ASSERT_EQ(Y[i], static_cast<float>(0.5 + 2.0 * r)) << i;
+    }
 }
 
 TEST_F(ValTest, PoissonWithNegativeLambdaIsZeroWithOneDrawPerSample) {
