@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "classes/openfile.h"
@@ -168,6 +169,26 @@ TEST_F(Shell, StartBuildsTheWindowTree) {
     EXPECT_EQ(lo, 0);
     EXPECT_EQ(hi, 5);
     EXPECT_EQ(win::GetScrollPos(lq8::Hwnd[19], win::SB_CTL), 0);
+    // A new size of the main window: the strip keeps 100 pixels, the table
+    // area and its cells follow.
+    win::MoveWindow(lq8::Hwnd[0], 0, 0, 700, 500, win::TRUE);
+    {
+        const int w1 = lq8::nWidth[1], h1 = lq8::nHeight[1];
+        EXPECT_EQ(w1, lq8::nWidth[0] - 2);
+        EXPECT_EQ(h1, lq8::nHeight[0] - 102);
+        win::RECT r;
+        win::GetWindowRect(lq8::Hwnd[9 + 4], &r);
+        EXPECT_EQ(r.right - r.left, w1 - 300);
+        EXPECT_EQ(r.bottom - r.top, (h1 - 20) / 5);
+        EXPECT_EQ(lq8::_WXK[18], 250 - 2 - 10);  // the graph cell's client width less 10
+    }
+    // The smallest sizes the windows can be dragged to.
+    for (auto [slot, w, h] : {std::tuple{0, 600, 400}, std::tuple{36, 400, 300}}) {
+        win::MINMAXINFO mmi{};
+        win::SendMessage(lq8::Hwnd[slot], win::WM_GETMINMAXINFO, 0, reinterpret_cast<win::LPARAM>(&mmi));
+        EXPECT_EQ(mmi.ptMinTrackSize.x, w) << slot;
+        EXPECT_EQ(mmi.ptMinTrackSize.y, h) << slot;
+    }
     // Everything was released at the end.
     EXPECT_EQ(lq8::A, nullptr);
     EXPECT_EQ(lq8::redpen, nullptr);
@@ -219,6 +240,7 @@ TEST_F(Shell, LawDialogsRefuseAndStore) {
     }
     EXPECT_EQ(lq8::ZT.CurrentPos, 7);
     EXPECT_EQ(lq8::IsModeled, 0);
+    EXPECT_EQ(lq8::Npixel, 1024);  // the rows' densities ran on 128 points and put it back
 }
 
 TEST_F(Shell, FullTableRefusesTheEleventhAndANewLawTakesTheTenthsParameters) {
@@ -466,6 +488,30 @@ TEST_F(Shell, AboutDialogFlagsItsPicture) {
     ASSERT_EQ(Run({"menu Помощь/О программе", "key Enter", "menu Помощь/Помощь"}), 0);
     EXPECT_EQ(lq8::IsHelpAbout, 0);
     EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(Shell, AFullTableKeepsItsLawsWhenAFileIsOpened) {
+    WriteSignal("good.sig", "LQ-8 Signal.", 128);
+    Lines s;
+    for (int i = 0; i < 10; ++i) {
+        s.push_back("menu Закон/Добавить.../Фототелеграфный");
+        s.push_back("key Enter");
+    }
+    s.push_back("menu Моделирование/Моделирование");
+    CloseModelling(s);
+    s.push_back("menu Закон/Удалить");  // the tenth law: the realisation is gone
+    s.push_back("menu Закон/Добавить.../Фототелеграфный");
+    s.push_back("key Enter");
+    s.push_back("menu Файл/Открыть...");
+    s.push_back("text \"good.sig\"");
+    s.push_back("key Enter");
+    ASSERT_EQ(Run(s), 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Таблица законов полностью заполнена");
+    EXPECT_EQ(lq8::ZT.getSize(), 10);
+    EXPECT_EQ(lq8::ZT.getT(0), 911);
+    EXPECT_EQ(lq8::Npixel, 128);  // the file's realisation was read all the same
+    EXPECT_EQ(lq8::IsModeled, 0);
 }
 
 }  // namespace
