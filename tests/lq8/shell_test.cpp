@@ -22,6 +22,7 @@
 #include "platform/win/controls/controls.h"
 #include "platform/win/dialog_layer.h"
 #include "platform/win/layer.h"
+#include "platform/win/menu.h"
 #include "platform/win/msgbox.h"
 #include "platform/win/window.h"
 #include "resources/resources.h"
@@ -512,6 +513,24 @@ TEST_F(Shell, AFullTableKeepsItsLawsWhenAFileIsOpened) {
     EXPECT_EQ(lq8::ZT.getT(0), 911);
     EXPECT_EQ(lq8::Npixel, 128);  // the file's realisation was read all the same
     EXPECT_EQ(lq8::IsModeled, 0);
+}
+
+TEST_F(Shell, TheCheckMarkFollowsConfirmedNonlinearElements) {
+    Lines s;
+    s.push_back("menu Закон/Добавить.../Нормальный");
+    Fill(s, {"0", "1"});
+    s.push_back("menu Моделирование/Моделирование");
+    CloseModelling(s);
+    s.push_back("menu Преобразования/Нелинейные преобразования/Полином");
+    s.push_back("control 131 click");  // "OK"
+    s.push_back("menu @\"LQ-8\" Преобразования/Нелинейные преобразования/Экспоненциальная функция");
+    s.push_back("control 115 click");  // "Отмена"
+    ASSERT_EQ(Run(s), 0);
+    win::HMENU menu = win::GetMenu(lq8::Hwnd[0]);
+    EXPECT_TRUE(win::GetMenuState(menu, 335, win::MF_BYCOMMAND) & win::MF_CHECKED);
+    EXPECT_FALSE(win::GetMenuState(menu, 334, win::MF_BYCOMMAND) & win::MF_CHECKED);
+    EXPECT_TRUE(win::IsWindowVisible(lq8::Hwnd[25]));
+    EXPECT_EQ(lq8::IsOKSelected, 0);
 }
 
 }  // namespace
