@@ -85,6 +85,12 @@ class SdlScreen : public ScreenBase {
   ~SdlScreen() override { Shutdown(); }
 
   bool Start(std::string* error) {
+    // Without a display SDL would fall back to a console driver or one that
+    // shows nothing, and wait for input that can never come.
+    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+      *error = "no display found (DISPLAY is not set): set LQ_VIDEO=headless to run without a window";
+      return false;
+    }
     // Left alone, SDL tries Wayland first and prints about XDG_RUNTIME_DIR.
     if (!std::getenv("SDL_VIDEODRIVER") && std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
       SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
@@ -93,6 +99,7 @@ class SdlScreen : public ScreenBase {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
       *error = std::string("no display found (") + SDL_GetError() +
                "): set LQ_VIDEO=headless to run without a window";
+      SDL_Quit();
       return false;
     }
     started_ = true;
