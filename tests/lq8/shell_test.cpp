@@ -523,11 +523,14 @@ TEST_F(Shell, TheCheckMarkFollowsConfirmedNonlinearElements) {
     CloseModelling(s);
     s.push_back("menu Преобразования/Нелинейные преобразования/Полином");
     s.push_back("control 131 click");  // "OK"
+    s.push_back("menu @\"LQ-8\" Преобразования/Нелинейные преобразования/Интервально-степенная функция");
+    s.push_back("control 105 click");  // "OK": the mark moves
     s.push_back("menu @\"LQ-8\" Преобразования/Нелинейные преобразования/Экспоненциальная функция");
-    s.push_back("control 115 click");  // "Отмена"
+    s.push_back("control 115 click");  // "Отмена": the mark stays
     ASSERT_EQ(Run(s), 0);
     win::HMENU menu = win::GetMenu(lq8::Hwnd[0]);
-    EXPECT_TRUE(win::GetMenuState(menu, 335, win::MF_BYCOMMAND) & win::MF_CHECKED);
+    EXPECT_TRUE(win::GetMenuState(menu, 337, win::MF_BYCOMMAND) & win::MF_CHECKED);
+    EXPECT_FALSE(win::GetMenuState(menu, 335, win::MF_BYCOMMAND) & win::MF_CHECKED);
     EXPECT_FALSE(win::GetMenuState(menu, 334, win::MF_BYCOMMAND) & win::MF_CHECKED);
     EXPECT_TRUE(win::IsWindowVisible(lq8::Hwnd[25]));
     EXPECT_EQ(lq8::IsOKSelected, 0);
