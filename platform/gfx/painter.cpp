@@ -108,6 +108,17 @@ inline void SolidRun(T* px, long long off, long long count, long long step_maj, 
   }
 }
 
+// The part of r (relative to the origin) inside the clip, in bitmap pixels;
+// computed wide so that far coordinates cannot overflow.
+Rect Visible(const Rect& r, Point origin, const Rect& clip) {
+  const long long l = std::max<long long>((long long)r.left + origin.x, clip.left);
+  const long long t = std::max<long long>((long long)r.top + origin.y, clip.top);
+  const long long rr = std::min<long long>((long long)r.right + origin.x, clip.right);
+  const long long bb = std::min<long long>((long long)r.bottom + origin.y, clip.bottom);
+  if (l >= rr || t >= bb) return {};
+  return {int(l), int(t), int(rr), int(bb)};
+}
+
 Rgb NearestIndexOf(const Palette& pal, Rgb c) {
   int best = 0;
   long best_d = -1;
@@ -330,13 +341,9 @@ void Painter::FrameRect(const Rect& r, Color c) {
 }
 
 void Painter::FillRect(const Rect& r, Color c) {
-  long long l = (long long)r.left + origin_.x, t = (long long)r.top + origin_.y;
-  long long rr = (long long)r.right + origin_.x, bb = (long long)r.bottom + origin_.y;
-  const int x0 = int(std::max<long long>(l, clip_.left));
-  const int x1 = int(std::min<long long>(rr, clip_.right));
-  const int y0 = int(std::max<long long>(t, clip_.top));
-  const int y1 = int(std::min<long long>(bb, clip_.bottom));
-  if (x0 >= x1 || y0 >= y1) return;
+  const Rect v = Visible(r, origin_, clip_);
+  if (v.Empty()) return;
+  const int x0 = v.left, x1 = v.right, y0 = v.top, y1 = v.bottom;
   Bitmap& b = *target_;
   const size_t W = size_t(b.width());
   Dispatch(b, op_, [&]<DrawOp OP, class T>() {
@@ -350,13 +357,9 @@ void Painter::FillRect(const Rect& r, Color c) {
 }
 
 void Painter::PatternFill(const Rect& r, const Pattern8& pattern, Color fg, std::optional<Color> bg) {
-  long long l = (long long)r.left + origin_.x, t = (long long)r.top + origin_.y;
-  long long rr = (long long)r.right + origin_.x, bb = (long long)r.bottom + origin_.y;
-  const int x0 = int(std::max<long long>(l, clip_.left));
-  const int x1 = int(std::min<long long>(rr, clip_.right));
-  const int y0 = int(std::max<long long>(t, clip_.top));
-  const int y1 = int(std::min<long long>(bb, clip_.bottom));
-  if (x0 >= x1 || y0 >= y1) return;
+  const Rect v = Visible(r, origin_, clip_);
+  if (v.Empty()) return;
+  const int x0 = v.left, x1 = v.right, y0 = v.top, y1 = v.bottom;
   Bitmap& b = *target_;
   const size_t W = size_t(b.width());
   Dispatch(b, op_, [&]<DrawOp OP, class T>() {

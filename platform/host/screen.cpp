@@ -52,6 +52,20 @@ Event MouseEvent(EventType type, MouseButton button, int x, int y, uint8_t butto
   return e;
 }
 
+// A key press and its release.
+void PushKey(std::deque<Event>& out, Key key, uint8_t mods, std::string text) {
+  Event down;
+  down.type = EventType::KeyDown;
+  down.key = key;
+  down.mods = mods;
+  down.text = std::move(text);
+  Event up = down;
+  up.type = EventType::KeyUp;
+  up.text.clear();
+  out.push_back(std::move(down));
+  out.push_back(std::move(up));
+}
+
 uint8_t MaskOf(MouseButton b) { return b == MouseButton::Right ? kButtonRight : kButtonLeft; }
 
 }  // namespace
@@ -61,31 +75,16 @@ uint8_t MaskOf(MouseButton b) { return b == MouseButton::Right ? kButtonRight : 
 // press with clicks = 2.
 void ScreenBase::Expand(const ScriptAction& a) {
   switch (a.kind) {
-    case ScriptAction::Kind::Key: {
-      Event down;
-      down.type = EventType::KeyDown;
-      down.key = a.key;
-      down.mods = a.mods;
-      down.text = KeyText(a.key, a.mods);
-      Event up = down;
-      up.type = EventType::KeyUp;
-      up.text.clear();
-      pending_.push_back(down);
-      pending_.push_back(up);
+    case ScriptAction::Kind::Key:
+      PushKey(pending_, a.key, a.mods, KeyText(a.key, a.mods));
       break;
-    }
     case ScriptAction::Kind::Text:
       for (char32_t c : gfx::DecodeUtf8(a.text)) {
-        Event down;
-        down.type = EventType::KeyDown;
-        down.key = KeyForChar(c, &down.mods);
-        gfx::AppendUtf8(down.text, c);
-        if (c < 0x20 || c == 0x7F) down.text.clear();
-        Event up = down;
-        up.type = EventType::KeyUp;
-        up.text.clear();
-        pending_.push_back(down);
-        pending_.push_back(up);
+        uint8_t mods = 0;
+        const Key key = KeyForChar(c, &mods);
+        std::string typed;
+        if (c >= 0x20 && c != 0x7F) gfx::AppendUtf8(typed, c);
+        PushKey(pending_, key, mods, std::move(typed));
       }
       break;
     case ScriptAction::Kind::Click: {
