@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/lq8/app_harness.h"
+#include "tests/lq8/signal_fixture.h"
 
 namespace {
 
@@ -326,18 +327,7 @@ TEST(App, TheoreticalSumOfOneUniformLawIsARectangle) {
     EXPECT_LE(top, 38);
 }
 
-void WriteSignal(const std::string& path, const char* signature, int16_t n) {
-    std::ofstream f(path, std::ios::binary);
-    f.write(signature, 12);
-    f.write(reinterpret_cast<const char*>(&n), 2);
-    const float x0 = 0, x1 = 5;
-    f.write(reinterpret_cast<const char*>(&x0), 4);
-    f.write(reinterpret_cast<const char*>(&x1), 4);
-    for (int i = 0; i < n; ++i) {
-        const float v = float(i % 7) - 3;
-        f.write(reinterpret_cast<const char*>(&v), 4);
-    }
-}
+using lq8test::WriteSignal;
 
 TEST(App, OpeningSignalFiles) {
     const Layout l = StartLayout();

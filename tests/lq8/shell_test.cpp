@@ -26,6 +26,7 @@
 #include "platform/win/msgbox.h"
 #include "platform/win/window.h"
 #include "resources/resources.h"
+#include "tests/lq8/signal_fixture.h"
 
 namespace {
 
@@ -360,18 +361,7 @@ TEST_F(Shell, TheoreticalSumOfOneUniformLaw) {
     EXPECT_EQ(lq8::IsModeled, 0);  // the sum runs the generator without modelling
 }
 
-void WriteSignal(const std::string& path, const char* signature, int16_t n) {
-    std::ofstream f(path, std::ios::binary);
-    f.write(signature, 12);
-    f.write(reinterpret_cast<const char*>(&n), 2);
-    const float x0 = 0, x1 = 5;
-    f.write(reinterpret_cast<const char*>(&x0), 4);
-    f.write(reinterpret_cast<const char*>(&x1), 4);
-    for (int i = 0; i < n; ++i) {
-        const float v = float(i % 7) - 3;
-        f.write(reinterpret_cast<const char*>(&v), 4);
-    }
-}
+using lq8test::WriteSignal;
 
 TEST_F(Shell, OpeningSignalFiles) {
     WriteSignal("good.sig", "LQ-8 Signal.", 128);
