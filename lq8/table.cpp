@@ -10,7 +10,7 @@ namespace lq8 {
 
 ZAKONTABLE ZT(nullptr);
 
-ZAKONTABLE::ZAKONTABLE(void* h) : hInst(h) { ClearAll(); }
+ZAKONTABLE::ZAKONTABLE(win::HINSTANCE h) : hInst(h) { ClearAll(); }
 
 int ZAKONTABLE::Delete() {
     if (t[CurrentPos] == ZAK_EMPTY) return 0;

@@ -34,11 +34,11 @@ public:
     float p2[kTableMax];
     float p3[kTableMax];
     int16_t TableSize;
-    void* hInst;
+    win::HINSTANCE hInst;
     int16_t CurrentPos;
     int16_t FirstPos;
 
-    explicit ZAKONTABLE(void* h);
+    explicit ZAKONTABLE(win::HINSTANCE h);
     ~ZAKONTABLE() = default;
 
     int16_t getT(int i) const { return t[i]; }
@@ -64,7 +64,8 @@ public:
     void ClearAll();
 };
 
-// The one law table of the program.
+// The one law table of the program, alive for the whole run; start-up
+// stores the program instance in ZT.hInst.
 extern ZAKONTABLE ZT;
 
 // Acceptance rule of the law dialog of KIND for the values read from its

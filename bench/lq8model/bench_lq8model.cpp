@@ -70,6 +70,27 @@ void BM_Fftw(benchmark::State& state) {
     fftwf_destroy_plan(backward);
 }
 
+// FFTW's usual interleaved layout, for reference.
+void BM_FftwInterleaved(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    fftwf_complex* data = fftwf_alloc_complex(n);
+    fftwf_plan forward = fftwf_plan_dft_1d(n, data, data, FFTW_FORWARD, FFTW_MEASURE);
+    fftwf_plan backward = fftwf_plan_dft_1d(n, data, data, FFTW_BACKWARD, FFTW_MEASURE);
+    const std::vector<float> re = Noise(n, 1), im = Noise(n, 2);
+    for (int i = 0; i < n; ++i) {
+        data[i][0] = re[i];
+        data[i][1] = im[i];
+    }
+    for (auto _ : state) {
+        fftwf_execute(forward);
+        fftwf_execute(backward);
+        benchmark::DoNotOptimize(data);
+    }
+    fftwf_destroy_plan(forward);
+    fftwf_destroy_plan(backward);
+    fftwf_free(data);
+}
+
 // The ten laws of the job, one of each kind and two more.
 void TenLaws() {
     using namespace lq8;
@@ -125,6 +146,7 @@ void BM_Job(benchmark::State& state) {
 
 BENCHMARK(BM_Bpf)->RangeMultiplier(2)->Range(128, 4096);
 BENCHMARK(BM_Fftw)->RangeMultiplier(2)->Range(128, 4096);
+BENCHMARK(BM_FftwInterleaved)->RangeMultiplier(2)->Range(128, 4096);
 BENCHMARK(BM_Val);
 BENCHMARK(BM_TeorZakSum);
 BENCHMARK(BM_Statistics);
@@ -164,11 +186,14 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     auto& t = collector.seconds;
 
-    std::printf("\nBpf forward + inverse against FFTW (split layout, FFTW_MEASURE), same run:\n");
+    std::printf("\nBpf forward + inverse against FFTW forward + backward (FFTW_MEASURE), same run:\n");
+    std::printf("  points  Bpf/FFTW split layout  Bpf/FFTW interleaved\n");
     for (int n = 128; n <= 4096; n *= 2) {
-        const std::string bpf = "BM_Bpf/" + std::to_string(n), fftw = "BM_Fftw/" + std::to_string(n);
-        if (t.count(bpf) && t.count(fftw))
-            std::printf("  %5d points: Bpf / FFTW = %.2f\n", n, t[bpf] / t[fftw]);
+        const std::string size = std::to_string(n);
+        const std::string bpf = "BM_Bpf/" + size, split = "BM_Fftw/" + size,
+                          interleaved = "BM_FftwInterleaved/" + size;
+        if (t.count(bpf) && t.count(split) && t.count(interleaved))
+            std::printf("  %6d  %21.2f  %20.2f\n", n, t[bpf] / t[split], t[bpf] / t[interleaved]);
     }
     const auto numpy = NumpyJob();
     std::printf("\nTen laws at 4096 points against the same job in numpy, same run:\n");

@@ -1,7 +1,6 @@
 // Theoretical densities of the laws and the density of their sum.
 #include <cmath>
 
-#include "classes/log2.h"
 #include "lq8/teor_fx.h"
 #include "tests/lq8model/model_fixture.h"
 
@@ -139,26 +138,18 @@ void ExpectTriangle(int n) {
 }
 
 TEST_F(TeorTest, TwoUniformLawsMakeATriangle) {
-    for (int n : {128, 1024, 4096}) {
+    // Powers of two go through the transform; 1000 and 777 points (possible
+    // only through a signal file) are summed directly.
+    for (int n : {128, 1024, 4096, 1000, 777}) {
         Resize(n);
         ZT.ClearAll();
         AddLaw(ZAK_RAVNOM, -1.0f, 1.0f);
         AddLaw(ZAK_RAVNOM, -1.0f, 1.0f);
         TeorZakSum();
         ExpectTriangle(n);
-        EXPECT_NEAR(TZSY[n / 2], 0.5, 0.02);
-    }
-}
-
-TEST_F(TeorTest, PointCountThatIsNotAPowerOfTwo) {
-    for (int n : {1000, 777}) {
-        ASSERT_EQ(classes::Log2(n), -1);
-        Resize(n);
-        ZT.ClearAll();
-        AddLaw(ZAK_RAVNOM, -1.0f, 1.0f);
-        AddLaw(ZAK_RAVNOM, -1.0f, 1.0f);
-        TeorZakSum();
-        ExpectTriangle(n);
+        if (n % 2 == 0) {
+            EXPECT_NEAR(TZSY[n / 2], 0.5, 0.02) << n;
+        }
     }
 }
 
