@@ -144,7 +144,10 @@ struct Layer {
     bool registrarsRun = false;
 
     std::vector<std::unique_ptr<Window>> windows;    // live
-    std::vector<std::unique_ptr<Window>> graveyard;  // destroyed, freed when no call is running
+    // Destroyed windows keep their (small) record until the layer stops, so that
+    // a stale handle can never name a newer window.
+    std::vector<std::unique_ptr<Window>> graveyard;
+    gfx::Bitmap nowhere{1, 1, gfx::PixelFormat::Rgb};  // where contexts of destroyed windows point
     std::unordered_set<const Window*> live;
     std::vector<Window*> zorder;  // top-level windows, bottom to top
 

@@ -29,11 +29,6 @@ bool InRange(UINT msg, UINT min, UINT max) {
     return (min == 0 && max == 0) || (msg >= min && msg <= max);
 }
 
-void FreeGraveyard() {
-    Layer& l = L();
-    if (l.callDepth == 0 && l.modalDepth == 0) l.graveyard.clear();
-}
-
 MSG MakeMsg(Window* w, UINT msg, WPARAM wp, LPARAM lp, DWORD serial) {
     Layer& l = L();
     MSG m;
@@ -53,7 +48,6 @@ bool NextMessage(MSG* out, HWND hwnd, UINT min, UINT max, bool remove, bool wait
     Layer& l = L();
     Window* filter = W(hwnd);
     if (hwnd && !filter) return false;
-    FreeGraveyard();
     for (;;) {
         for (auto it = l.queue.begin(); it != l.queue.end(); ++it) {
             if (!Matches(*it, filter, min, max)) continue;

@@ -137,6 +137,15 @@ void DestroyRecords(Window* w) {
     w->children.clear();
     w->destroyed = true;
     l.live.erase(w);
+    // Contexts still held on the window draw nowhere from now on.
+    for (DeviceContext* dc : l.dcs)
+        if (dc->kind == DeviceContext::Kind::Window && dc->window == w) {
+            dc->target = &l.nowhere;
+            dc->clip = Region();
+        }
+    w->store.reset();
+    w->props.clear();
+    w->extra.clear();
     auto it = std::find_if(l.windows.begin(), l.windows.end(),
                            [w](const std::unique_ptr<Window>& p) { return p.get() == w; });
     if (it != l.windows.end()) {

@@ -229,6 +229,25 @@ TEST_F(Messages, DestroyingGoesParentFirstThenOwnedAndChildren) {
     EXPECT_FALSE(PeekMessage(&m, nullptr, 0, 0, PM_REMOVE));
 }
 
+TEST_F(Messages, AContextOutlivingItsWindowDrawsNowhere) {
+    RegisterClass("T");
+    HWND w = CreateWindow("T", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr, nullptr,
+                          nullptr);
+    HDC dc = GetDC(w);
+    DestroyWindow(w);
+    RECT r{0, 0, 50, 50};
+    EXPECT_EQ(FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))), 1);
+    MoveTo(dc, 0, 0);
+    LineTo(dc, 40, 40);
+    TextOut(dc, 0, 0, "Ж", 1);
+    EXPECT_EQ(ReleaseDC(w, dc), 1);
+    EXPECT_EQ(LiveDCs(), 0);
+    // A new window never takes the handle of a destroyed one.
+    HWND again = CreateWindow("T", "", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_NE(again, w);
+    EXPECT_FALSE(IsWindow(w));
+}
+
 TEST_F(Messages, WindowTextCountsCharacters) {
     RegisterClass("T");
     HWND w = CreateWindow("T", "Фильтр", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
