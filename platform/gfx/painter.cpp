@@ -438,22 +438,23 @@ void Painter::BlitGlyphs8(const uint8_t* const* glyphs, int count, int height, P
       const uint8_t* g = glyphs[k];
       if (rows_inside && gx >= clip_.left && gx + 8 <= clip_.right) {
         T* p = px + size_t(oy) * W + size_t(gx);
-        for (int y = 0; y < height; ++y, p += W) {
-          unsigned bits = g[y];
-          if (!bits) continue;
-          if constexpr (OP == DrawOp::Copy && sizeof(T) == 1) {
-            // Eight pixels at once: keep the unset ones, set the others.
-            const uint64_t m = kByteMasks.m[bits];
+        if constexpr (OP == DrawOp::Copy && sizeof(T) == 1) {
+          // Eight pixels at once: keep the unset ones, set the others.
+          const uint64_t fill = uint64_t(0x0101010101010101ULL) * s;
+          for (int y = 0; y < height; ++y, p += W) {
+            const uint64_t m = kByteMasks.m[g[y]];
             uint64_t v;
             std::memcpy(&v, p, 8);
-            v = (v & ~m) | (uint64_t(0x0101010101010101ULL) * s & m);
+            v = (v & ~m) | (fill & m);
             std::memcpy(p, &v, 8);
-          } else {
-            while (bits) {
-              const int bit = __builtin_clz(bits) - 24;  // 0 = leftmost
-              Put<OP>(p[bit], s);
-              bits &= ~(0x80u >> bit);
-            }
+          }
+          continue;
+        }
+        for (int y = 0; y < height; ++y, p += W) {
+          for (unsigned bits = g[y]; bits;) {  // the set bits only
+            const int bit = __builtin_clz(bits) - 24;  // 0 = leftmost
+            Put<OP>(p[bit], s);
+            bits &= ~(0x80u >> bit);
           }
         }
         continue;
