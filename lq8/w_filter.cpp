@@ -82,7 +82,6 @@ void FilterMarkers(HDC hdc, float f1, float f2) {
 LRESULT FILTERWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
         case WM_CREATE:
-            InstallTransformKeys(z, kOk, {kEdit1, kEdit2});
             // Every spectrum brings the edges into range and shows them here.
             SetFilterEdgeView([](float f1, float f2) {
                 if (Hwnd[kEdit1]) SetWindowFloat(Hwnd[kEdit1], f1);
@@ -92,7 +91,16 @@ LRESULT FILTERWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_DESTROY:
             SetFilterEdgeView({});
             return 0;
-        case WM_SETFOCUS: FocusFirstField(z); return 0;
+        case WM_SHOWWINDOW:
+            if (wParam) InstallTransformKeys(z, kOk, {kEdit1, kEdit2});
+            return DefWindowProc(hwnd, msg, wParam, lParam);
+        case WM_SETFOCUS:
+            // After the command that shows the window has shown its fields.
+            PostMessage(hwnd, kFocusField, 0, 0);
+            return 0;
+        case kFocusField:
+            if (GetFocus() == hwnd) FocusFirstField(z);
+            return 0;
         case WM_SIZE: LayoutTransform(z, lParam, kOk, kEdit1, kEdit2); return 0;
         case WM_GETMINMAXINFO:
             reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {400, 300};

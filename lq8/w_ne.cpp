@@ -40,10 +40,16 @@ void MoveMarker(HWND hwnd) {
 
 LRESULT NEWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-        case WM_CREATE:
-            InstallTransformKeys(z, kOk, {kEdit});
+        case WM_SHOWWINDOW:
+            if (wParam) InstallTransformKeys(z, kOk, {kEdit});
+            return DefWindowProc(hwnd, msg, wParam, lParam);
+        case WM_SETFOCUS:
+            // After the command that shows the window has shown its fields.
+            PostMessage(hwnd, kFocusField, 0, 0);
             return 0;
-        case WM_SETFOCUS: FocusFirstField(z); return 0;
+        case kFocusField:
+            if (GetFocus() == hwnd) FocusFirstField(z);
+            return 0;
         case WM_SIZE: LayoutTransform(z, lParam, kOk, kEdit, -1); return 0;
         case WM_GETMINMAXINFO:
             reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {400, 300};

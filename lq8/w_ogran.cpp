@@ -56,10 +56,16 @@ LRESULT TakeBounds(HWND hwnd) {
 
 LRESULT OGRANWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-        case WM_CREATE:
-            InstallTransformKeys(z, kOk, {kEditMin, kEditMax});
+        case WM_SHOWWINDOW:
+            if (wParam) InstallTransformKeys(z, kOk, {kEditMin, kEditMax});
+            return DefWindowProc(hwnd, msg, wParam, lParam);
+        case WM_SETFOCUS:
+            // After the command that shows the window has shown its fields.
+            PostMessage(hwnd, kFocusField, 0, 0);
             return 0;
-        case WM_SETFOCUS: FocusFirstField(z); return 0;
+        case kFocusField:
+            if (GetFocus() == hwnd) FocusFirstField(z);
+            return 0;
         case WM_SIZE: LayoutTransform(z, lParam, kOk, kEditMin, kEditMax); return 0;
         case WM_GETMINMAXINFO:
             reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {400, 300};

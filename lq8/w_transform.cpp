@@ -41,24 +41,38 @@ std::vector<HWND> Stops(const KeyRow& r) {
     return out;
 }
 
-bool KeyFilter(MSG& msg) {
-    if (msg.message != WM_KEYDOWN || msg.hwnd == nullptr) return false;
-    if (msg.wParam != VK_TAB && msg.wParam != VK_RETURN) return false;
-    const KeyRow* r = RowOf(GetParent(msg.hwnd));
-    if (r == nullptr) return false;
-    if (msg.wParam == VK_RETURN) {
-        SendMessage(Hwnd[r->slot], WM_COMMAND, static_cast<WPARAM>(r->ok), 0);
-        return true;
+constexpr const char* kOldProc = "lq8.keys.proc";
+
+// The procedure put in front of the fields and the button: Tab, Shift+Tab
+// and Enter work the window, everything else goes to the control.
+LRESULT KeyProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    const auto old = reinterpret_cast<WNDPROC>(GetProp(hwnd, kOldProc));
+    const KeyRow* r = RowOf(GetParent(hwnd));
+    const bool ours = wParam == VK_TAB || wParam == VK_RETURN;
+    if (r && ours && msg == WM_CHAR) return 0;  // no tab or line break in a field
+    if (r && ours && msg == WM_KEYDOWN) {
+        if (wParam == VK_RETURN) {
+            SendMessage(Hwnd[r->slot], WM_COMMAND, static_cast<WPARAM>(r->ok), 0);
+            return 0;
+        }
+        const std::vector<HWND> stops = Stops(*r);
+        if (stops.empty()) return 0;
+        size_t at = 0;
+        while (at < stops.size() && stops[at] != hwnd) ++at;
+        const bool back = GetKeyState(VK_SHIFT) < 0;
+        const size_t n = stops.size();
+        const size_t next = at == n ? 0 : back ? (at + n - 1) % n : (at + 1) % n;
+        SetFocus(stops[next]);
+        return 0;
     }
-    const std::vector<HWND> stops = Stops(*r);
-    if (stops.empty()) return true;
-    size_t at = 0;
-    while (at < stops.size() && stops[at] != msg.hwnd) ++at;
-    const bool back = GetKeyState(VK_SHIFT) < 0;
-    const size_t n = stops.size();
-    const size_t next = at == n ? 0 : back ? (at + n - 1) % n : (at + 1) % n;
-    SetFocus(stops[next]);
-    return true;
+    return old ? CallWindowProc(old, hwnd, msg, wParam, lParam) : DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+void Subclass(HWND control) {
+    if (control == nullptr || GetProp(control, kOldProc) != 0) return;
+    const LONG_PTR old = GetWindowLongPtr(control, GWL_WNDPROC);
+    SetProp(control, kOldProc, old);
+    SetWindowLongPtr(control, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&KeyProc));
 }
 
 }  // namespace
@@ -104,10 +118,14 @@ bool InFrame(int slot, int x, int y) {
 }
 
 void InstallTransformKeys(int slot, int ok, std::initializer_list<int> fields) {
-    if (Rows().empty()) AddMessageFilter(KeyFilter);
-    for (const KeyRow& r : Rows())
-        if (r.slot == slot) return;
-    Rows().push_back({slot, ok, std::vector<int>(fields)});
+    bool known = false;
+    for (const KeyRow& r : Rows()) known = known || r.slot == slot;
+    if (!known) Rows().push_back({slot, ok, std::vector<int>(fields)});
+    for (const KeyRow& r : Rows()) {
+        if (r.slot != slot) continue;
+        for (int f : r.fields) Subclass(Hwnd[f]);
+        Subclass(Hwnd[r.ok]);
+    }
 }
 
 void FocusFirstField(int slot) {

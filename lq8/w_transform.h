@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 
+#include "platform/win/messages.h"
 #include "platform/win/types.h"
 
 namespace lq8 {
@@ -30,9 +31,12 @@ bool InFrame(int slot, int x, int y);
 // Keyboard of a transformation window: when the window itself receives the
 // focus it passes it to its first visible field; in its fields and button
 // Tab and Shift+Tab walk the visible ones, Enter presses "OK" (command
-// `ok`). Installed once per window slot (on WM_CREATE).
+// `ok`). Installed when the window is shown (its controls exist by then);
+// installing again changes nothing.
 void InstallTransformKeys(int slot, int ok, std::initializer_list<int> fields);
-// WM_SETFOCUS of a transformation window.
+// Posted by a transformation window to itself when it receives the focus:
+// then it passes the focus to its first visible field.
+inline constexpr win::UINT kFocusField = win::WM_USER + 11;
 void FocusFirstField(int slot);
 
 }  // namespace lq8

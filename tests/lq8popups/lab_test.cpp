@@ -1,0 +1,112 @@
+// Whole laboratory runs through the result and transformation windows, one
+// with the keyboard alone and one with the mouse alone.
+#include <algorithm>
+
+#include "lq8/models.h"
+#include "lq8/vars.h"
+#include "platform/win/window.h"
+#include "tests/lq8popups/popup_fixture.h"
+
+namespace lq8popups {
+namespace {
+
+// F10, then RIGHT steps along the menu bar, Enter to open the drop-down,
+// then for each level DOWN steps and Enter.
+void Keys(Lines& s, int right, std::initializer_list<int> downs) {
+    s.push_back("key F10");
+    for (int i = 0; i < right; ++i) s.push_back("key Right");
+    s.push_back("key Enter");
+    for (int d : downs) {
+        for (int i = 0; i < d; ++i) s.push_back("key Down");
+        s.push_back("key Enter");
+    }
+}
+
+TEST_F(Lab, KeyboardAlone) {
+    Lines s;
+    Keys(s, 1, {0, 0});  // Закон / Добавить... / Равномерный
+    Fill(s, {"-1", "1"});
+    Keys(s, 2, {0});  // Моделирование / Моделирование
+    Keys(s, 0, {});   // Спектр амплитуд
+    s.push_back("screenshot k_spectr.png");
+    Keys(s, 0, {});   // Масштаб
+    Type(s, "20");
+    s.push_back("screenshot k_scale.png");
+    s.push_back("key Enter");
+    s.push_back(kProbe);
+    Keys(s, 1, {});   // Назад
+    s.push_back("screenshot k_back.png");
+    Keys(s, 2, {});   // Закрыть
+    s.push_back("screenshot k_closed.png");
+    Keys(s, 3, {0, 3});  // Преобразования / Нелинейные / Полином
+    s.push_back("screenshot k_pol.png");
+    s.push_back("key Enter");
+    Type(s, "0.5");
+    s.push_back("screenshot k_ne.png");
+    Keys(s, 0, {});   // Продолжить
+    Keys(s, 2, {});   // Закрыть
+    Keys(s, 3, {1, 0});  // Фильтрация / ФНЧ
+    Type(s, "20");
+    s.push_back("key Enter");
+    Keys(s, 0, {});
+    Keys(s, 2, {});
+    Keys(s, 3, {2, 2});  // Ограничение / Двустороннее
+    Type(s, "-0.5");
+    s.push_back("key Tab");
+    Type(s, "0.5");
+    s.push_back("screenshot k_ogran.png");
+    Keys(s, 0, {});
+    s.push_back("screenshot k_end.png");
+    s.push_back(kProbe);
+    s.push_back("key Esc");  // "Выход"
+    EXPECT_EQ(Run(s), 0);
+    EXPECT_EQ(boxes, std::vector<std::string>{});
+    ASSERT_EQ(probes.size(), 2u);  // the one at the end is not reached
+    EXPECT_EQ(probes[0].MaxFq, 20.0f);
+    EXPECT_EQ(Final().Cur_NE, 335);
+    EXPECT_EQ(Final().E, 0.5f);
+    EXPECT_EQ(lq8::CurFilter, 341);
+    EXPECT_EQ(lq8::Filter_F1, 20.0f);
+    EXPECT_EQ(lq8::CurOgran, 349);
+    EXPECT_EQ(lq8::IsSignalConverted, 1);
+    EXPECT_EQ(*std::min_element(Final().Y.begin(), Final().Y.end()), -0.5f);
+    EXPECT_EQ(*std::max_element(Final().Y.begin(), Final().Y.end()), 0.5f);
+}
+
+TEST_F(Lab, MouseAlone) {
+    const Places p = PopupPlaces();
+    Lines s;
+    s.push_back("menu Закон/Добавить.../Фототелеграфный");
+    s.push_back("control 103");  // U = 0, K = 0: a constant process
+    s.push_back("menu Моделирование/Моделирование");
+    s.push_back("screenshot m_mod.png");
+    s.push_back("menu Спектр амплитуд");
+    s.push_back("menu Масштаб");
+    s.push_back("control 102");
+    s.push_back("menu Назад");
+    s.push_back("menu Закрыть");
+    s.push_back("menu Преобразования/Нелинейные преобразования/Полином");
+    s.push_back("control 131");
+    s.push_back(At("click", p.ne.left + 250, p.ne.top + 100));
+    s.push_back("menu @\"Нелинейный элемент\" Продолжить");
+    s.push_back("menu Закрыть");
+    s.push_back("menu Преобразования/Ограничение/Сверху");
+    s.push_back(At("rclick", p.ogran.left + 200, p.ogran.top + 100));
+    s.push_back("menu @\"Ограничение сверху\" Продолжить");
+    s.push_back("menu Закрыть");
+    s.push_back(kProbe);
+    s.push_back("menu Файл/Выход");
+    EXPECT_EQ(Run(s), 0);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_GT(Final().E, 0.0f);
+    EXPECT_EQ(lq8::IsSignalConverted, 1);
+    // A constant 0 through E + E^2, then clipped at the clicked bound.
+    const float e = Final().E;
+    const float v = static_cast<float>(double(e) + double(e) * e);
+    const float want = std::min(v, lq8::Ogran_Max);
+    ASSERT_EQ(Final().Y.size(), 1024u);
+    for (int i = 0; i < lq8::Npixel; ++i) ASSERT_NEAR(Final().Y[i], want, 1e-5f) << i;
+}
+
+}  // namespace
+}  // namespace lq8popups

@@ -1,0 +1,173 @@
+// The nonlinear element window, its four parameter dialogs and the import
+// of a characteristic from a file.
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+#include "classes/floatio.h"
+#include "lq8/graph.h"
+#include "lq8/models.h"
+#include "lq8/vars.h"
+#include "platform/win/menu.h"
+#include "platform/win/window.h"
+#include "tests/lq8popups/popup_fixture.h"
+
+namespace lq8popups {
+namespace {
+
+const gfx::Rect kScreen{0, 0, 4096, 4096};
+
+// Preparations of the element tests: the samples 1, -1, 2 from a file,
+// modelled, the modelling window closed.
+Lines FromFile(Lab* lab, const std::filesystem::path& dir) {
+    (void)lab;
+    WriteSignal((dir / "three.sig").string(), 128, {1, -1, 2});
+    return {"menu Файл/Открыть...", "text \"three.sig\"", "key Enter", "menu Моделирование/Моделирование",
+            "menu Закрыть"};
+}
+
+void ExpectPattern(const std::vector<float>& y, const std::vector<float>& want) {
+    ASSERT_EQ(y.size(), 128u);
+    for (size_t i = 0; i < y.size(); ++i) ASSERT_EQ(y[i], want[i % want.size()]) << i;
+}
+
+TEST_F(Lab, InitialPolynomialTurnsOneMinusOneTwoIntoTwoZeroSix) {
+    Lines s = FromFile(this, dir_);
+    s.push_back("menu Преобразования/Нелинейные преобразования/Полином");
+    s.push_back("screenshot dialog.png");
+    s.push_back("key Enter");
+    s.push_back("screenshot ne.png");
+    s.push_back("menu @\"Нелинейный элемент\" Продолжить");
+    Run(s);
+    EXPECT_TRUE(boxes.empty());
+    ExpectPattern(Final().Y, {2, 0, 6});
+    EXPECT_EQ(lq8::IsSignalConverted, 1);
+    EXPECT_FALSE(Visible(25));
+    EXPECT_TRUE(Visible(20));  // the transformed realisation is shown
+    const gfx::Bitmap dialog = Shot("dialog.png");
+    EXPECT_TRUE(HasText(dialog, "Полином", 0xFFFFFF, kScreen));
+    EXPECT_TRUE(HasText(dialog, "1.000", 0x000000, kScreen));  // coefficients of u and u^2
+    const gfx::Bitmap ne = Shot("ne.png");
+    const gfx::Rect client = PopupPlaces().ne;
+    EXPECT_TRUE(HasText(ne, "Нелинейный элемент", 0xFFFFFF, kScreen));
+    EXPECT_TRUE(HasText(ne, "E=", 0x000000, {client.left, client.bottom - 45, client.left + 40, client.bottom}));
+    EXPECT_GT(Count(ne, 0xFF0000, client), 100);  // the characteristic
+}
+
+TEST_F(Lab, BiasByClickByTypingAndOutOfRange) {
+    Lines s = FromFile(this, dir_);
+    const gfx::Rect c = PopupPlaces().ne;
+    s.push_back("menu Преобразования/Нелинейные преобразования/Полином");
+    s.push_back("key Enter");
+    s.push_back("screenshot start.png");
+    s.push_back(At("click", c.left + 200, c.top + 100));
+    s.push_back("screenshot clicked.png");
+    s.push_back(At("click", c.left + 10, c.top + 100));  // left of the frame
+    s.push_back(At("click", c.left + 200, c.bottom - 60));  // below it
+    s.push_back("screenshot outside.png");
+    Run(s);
+    const float clicked = lq8::toX(200, 25);
+    EXPECT_EQ(Final().E, clicked);
+    EXPECT_EQ(Text(27), classes::FloatToText(clicked));
+    const gfx::Rect frame{c.left + 30, c.top + 30, c.right - 30, c.bottom - 100};
+    // The marker moved: the column at 0 V and the one clicked are inverted.
+    const gfx::Bitmap start = Shot("start.png"), clickedShot = Shot("clicked.png");
+    const int zeroX = c.left + lq8::toWX(0, 25);
+    EXPECT_GT(Differ(start, clickedShot, {zeroX, frame.top, zeroX + 1, frame.bottom}), 50);
+    EXPECT_GT(Differ(start, clickedShot, {c.left + 200, frame.top, c.left + 201, frame.bottom}), 50);
+    EXPECT_EQ(Differ(clickedShot, Shot("outside.png"), c), 0);
+}
+
+TEST_F(Lab, TypedBiasIsUsedWithoutOkAndAnOutOfRangeBiasDrawsNoMarker) {
+    Lines s = FromFile(this, dir_);
+    s.push_back("menu Преобразования/Нелинейные преобразования/Полином");
+    s.push_back("key Enter");
+    // The window passes its focus to the bias field.
+    Type(s, "7");
+    s.push_back("key Enter");  // "OK": beyond the range of -5 ... 5 V
+    s.push_back("screenshot seven.png");
+    Type(s, "1");
+    s.push_back("menu @\"Нелинейный элемент\" Продолжить");
+    Run(s);
+    EXPECT_EQ(Final().E, 1.0f);
+    // (y + 1) + (y + 1)^2 for 1, -1, 2.
+    ExpectPattern(Final().Y, {6, 0, 12});
+    const gfx::Rect c = PopupPlaces().ne;
+    const gfx::Bitmap seven = Shot("seven.png");
+    // No inverted column anywhere in the frame: only white, grid and curve colours.
+    const gfx::Rect frame{c.left + 31, c.top + 31, c.right - 31, c.bottom - 101};
+    int other = 0;
+    for (int y = frame.top; y < frame.bottom; ++y)
+        for (int x = frame.left; x < frame.right; ++x) {
+            const gfx::Rgb p = seven.ColorAt(x, y);
+            other += p != 0xFFFFFF && p != 0x0000FF && p != 0xFF0000 && p != 0x000000;
+        }
+    EXPECT_EQ(other, 0);
+}
+
+TEST_F(Lab, CancelKeepsTheCharacteristicAndOkMovesTheCheckMark) {
+    Lines s = FromFile(this, dir_);
+    s.push_back("menu Преобразования/Нелинейные преобразования/Полином");
+    s.push_back("key Enter");
+    s.push_back("menu @\"LQ-8\" Преобразования/Нелинейные преобразования/Экспоненциальная функция");
+    Type(s, "5");
+    s.push_back("control 115");  // "Отмена"
+    s.push_back("menu @\"LQ-8\" Преобразования/Нелинейные преобразования/Гиперболический тангенс");
+    s.push_back("screenshot th.png");
+    Fill(s, {"2", "3", "0.5"});
+    s.push_back("menu @\"LQ-8\" Преобразования/Нелинейные преобразования/Интервально-степенная функция");
+    s.push_back("key Esc");
+    Run(s);
+    EXPECT_EQ(Final().EXP_IN, 1.0f);
+    EXPECT_EQ(Final().TH_SM, 2.0f);
+    EXPECT_EQ(Final().TH_IN, 3.0f);
+    EXPECT_EQ(Final().TH_EM, 0.5f);
+    EXPECT_EQ(Final().Cur_NE, 336);
+    win::HMENU menu = win::GetMenu(lq8::Hwnd[0]);
+    for (unsigned id : {333u, 334u, 335u, 337u})
+        EXPECT_FALSE(win::GetMenuState(menu, id, win::MF_BYCOMMAND) & win::MF_CHECKED) << id;
+    EXPECT_TRUE(win::GetMenuState(menu, 336, win::MF_BYCOMMAND) & win::MF_CHECKED);
+    // The dialog shows its formula: a picture of black strokes above the fields.
+    EXPECT_TRUE(HasText(Shot("th.png"), "Гиперболический тангенс", 0xFFFFFF, kScreen));
+    EXPECT_TRUE(HasText(Shot("th.png"), "4.600", 0x000000, kScreen));
+}
+
+void WriteIv(const std::string& path) {
+    std::vector<char> b(std::begin("ZUR-PRACTICE. NONLINEAR ELEMENT."), std::end("ZUR-PRACTICE. NONLINEAR ELEMENT.") - 1);
+    b.push_back(0);
+    auto put = [&b](const void* p, int n) { b.insert(b.end(), (const char*)p, (const char*)p + n); };
+    const int16_t type = 102, degree = 1;
+    const float lo = -5, hi = 5, a0 = 0.5f, a1 = 1;
+    put(&type, 2);
+    put(&lo, 4);
+    put(&hi, 4);
+    put(&degree, 2);
+    put(&a0, 4);
+    put(&a1, 4);
+    std::ofstream(path, std::ios::binary).write(b.data(), static_cast<std::streamsize>(b.size()));
+}
+
+TEST_F(Lab, ImportOfACharacteristicFromTheMenu) {
+    WriteIv((dir_ / "line.ne").string());
+    std::ofstream(dir_ / "text.ne") << "not an element";
+    Lines s = FromFile(this, dir_);
+    const char* item = "menu @\"LQ-8\" Преобразования/Нелинейные преобразования/Импорт ВАХ из LQ-1";
+    s.push_back(item);
+    s.push_back("key Esc");
+    s.push_back(item);
+    s.push_back("text \"text.ne\"");
+    s.push_back("key Enter");
+    s.push_back(item);
+    s.push_back("text \"line.ne\"");
+    s.push_back("key Enter");
+    s.push_back("menu @\"Нелинейный элемент\" Продолжить");
+    Run(s);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Отказ от открытия файла", "Файл не содержит ВАХ"}));
+    EXPECT_EQ(Final().Cur_NE, 333);
+    EXPECT_TRUE(win::GetMenuState(win::GetMenu(lq8::Hwnd[0]), 333, win::MF_BYCOMMAND) & win::MF_CHECKED);
+    ExpectPattern(Final().Y, {1.5f, -0.5f, 2.5f});
+}
+
+}  // namespace
+}  // namespace lq8popups

@@ -1,0 +1,202 @@
+#include "tests/lq8popups/popup_fixture.h"
+
+#include <cstdint>
+#include <fstream>
+#include <memory>
+
+#include "lq8/initapp.h"
+#include "lq8/models.h"
+#include "lq8/vars.h"
+#include "platform/gfx/png.h"
+#include "platform/host/script.h"
+#include "platform/host/settings.h"
+#include "platform/win/dialog_layer.h"
+#include "platform/win/layer.h"
+#include "platform/win/messages.h"
+#include "platform/win/msgbox.h"
+#include "platform/win/window.h"
+#include "resources/resources.h"
+#include "tests/lq8/app_harness.h"
+
+namespace lq8popups {
+
+namespace fs = std::filesystem;
+
+void Lab::SetUp() {
+    // Measured before this test's folder, recorder and windows exist.
+    if (!probing_) PopupPlaces();
+    const std::string name =
+        probing_ ? "probe" : testing::UnitTest::GetInstance()->current_test_info()->name();
+    dir_ = fs::temp_directory_path() / ("lq8_popups_" + name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    old_ = fs::current_path();
+    fs::current_path(dir_);
+    win::SetMessageBoxRecorder([this](win::HWND, std::string_view text, std::string_view, unsigned) {
+        boxes.emplace_back(text);
+        return win::IDOK;
+    });
+}
+
+void Lab::TearDown() {
+    if (started_) win::StopLayer();
+    started_ = false;
+    win::SetMessageBoxRecorder({});
+    lq8::ResetVars();
+    fs::current_path(old_);
+}
+
+int Lab::Run(const Lines& lines) {
+    if (started_) win::StopLayer();
+    started_ = false;
+    std::string text;
+    for (const auto& l : lines) text += l + "\n";
+    text += std::string(kProbe) + "\n";
+    auto script = std::make_shared<host::Script>();
+    std::string error;
+    EXPECT_TRUE(host::ParseScript(text, "test", script.get(), &error)) << error;
+    host::Settings settings;
+    settings.headless = true;
+    settings.script = script;
+    win::LayerOptions options;
+    options.settings = settings;
+    options.exit_at_script_end = false;
+    if (!win::StartLayer(options, &error)) {
+        ADD_FAILURE() << error;
+        return -1;
+    }
+    started_ = true;
+    probes.clear();
+    win::AddMessageFilter([this](win::MSG& m) {
+        if (m.message != win::WM_KEYDOWN || m.wParam != win::VK_F12) return false;
+        State st;
+        st.MaxFq = lq8::MaxFq;
+        if (lq8::Y) st.Y.assign(lq8::Y, lq8::Y + lq8::Npixel);
+        if (lq8::S) st.S.assign(lq8::S, lq8::S + lq8::Npixel);
+        if (lq8::F) st.F.assign(lq8::F, lq8::F + lq8::Npixel);
+        if (lq8::KORX) st.KORX.assign(lq8::KORX, lq8::KORX + lq8::Npixel);
+        if (lq8::NE) {
+            st.E = lq8::NE->E;
+            st.EXP_IN = lq8::NE->EXP_IN;
+            st.TH_SM = lq8::NE->TH_SM;
+            st.TH_IN = lq8::NE->TH_IN;
+            st.TH_EM = lq8::NE->TH_EM;
+            st.Cur_NE = lq8::NE->Cur_NE;
+        }
+        probes.push_back(std::move(st));
+        return true;
+    });
+    win::InstallDialogLayer();
+    lq8::ResetVars();
+    lq8::RegisterResources();
+    static int instance;
+    return lq8::WINMAIN(reinterpret_cast<win::HINSTANCE>(&instance), nullptr, "", 1);
+}
+
+const State& Lab::Final() const {
+    static const State none;
+    return probes.empty() ? none : probes.back();
+}
+
+gfx::Bitmap Lab::Shot(const std::string& file) const {
+    std::string error;
+    auto b = gfx::ReadPng((dir_ / file).string(), &error);
+    return b ? *b : gfx::Bitmap();
+}
+
+gfx::Rect Lab::ClientOnScreen(int slot) const {
+    win::RECT r{};
+    win::GetClientRect(lq8::Hwnd[slot], &r);
+    win::POINT o{0, 0};
+    win::ClientToScreen(lq8::Hwnd[slot], &o);
+    return {o.x, o.y, o.x + r.right, o.y + r.bottom};
+}
+
+std::string Lab::Text(int slot) const { return win::GetWindowTextString(lq8::Hwnd[slot]); }
+bool Lab::Visible(int slot) const { return win::IsWindowVisible(lq8::Hwnd[slot]) != 0; }
+
+void Type(Lines& s, const std::string& value) {
+    s.push_back("key Home");
+    s.push_back("key Shift+End");
+    s.push_back("text \"" + value + "\"");
+}
+
+void Fill(Lines& s, const std::vector<std::string>& values) {
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i) s.push_back("key Tab");
+        Type(s, values[i]);
+    }
+    s.push_back("key Enter");
+}
+
+void ModelUniform(Lines& s, const std::string& lo, const std::string& hi) {
+    s.push_back("menu Закон/Добавить.../Равномерный");
+    Fill(s, {lo, hi});
+    s.push_back("menu Моделирование/Моделирование");
+}
+
+std::string At(const char* action, int x, int y) {
+    return std::string(action) + " " + std::to_string(x) + " " + std::to_string(y);
+}
+
+void WriteSignal(const std::string& path, int n, const std::vector<float>& pattern) {
+    std::ofstream f(path, std::ios::binary);
+    f.write("LQ-8 Signal.", 12);
+    const int16_t n16 = static_cast<int16_t>(n);
+    f.write(reinterpret_cast<const char*>(&n16), 2);
+    const float x0 = 0, x1 = 10;
+    f.write(reinterpret_cast<const char*>(&x0), 4);
+    f.write(reinterpret_cast<const char*>(&x1), 4);
+    for (int i = 0; i < n; ++i) f.write(reinterpret_cast<const char*>(&pattern[i % pattern.size()]), 4);
+}
+
+namespace {
+
+// Measures the popups in a run of its own.
+class Probe : public Lab {
+public:
+    void TestBody() override {}
+    Places Measure() {
+        probing_ = true;
+        SetUp();
+        Lines s;
+        ModelUniform(s, "-1", "1");
+        s.push_back("menu Спектр амплитуд");
+        Run(s);
+        Places p;
+        p.mod = ClientOnScreen(20);
+        p.graph = ClientOnScreen(21);
+        p.gist = ClientOnScreen(22);
+        p.spectr = ClientOnScreen(24);
+        p.ne = ClientOnScreen(25);
+        p.filter = ClientOnScreen(28);
+        p.ogran = ClientOnScreen(32);
+        TearDown();
+        return p;
+    }
+};
+
+}  // namespace
+
+const Places& PopupPlaces() {
+    static const Places places = Probe().Measure();
+    return places;
+}
+
+int Count(const gfx::Bitmap& shot, gfx::Rgb colour, const gfx::Rect& region) {
+    return lq8test::CountColour(shot, colour, region);
+}
+
+bool HasText(const gfx::Bitmap& shot, const std::string& text, gfx::Rgb colour, const gfx::Rect& region) {
+    return lq8test::FindText(shot, text, colour, region).has_value();
+}
+
+int Differ(const gfx::Bitmap& a, const gfx::Bitmap& b, const gfx::Rect& region) {
+    const gfx::Rect r = region.Intersect(a.bounds()).Intersect(b.bounds());
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) n += a.ColorAt(x, y) != b.ColorAt(x, y);
+    return n;
+}
+
+}  // namespace lq8popups
