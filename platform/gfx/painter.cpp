@@ -150,6 +150,7 @@ void Painter::RestoreState(const State& s) {
 }
 
 void Painter::Pixel(int x, int y, Color c) {
+  Guard();
   long long bx = (long long)x + origin_.x, by = (long long)y + origin_.y;
   if (bx < clip_.left || bx >= clip_.right || by < clip_.top || by >= clip_.bottom) return;
   Bitmap& b = *target_;
@@ -178,6 +179,7 @@ void Painter::Span(int y, int x0, int x1, Color c) {
 // a clipped line has exactly the pixels of the unclipped one and costs only
 // its visible part.
 int Painter::Line(Point a, Point b, Color c, const LineStyle& st) {
+  Guard();
   const long long ax = (long long)a.x + origin_.x, ay = (long long)a.y + origin_.y;
   const long long bx = (long long)b.x + origin_.x, by = (long long)b.y + origin_.y;
   const long long dx = bx - ax, dy = by - ay;
@@ -278,6 +280,7 @@ int Painter::Line(Point a, Point b, Color c, const LineStyle& st) {
 }
 
 int Painter::Polyline(const Point* points, int count, Color c, const LineStyle& style) {
+  Guard();
   if (count <= 0) return style.phase;
   LineStyle st = style;
   if (count == 1) return Line(points[0], points[0], c, st);
@@ -341,6 +344,7 @@ void Painter::FrameRect(const Rect& r, Color c) {
 }
 
 void Painter::FillRect(const Rect& r, Color c) {
+  Guard();
   const Rect v = Visible(r, origin_, clip_);
   if (v.Empty()) return;
   const int x0 = v.left, x1 = v.right, y0 = v.top, y1 = v.bottom;
@@ -357,6 +361,7 @@ void Painter::FillRect(const Rect& r, Color c) {
 }
 
 void Painter::PatternFill(const Rect& r, const Pattern8& pattern, Color fg, std::optional<Color> bg) {
+  Guard();
   const Rect v = Visible(r, origin_, clip_);
   if (v.Empty()) return;
   const int x0 = v.left, x1 = v.right, y0 = v.top, y1 = v.bottom;
@@ -378,6 +383,7 @@ void Painter::PatternFill(const Rect& r, const Pattern8& pattern, Color fg, std:
 }
 
 void Painter::BlitMono(const MonoImage& img, Point at, Color one, std::optional<Color> zero) {
+  Guard();
   if (!img.bits || img.width <= 0 || img.height <= 0) return;
   const long long ox = (long long)at.x + origin_.x, oy = (long long)at.y + origin_.y;
   const int x0 = int(std::max<long long>(ox, clip_.left));
@@ -423,6 +429,7 @@ constexpr ByteMasks kByteMasks;
 }  // namespace
 
 void Painter::BlitGlyphs8(const uint8_t* const* glyphs, int count, int height, Point at, Color c) {
+  Guard();
   if (count <= 0 || height <= 0) return;
   const long long ox = (long long)at.x + origin_.x, oy = (long long)at.y + origin_.y;
   Bitmap& b = *target_;
@@ -473,6 +480,7 @@ void Painter::BlitGlyphs8(const uint8_t* const* glyphs, int count, int height, P
 }
 
 void Painter::Blit(const Bitmap& src_in, const Rect& from_in, Point at) {
+  Guard();
   // A copy within the same bitmap may overlap: read from a snapshot.
   Bitmap snapshot;
   const Bitmap* srcp = &src_in;

@@ -74,7 +74,9 @@ class Painter {
 
   // --- State ---------------------------------------------------------------
   // Clip rectangle in bitmap pixels (not moved by the origin); always kept
-  // inside the bitmap. The default is the whole bitmap.
+  // inside the bitmap, also when the bitmap is resized under the painter
+  // (then it is cut to the new size; ResetClip takes the whole new bitmap).
+  // The default is the whole bitmap.
   void SetClip(const Rect& r);
   void ResetClip();
   const Rect& clip() const { return clip_; }
@@ -139,6 +141,11 @@ class Painter {
 
  private:
   void Span(int y, int x0, int x1, Color c);  // bitmap coordinates, clipped, x0 < x1
+  // Cuts the clip to the bitmap when the bitmap has shrunk since.
+  void Guard() {
+    if (clip_.right > target_->width() || clip_.bottom > target_->height())
+      clip_ = clip_.Intersect(target_->bounds());
+  }
 
   Bitmap* target_;
   Rect clip_;

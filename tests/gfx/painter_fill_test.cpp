@@ -65,6 +65,19 @@ TEST(PainterFill, RectClippedAndMovedByOrigin) {
   EXPECT_EQ(p.clip(), (gfx::Rect{0, 2, 6, 4}));
 }
 
+TEST(PainterFill, BitmapResizedUnderThePainter) {
+  Bitmap bm(8, 8, PixelFormat::Indexed);
+  Painter p(bm);
+  bm.Resize(4, 3);
+  p.FillRect({0, 0, 100, 100}, 2);  // cut to the new size, never past it
+  p.Line({0, 0}, {100, 100}, 3);
+  EXPECT_EQ(Digits(bm), Rows({"3222", "2322", "2232"}));
+  bm.Resize(6, 2);
+  p.ResetClip();
+  p.FillRect({0, 0, 100, 100}, 1);
+  EXPECT_EQ(Digits(bm), Rows({"111111", "111111"}));
+}
+
 TEST(PainterFill, FrameRectDrawsEachRingPixelOnce) {
   struct Case {
     gfx::Rect r;
