@@ -57,7 +57,7 @@ protected:
         wc.lpfnWndProc = TABLEWNDPROC;
         wc.lpszClassName = "TESTTABLE";
         wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<intptr_t>(COLOR_WINDOW + 1));
-        RegisterClass(&wc);
+        win::RegisterClass(&wc);
         HWND w = CreateWindow("TESTTABLE", "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 300, nullptr, nullptr,
                               nullptr, nullptr);
         HWND bar = CreateWindow("scrollbar", nullptr, WS_CHILD | WS_VISIBLE | SBS_VERT, 100, 0, 20, 200,
@@ -101,7 +101,7 @@ TEST_F(ControlsTest, ScrollBarCodesFromArrowsPagesAndThumb) {
     const gfx::Bitmap& s = win::SettleScreen();
     const gfx::Rgb face = GetSysColor(COLOR_BTNFACE);
     const gfx::Rgb face_rgb = gfx::MakeRgb(GetRValue(face), GetGValue(face), GetBValue(face));
-    EXPECT_GT(dlgtest::CountColor(s, {104, 106, 116, 122}, face_rgb), 60);
+    EXPECT_GT(wintest::CountColor(s, {104, 106, 116, 122}, face_rgb), 60);
     EXPECT_EQ(SetScrollPos(bar, SB_CTL, 99, TRUE), 3);  // clamped into the range
     EXPECT_EQ(GetScrollPos(bar, SB_CTL), 5);
     EXPECT_EQ(SetScrollPos(bar, SB_VERT, 1, TRUE), 0);  // only scroll bar controls

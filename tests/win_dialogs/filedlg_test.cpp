@@ -136,7 +136,7 @@ TEST_F(FileDialogTest, RefusalShownInARealBox) {
     ASSERT_TRUE(shot) << err;
     // The box stands centred over the dialog: its caption's blue at the middle top.
     const COLORREF c = GetSysColor(COLOR_ACTIVECAPTION);
-    EXPECT_GT(dlgtest::CountColor(*shot, {400, 300, 624, 400},
+    EXPECT_GT(wintest::CountColor(*shot, {400, 300, 624, 400},
                                   gfx::MakeRgb(GetRValue(c), GetGValue(c), GetBValue(c))),
               500);
 }

@@ -55,8 +55,8 @@ TEST_F(MsgBoxTest, CentredDefaultCaptionClosedByEnterOrEsc) {
         // The caption bar and the text: dark pixels in both.
         const gfx::Rgb ink = Rgb(GetSysColor(COLOR_WINDOWTEXT));
         const gfx::Rgb caption_ink = Rgb(GetSysColor(COLOR_CAPTIONTEXT));
-        EXPECT_GT(dlgtest::CountColor(shown, {r.left, r.top, r.right, r.top + 24}, caption_ink), 20);
-        EXPECT_GT(dlgtest::CountColor(shown, {r.left + 10, r.top + 30, r.right - 10, r.top + 60}, ink), 50);
+        EXPECT_GT(wintest::CountColor(shown, {r.left, r.top, r.right, r.top + 24}, caption_ink), 20);
+        EXPECT_GT(wintest::CountColor(shown, {r.left + 10, r.top + 30, r.right - 10, r.top + 60}, ink), 50);
         StopLayer();
     }
 }
@@ -66,7 +66,7 @@ TEST_F(MsgBoxTest, OwnedTaskModalBoxWithItsCaptionClosedByItsButton) {
     WNDCLASS wc{};
     wc.lpfnWndProc = DefWindowProc;
     wc.lpszClassName = "OWNER";
-    RegisterClass(&wc);
+    win::RegisterClass(&wc);
     HWND owner = CreateWindow("OWNER", "LQ-8", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 600, 400, nullptr,
                               nullptr, nullptr, nullptr);
     EXPECT_EQ(MessageBox(owner, "Отсутствуют теоретические законы", "Теорет. сумма", MB_OK | MB_TASKMODAL),
@@ -121,7 +121,7 @@ protected:
         wc.lpszClassName = "LQ8MAIN";
         wc.lpszMenuName = "MAIN_MENU";
         wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<intptr_t>(COLOR_WINDOW + 1));
-        RegisterClass(&wc);
+        win::RegisterClass(&wc);
         HWND w = CreateWindow("LQ8MAIN", "LQ-8", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 800, 600,
                               nullptr, nullptr, nullptr, nullptr);
         return w;
@@ -173,8 +173,8 @@ TEST_F(MenuScreenTest, CheckMarkShownInTheDropDown) {
     const gfx::Rect tick{item.left + 4, item.top, item.left + 16, item.bottom};
     const gfx::Rect none{other.left + 4, other.top, other.left + 16, other.bottom};
     const gfx::Rgb ink = Rgb(GetSysColor(COLOR_MENUTEXT));
-    EXPECT_GE(dlgtest::CountColor(open, tick, ink), 10);
-    EXPECT_EQ(dlgtest::CountColor(open, none, ink), 0);
+    EXPECT_GE(wintest::CountColor(open, tick, ink), 10);
+    EXPECT_EQ(wintest::CountColor(open, none, ink), 0);
     EXPECT_TRUE(commands.empty());
 }
 

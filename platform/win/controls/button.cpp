@@ -151,13 +151,9 @@ LRESULT ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_NCDESTROY:
             States().Erase(hwnd);
             break;
-        case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(hwnd, &ps);
-            Paint(hwnd, dc);
-            EndPaint(hwnd, &ps);
+        case WM_PAINT:
+            PaintControl(hwnd, Paint);
             return 0;
-        }
         case WM_ERASEBKGND:
             return 1;  // WM_PAINT covers the whole button
         case WM_GETDLGCODE: {

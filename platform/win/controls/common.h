@@ -29,6 +29,16 @@ inline RECT ClientRect(HWND hwnd) {
 inline POINT PointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 inline int LineHeight() { return HIWORD(static_cast<uintptr_t>(GetDialogBaseUnits())); }
 
+// Answers WM_PAINT with PAINT(hwnd, dc) between BeginPaint and EndPaint. The
+// controls paint their whole client area, so WM_ERASEBKGND has nothing to do.
+template <typename PaintFn>
+void PaintControl(HWND hwnd, PaintFn paint) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    paint(hwnd, dc);
+    EndPaint(hwnd, &ps);
+}
+
 // Per-window state of a control class, made on WM_NCCREATE and dropped on
 // WM_NCDESTROY.
 template <typename State>
