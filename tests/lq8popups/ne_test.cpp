@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "classes/floatio.h"
+#include "classes/ne.h"
 #include "lq8/graph.h"
 #include "lq8/models.h"
 #include "lq8/vars.h"
@@ -25,6 +26,28 @@ Lines FromFile(Lab* lab, const std::filesystem::path& dir) {
     WriteSignal((dir / "three.sig").string(), 128, {1, -1, 2});
     return {"menu Файл/Открыть...", "text \"three.sig\"", "key Enter", "menu Моделирование/Моделирование",
             "menu Закрыть"};
+}
+
+// A modelled uniform realisation, probed, with the modelling window closed.
+Lines Uniform() {
+    Lines s;
+    ModelUniform(s, "-1", "1");
+    s.push_back(kProbe);
+    s.push_back("menu Закрыть");
+    return s;
+}
+
+// Each sample of `after` is the initial polynomial u + u^2 at the sample of
+// `before` plus the bias, as the element computes it.
+void ExpectThroughPolynomial(const std::vector<float>& before, const std::vector<float>& after, float e) {
+    classes::NONLINEAR ne(1);
+    ne.Cur_NE = classes::kNePolynom;
+    ASSERT_EQ(before.size(), 1024u);
+    ASSERT_EQ(after.size(), 1024u);
+    for (size_t i = 0; i < before.size(); ++i) {
+        const float u = static_cast<float>(double(before[i]) + e);
+        ASSERT_EQ(after[i], ne.VAC(u)) << i;
+    }
 }
 
 void ExpectPattern(const std::vector<float>& y, const std::vector<float>& want) {
@@ -55,8 +78,8 @@ TEST_F(Lab, InitialPolynomialTurnsOneMinusOneTwoIntoTwoZeroSix) {
     EXPECT_GT(Count(ne, 0xFF0000, client), 100);  // the characteristic
 }
 
-TEST_F(Lab, BiasByClickByTypingAndOutOfRange) {
-    Lines s = FromFile(this, dir_);
+TEST_F(Lab, BiasByClickAndClicksOutsideTheFrame) {
+    Lines s = Uniform();
     const gfx::Rect c = PopupPlaces().ne;
     s.push_back("menu Преобразования/Нелинейные преобразования/Полином");
     s.push_back("key Enter");
@@ -80,7 +103,7 @@ TEST_F(Lab, BiasByClickByTypingAndOutOfRange) {
 }
 
 TEST_F(Lab, TypedBiasIsUsedWithoutOkAndAnOutOfRangeBiasDrawsNoMarker) {
-    Lines s = FromFile(this, dir_);
+    Lines s = Uniform();
     s.push_back("menu Преобразования/Нелинейные преобразования/Полином");
     s.push_back("key Enter");
     // The window passes its focus to the bias field.
@@ -91,8 +114,8 @@ TEST_F(Lab, TypedBiasIsUsedWithoutOkAndAnOutOfRangeBiasDrawsNoMarker) {
     s.push_back("menu @\"Нелинейный элемент\" Продолжить");
     Run(s);
     EXPECT_EQ(Final().E, 1.0f);
-    // (y + 1) + (y + 1)^2 for 1, -1, 2.
-    ExpectPattern(Final().Y, {6, 0, 12});
+    ExpectThroughPolynomial(probes.front().Y, Final().Y, 1.0f);
+    EXPECT_EQ(lq8::IsSignalConverted, 1);
     const gfx::Rect c = PopupPlaces().ne;
     const gfx::Bitmap seven = Shot("seven.png");
     // No inverted column anywhere in the frame: only white, grid and curve colours.
@@ -107,7 +130,7 @@ TEST_F(Lab, TypedBiasIsUsedWithoutOkAndAnOutOfRangeBiasDrawsNoMarker) {
 }
 
 TEST_F(Lab, CancelKeepsTheCharacteristicAndOkMovesTheCheckMark) {
-    Lines s = FromFile(this, dir_);
+    Lines s = Uniform();
     s.push_back("menu Преобразования/Нелинейные преобразования/Полином");
     s.push_back("key Enter");
     s.push_back("menu @\"LQ-8\" Преобразования/Нелинейные преобразования/Экспоненциальная функция");
