@@ -123,4 +123,24 @@ TEST_F(ControlsTest, AcceleratorReachesTheMainWindowWhateverHasTheFocus) {
     ClearResources();
 }
 
+TEST_F(ControlsTest, EditSelectsWithTheMouse) {
+    // Character boundaries of "abcdef" on the screen: the field at x 10 in a
+    // borderless popup at the corner, its border 1 pixel, its text 2 pixels in.
+    const gfx::Face& face = SystemFace();
+    const int x0 = 10 + 1 + 2;
+    const int b = x0 + face.TextWidth("ab") + 1, d = x0 + face.TextWidth("abcd") + 1;
+    Start("drag " + std::to_string(b) + " 20 " + std::to_string(d) + " 20\n"  // selects "cd"
+          "key Ctrl+X\n"                                                       // abef
+          "click " + std::to_string(x0 + 1) + " 20\n"                          // the caret to the start
+          "key Ctrl+V\n");                                                     // cdabef
+    HWND w = MakeTable();
+    HWND edit = CreateWindow("edit", "abcdef", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 200, 24, w,
+                             reinterpret_cast<HMENU>(intptr_t{27}), nullptr, nullptr);
+    Loop(w);
+    EXPECT_EQ(GetWindowTextString(edit), "cdabef");
+    char buf[4 * 4];
+    EXPECT_EQ(GetWindowText(edit, buf, 4), 3);  // 3 characters and the NUL
+    EXPECT_STREQ(buf, "cda");
+}
+
 }  // namespace

@@ -22,6 +22,7 @@ struct Seen {
     bool end_on_cancel = true;
     gfx::Bitmap shot;
     RECT dialog_rect{}, edit_rect{}, client{};
+    RECT ok_rect{}, cancel_rect{};
     std::string caption;
     LONG style = 0;
 } seen;
@@ -54,6 +55,8 @@ BOOL TESTDLGPROC(HWND hdlg, UINT msg, WPARAM wParam, LPARAM lParam) {
         seen.field2 = buf;
         seen.radios.clear();
         for (int r = 102; r <= 107; ++r) seen.radios.push_back(IsDlgButtonChecked(hdlg, r));
+        GetWindowRect(GetDlgItem(hdlg, id), &seen.ok_rect);
+        GetWindowRect(GetDlgItem(hdlg, IDCANCEL), &seen.cancel_rect);
         seen.shot = SettleScreen();
         EndDialog(hdlg, id == 103 ? 7 : 8);
         return TRUE;
@@ -115,6 +118,55 @@ TEST_F(DialogTest, TemplateInDialogUnitsCaptionAndFrame) {
     EXPECT_EQ(seen.edit_rect.left - seen.dialog_rect.left - frame_x / 2, 50 * bx / 4) << origin.x;
     EXPECT_EQ(seen.edit_rect.right - seen.edit_rect.left, 60 * bx / 4);
     EXPECT_EQ(DialogBox(nullptr, "NO_SUCH_DIALOG", nullptr, TESTDLGPROC), -1);
+    // The default button has a second black line inside its outline, the
+    // other button one line only; both are grey inside.
+    const gfx::Rgb black = 0x000000;
+    const RECT& ok = seen.ok_rect;
+    const RECT& cancel = seen.cancel_rect;
+    const int oy = (ok.top + ok.bottom) / 2, cy = (cancel.top + cancel.bottom) / 2;
+    EXPECT_EQ(seen.shot.ColorAt(ok.left, oy), black);
+    EXPECT_EQ(seen.shot.ColorAt(ok.left + 1, oy), black);
+    EXPECT_EQ(seen.shot.ColorAt(cancel.left, cy), black);
+    EXPECT_NE(seen.shot.ColorAt(cancel.left + 1, cy), black);
+}
+
+// The picture control of the program: a class registered by the program,
+// placed by the template like the built-in ones, given the bitmap's name.
+std::string picture_text;
+LRESULT BMPWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_PAINT) {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        RECT r;
+        GetClientRect(hwnd, &r);
+        FillRect(dc, &r, reinterpret_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        picture_text = GetWindowTextString(hwnd);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+TEST_F(DialogTest, ControlOfAClassTheProgramRegistered) {
+    Start("key Enter\n");
+    WNDCLASS wc{};
+    wc.style = CS_HREDRAW | CS_VREDRAW;
+    wc.lpfnWndProc = BMPWNDPROC;
+    wc.lpszClassName = "static_bmp";
+    ASSERT_NE(win::RegisterClass(&wc), 0);
+    DialogTemplate t = *FindDialog("TEST_FIELDS");
+    t.controls.push_back(Control("BITMAP_EXP", 120, "static_bmp", 0, 120, 6, 30, 30));
+    RegisterDialog("TEST_PICTURE", t);
+    EXPECT_EQ(DialogBox(nullptr, "TEST_PICTURE", nullptr, TESTDLGPROC), 7);
+    EXPECT_EQ(picture_text, "BITMAP_EXP");
+    const LONG base = GetDialogBaseUnits();
+    const int bx = LOWORD(static_cast<uintptr_t>(base)), by = HIWORD(static_cast<uintptr_t>(base));
+    const int x = seen.dialog_rect.left + (seen.dialog_rect.right - seen.dialog_rect.left - seen.client.right) / 2 +
+                  120 * bx / 4;
+    const int y = seen.dialog_rect.bottom - (seen.dialog_rect.right - seen.dialog_rect.left - seen.client.right) / 2 -
+                  seen.client.bottom + 6 * by / 8;
+    EXPECT_EQ(wintest::CountColor(seen.shot, {x, y, x + 30 * bx / 4, y + 30 * by / 8}, 0x000000),
+              (30 * bx / 4) * (30 * by / 8));
 }
 
 TEST_F(DialogTest, FieldsTruncateToTheBufferInCharacters) {

@@ -151,11 +151,12 @@ TEST_F(MenuScreenTest, KeyboardF10AltArrowsEnterEsc) {
           "key F10\nkey Right\nkey Down\nkey Right\nkey Down\nkey Enter\n"  // .../Полином
           "key F10\nkey Left\nkey Enter\n"                           // Параметры on the bar
           "key F10\nkey Down\nkey Esc\nkey Esc\n"                    // closed: nothing
+          "key Alt\nkey Down\nkey Enter\n"                          // Alt alone: Файл/Открыть...
           "key Alt+F4\n");
     HWND w = MakeMain();
     (void)w;
     Loop();
-    EXPECT_EQ(commands, (std::vector<UINT>{356, 335, 319}));
+    EXPECT_EQ(commands, (std::vector<UINT>{356, 335, 319, 355}));
 }
 
 TEST_F(MenuScreenTest, CheckMarkShownInTheDropDown) {
