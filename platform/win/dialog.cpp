@@ -23,6 +23,7 @@ struct DialogState {
     bool* done = nullptr;
     int* result = nullptr;
     HWND focus = nullptr;  // the control that had the focus last
+    int default_id = -1;   // the template's default push button, if any
 };
 
 controls::StateMap<DialogState>& States() {
@@ -36,12 +37,31 @@ LRESULT CodeOf(HWND control, MSG* msg) {
     return SendMessage(control, WM_GETDLGCODE, msg ? msg->wParam : 0, reinterpret_cast<LPARAM>(msg));
 }
 
+bool IsPushButton(HWND w) {
+    return w && (CodeOf(w, nullptr) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON));
+}
+
+// The push button that shows the default look: the focused push button, or
+// the template's default one while the focus is elsewhere.
+void ShowDefault(HWND dialog, HWND focused) {
+    DialogState* s = StateOf(dialog);
+    if (!s) return;
+    HWND wanted = IsPushButton(focused) ? focused : GetDlgItem(dialog, s->default_id);
+    for (HWND w = GetWindow(dialog, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
+        if (!IsPushButton(w)) continue;
+        const bool is_default = (CodeOf(w, nullptr) & DLGC_DEFPUSHBUTTON) != 0;
+        if (is_default != (w == wanted))
+            SendMessage(w, BM_SETSTYLE, w == wanted ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+    }
+}
+
 // Puts the focus on CONTROL the way the keyboard does: an edit field gets its
-// whole text selected.
+// whole text selected, a push button becomes the default one.
 void FocusControl(HWND dialog, HWND control) {
     if (!control) return;
     SetFocus(control);
     if (CodeOf(control, nullptr) & DLGC_HASSETSEL) SendMessage(control, EM_SETSEL, 0, -1);
+    ShowDefault(dialog, control);
     if (DialogState* s = StateOf(dialog)) s->focus = control;
 }
 
@@ -53,14 +73,12 @@ HWND ControlOf(HWND dialog, HWND hwnd) {
 
 bool Navigable(HWND w) { return IsWindowVisible(w) && IsWindowEnabled(w); }
 
-// The id Enter presses: the focused push button, else the default push button,
-// else IDOK.
+// The id Enter presses: the focused push button, else the template's default
+// push button, else IDOK.
 int DefaultId(HWND dialog, HWND focused) {
-    if (focused && (CodeOf(focused, nullptr) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))
-        return GetDlgCtrlID(focused);
-    for (HWND w = GetWindow(dialog, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
-        if (CodeOf(w, nullptr) & DLGC_DEFPUSHBUTTON) return GetDlgCtrlID(w);
-    return IDOK;
+    if (IsPushButton(focused)) return GetDlgCtrlID(focused);
+    const DialogState* s = StateOf(dialog);
+    return s && s->default_id >= 0 ? s->default_id : IDOK;
 }
 
 void PressButton(HWND dialog, int id) {
@@ -167,6 +185,8 @@ int RunDialog(const DialogTemplate& t, HWND owner, const DialogHandler& handler,
     s.done = &done;
     s.result = &result;
     s.ready = true;
+    for (HWND w = GetWindow(dlg, GW_CHILD); w && s.default_id < 0; w = GetWindow(w, GW_HWNDNEXT))
+        if (CodeOf(w, nullptr) & DLGC_DEFPUSHBUTTON) s.default_id = GetDlgCtrlID(w);
     HWND first = FirstTabStop(dlg);
     const LRESULT init = SendMessage(dlg, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param);
     if (!done && IsWindow(dlg)) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gfx/png.h"
 #include "platform/win/dialog.h"
 #include "platform/win/messages.h"
 #include "platform/win/window.h"
@@ -199,6 +200,23 @@ TEST_F(DialogTest, TabOrderWrapsAndEnterPressesTheFocusedButton) {
         EXPECT_EQ(seen.commands.back(), c.command) << c.keys;
         StopLayer();
     }
+}
+
+TEST_F(DialogTest, FocusedPushButtonShowsTheDefaultLook) {
+    Start("key Tab\nkey Tab\nkey Tab\nscreenshot on_cancel.png\nkey Shift+Tab\nkey Enter\n");
+    EXPECT_EQ(DialogBox(nullptr, "TEST_FIELDS", nullptr, TESTDLGPROC), 7);
+    std::string err;
+    auto on_cancel = gfx::ReadPng("on_cancel.png", &err);
+    ASSERT_TRUE(on_cancel) << err;
+    const RECT& ok = seen.ok_rect;
+    const RECT& cancel = seen.cancel_rect;
+    const int oy = (ok.top + ok.bottom) / 2, cy = (cancel.top + cancel.bottom) / 2;
+    // While "Отмена" has the focus it wears the second line, "OK" does not.
+    EXPECT_EQ(on_cancel->ColorAt(cancel.left + 1, cy), 0x000000u);
+    EXPECT_NE(on_cancel->ColorAt(ok.left + 1, oy), 0x000000u);
+    // Back on "OK" (the shot taken as it was pressed), the look is back too.
+    EXPECT_EQ(seen.shot.ColorAt(ok.left + 1, oy), 0x000000u);
+    EXPECT_NE(seen.shot.ColorAt(cancel.left + 1, cy), 0x000000u);
 }
 
 TEST_F(DialogTest, EscWithoutCancelHandlingKeepsTheDialogOpen) {
