@@ -104,6 +104,24 @@ TEST(App, StartsWithTheEmptyTableAndEndsOnEsc) {
     EXPECT_FALSE(FindText(shot, "Теоретическая сумма", 0xFFFFFF, kScreen));
 }
 
+// The longest run of horizontally adjacent pixels of a colour in a region,
+// and its row.
+int LongestRow(const gfx::Bitmap& b, gfx::Rgb c, const gfx::Rect& region, int* atY = nullptr) {
+    const gfx::Rect r = region.Intersect(b.bounds());
+    int best = 0;
+    for (int y = r.top; y < r.bottom; ++y) {
+        int run = 0;
+        for (int x = r.left; x < r.right; ++x) {
+            run = b.ColorAt(x, y) == c ? run + 1 : 0;
+            if (run > best) {
+                best = run;
+                if (atY) *atY = y;
+            }
+        }
+    }
+    return best;
+}
+
 struct LawCase {
     const char* item;  // menu item
     std::vector<std::string> bad, good;
@@ -167,6 +185,10 @@ TEST(App, EveryLawKindRefusesAndAcceptsItsParameters) {
         EXPECT_GT(lq8test::CountColour(top, 0x0000FF, l.GraphRect(k)), 50) << k;
         EXPECT_GT(lq8test::CountColour(top, kRed, l.GraphRect(k)), 10) << k;
     }
+    // The Poisson law (row 5) is drawn as stems: no red run along a row; the
+    // uniform law (row 1) as a curve along its zero line.
+    EXPECT_LE(LongestRow(top, kRed, l.GraphRect(4)), 3);
+    EXPECT_GE(LongestRow(top, kRed, l.GraphRect(0)), 20);
     const gfx::Bitmap bottom = Shot(run, "bottom.png");
     for (int k = 0; k < 5; ++k) EXPECT_TRUE(FindText(bottom, std::to_string(k + 6), k == 2 ? kRed : kBlack, l.NumberRect(k))) << k;
     EXPECT_TRUE(FindText(bottom, kLaws[5].name, kBlack, l.NameRect(0)));
@@ -277,24 +299,6 @@ TEST(App, ParametersDialogRefusesInOrderAndClearsTheRealisation) {
         EXPECT_TRUE(FindText(Shot(run, "refused" + std::to_string(i) + ".png"), texts[i], kBlack, kScreen)) << i;
     EXPECT_FALSE(FindText(Shot(run, "accepted.png"), "Параметры моделирования", 0xFFFFFF, kScreen));
     EXPECT_TRUE(FindText(Shot(run, "cleared.png"), "Не было произведено моделирование", kBlack, kScreen));
-}
-
-// The longest run of horizontally adjacent pixels of a colour in a region,
-// and its row.
-int LongestRow(const gfx::Bitmap& b, gfx::Rgb c, const gfx::Rect& region, int* atY = nullptr) {
-    const gfx::Rect r = region.Intersect(b.bounds());
-    int best = 0;
-    for (int y = r.top; y < r.bottom; ++y) {
-        int run = 0;
-        for (int x = r.left; x < r.right; ++x) {
-            run = b.ColorAt(x, y) == c ? run + 1 : 0;
-            if (run > best) {
-                best = run;
-                if (atY) *atY = y;
-            }
-        }
-    }
-    return best;
 }
 
 TEST(App, TheoreticalSumOfOneUniformLawIsARectangle) {
