@@ -5,7 +5,6 @@
 
 #include "classes/openfile.h"
 #include "lq8/initapp.h"
-#include "platform/win/dialog_layer.h"
 #include "platform/win/layer.h"
 #include "resources/resources.h"
 
@@ -17,7 +16,6 @@ int main() {
         std::fprintf(stderr, "lq8: %s\n", error.c_str());
         return 1;
     }
-    win::InstallDialogLayer();  // menus, dialogs and controls
     classes::UseLayerFileDialogs();  // the open and save dialogs of the file commands
     lq8::RegisterResources();
     static int instance;  // the instance handle is a token the layer does not look into

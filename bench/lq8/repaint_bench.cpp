@@ -17,7 +17,6 @@
 #include "lq8/vars.h"
 #include "platform/gfx/painter.h"
 #include "platform/win/gdi.h"
-#include "platform/win/dialog_layer.h"
 #include "platform/win/layer.h"
 #include "platform/win/window.h"
 #include "resources/resources.h"
@@ -37,7 +36,6 @@ bool StartOnce() {
         std::fprintf(stderr, "%s\n", error.c_str());
         return false;
     }
-    win::InstallDialogLayer();  // menus, dialogs and controls
     lq8::RegisterResources();
     static int instance;
     lq8::hInst = reinterpret_cast<win::HINSTANCE>(&instance);

@@ -12,7 +12,6 @@
 #include "lq8/vars.h"
 #include "platform/gfx/png.h"
 #include "platform/host/settings.h"
-#include "platform/win/dialog_layer.h"
 #include "platform/win/gdi.h"
 #include "platform/win/layer.h"
 #include "platform/win/window.h"
@@ -33,7 +32,6 @@ protected:
         options.exit_at_script_end = false;
         std::string error;
         ASSERT_TRUE(win::StartLayer(options, &error)) << error;
-        win::InstallDialogLayer();
         win::WNDCLASS wc;
         wc.lpfnWndProc = win::DefWindowProc;
         wc.hbrBackground = reinterpret_cast<win::HBRUSH>(static_cast<uintptr_t>(win::COLOR_WINDOW + 1));

@@ -20,7 +20,6 @@
 #include "platform/host/script.h"
 #include "platform/host/settings.h"
 #include "platform/win/controls/controls.h"
-#include "platform/win/dialog_layer.h"
 #include "platform/win/layer.h"
 #include "platform/win/menu.h"
 #include "platform/win/msgbox.h"
@@ -77,7 +76,6 @@ protected:
             return -1;
         }
         started_ = true;
-        win::InstallDialogLayer();
         lq8::ResetVars();
         classes::UseLayerFileDialogs();
         lq8::RegisterResources();
