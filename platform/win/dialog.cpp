@@ -97,7 +97,10 @@ LRESULT DialogWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (s && s->ready && s->handler) {
         // The handler may end the dialog and the loop may destroy it; keep a copy.
         DialogHandler handler = s->handler;
-        if (handler(hwnd, msg, wParam, lParam) && msg != WM_NCDESTROY) return TRUE;
+        const BOOL handled = handler(hwnd, msg, wParam, lParam);
+        // WM_INITDIALOG answers whether the layer is to set the focus.
+        if (msg == WM_INITDIALOG) return handled;
+        if (handled && msg != WM_NCDESTROY) return TRUE;
     }
     if (msg == WM_NCDESTROY) {
         LRESULT r = DefWindowProc(hwnd, msg, wParam, lParam);
