@@ -341,6 +341,13 @@ BOOL IsDialogMessage(HWND dialog, MSG* msg) {
                 return FALSE;
         }
     }
+    if (msg->message == WM_LBUTTONDOWN && control && IsWindowEnabled(control) &&
+        !(CodeOf(control, nullptr) & DLGC_STATIC)) {
+        // A click gives the control the focus: the default look follows it.
+        ShowDefault(dialog, control);
+        if (DialogState* s = StateOf(dialog)) s->focus = control;
+        return FALSE;
+    }
     if (msg->message == WM_CHAR) {
         // The characters of the keys handled above never reach a control.
         const WPARAM ch = msg->wParam;

@@ -219,6 +219,19 @@ TEST_F(DialogTest, FocusedPushButtonShowsTheDefaultLook) {
     EXPECT_NE(seen.shot.ColorAt(cancel.left + 1, cy), 0x000000u);
 }
 
+TEST_F(DialogTest, ClickedFieldGivesTheDefaultLookBack) {
+    seen.end_on_cancel = false;
+    Start("key Shift+Tab\ncontrol 101\nscreenshot on_field.png\nkey Enter\n");
+    EXPECT_EQ(DialogBox(nullptr, "TEST_FIELDS", nullptr, TESTDLGPROC), 7);  // Enter: the default again
+    std::string err;
+    auto on_field = gfx::ReadPng("on_field.png", &err);
+    ASSERT_TRUE(on_field) << err;
+    const RECT& ok = seen.ok_rect;
+    const RECT& cancel = seen.cancel_rect;
+    EXPECT_EQ(on_field->ColorAt(ok.left + 1, (ok.top + ok.bottom) / 2), 0x000000u);
+    EXPECT_NE(on_field->ColorAt(cancel.left + 1, (cancel.top + cancel.bottom) / 2), 0x000000u);
+}
+
 TEST_F(DialogTest, EscWithoutCancelHandlingKeepsTheDialogOpen) {
     seen.end_on_cancel = false;
     Start("key Esc\nkey Esc\nkey Enter\n");
