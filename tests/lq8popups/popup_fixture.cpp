@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 
+#include "classes/openfile.h"
 #include "lq8/initapp.h"
 #include "lq8/models.h"
 #include "lq8/vars.h"
@@ -49,8 +50,11 @@ void Lab::TearDown() {
 int Lab::Run(const Lines& lines) {
     if (started_) win::StopLayer();
     started_ = false;
+    // Screenshots go to this test's folder whatever folder the file dialogs
+    // leave current.
     std::string text;
-    for (const auto& l : lines) text += l + "\n";
+    for (const auto& l : lines)
+        text += (l.rfind("screenshot ", 0) == 0 ? "screenshot " + (dir_ / l.substr(11)).string() : l) + "\n";
     text += std::string(kProbe) + "\n";
     auto script = std::make_shared<host::Script>();
     std::string error;
@@ -87,10 +91,14 @@ int Lab::Run(const Lines& lines) {
         return true;
     });
     win::InstallDialogLayer();
+    classes::UseLayerFileDialogs();  // as the program entry does
     lq8::ResetVars();
     lq8::RegisterResources();
     static int instance;
-    return lq8::WINMAIN(reinterpret_cast<win::HINSTANCE>(&instance), nullptr, "", 1);
+    const int status = lq8::WINMAIN(reinterpret_cast<win::HINSTANCE>(&instance), nullptr, "", 1);
+    std::error_code ec;
+    EXPECT_EQ(fs::current_path(ec), dir_) << ec.message();
+    return status;
 }
 
 const State& Lab::Final() const {
