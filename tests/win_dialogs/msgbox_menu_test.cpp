@@ -146,6 +146,32 @@ TEST_F(MenuScreenTest, ScriptMenuPathsAreClicks) {
     EXPECT_EQ(commands, (std::vector<UINT>{357, 319, 335}));
 }
 
+TEST_F(MenuScreenTest, DraggingFromTheBarChoosesOnRelease) {
+    // Where the items are, from a first run of the same window.
+    Start("");
+    HWND w = MakeMain();
+    HMENU m = GetMenu(w);
+    const RECT bar = MenuBarItemRect(w, m, 0);
+    const std::vector<RECT> popups = MenuPopupRects(w, m, {0});
+    ASSERT_EQ(popups.size(), 1u);
+    const RECT exit = MenuPopupItemRect(GetSubMenu(m, 0), popups[0], 3);
+    const RECT separator = MenuPopupItemRect(GetSubMenu(m, 0), popups[0], 2);
+    auto at = [](const RECT& r) {
+        return std::to_string((r.left + r.right) / 2) + " " + std::to_string((r.top + r.bottom) / 2);
+    };
+    ClearResources();
+    Start("drag " + at(bar) + " " + at(exit) + "\n"       // Выход
+          "click " + at(bar) + "\nclick 700 500\n"       // opened, then a click elsewhere closes it
+          "drag " + at(bar) + " " + at(separator) + "\n"  // released on a separator: stays open
+          "screenshot still_open.png\nkey Esc\nkey Esc\n");
+    MakeMain();
+    Loop();
+    EXPECT_EQ(commands, (std::vector<UINT>{357}));
+    const gfx::Bitmap open = ReadShot("still_open.png");
+    const gfx::Rect drop{popups[0].left, popups[0].top, popups[0].right, popups[0].bottom};
+    EXPECT_GT(wintest::CountColor(open, drop, Rgb(GetSysColor(COLOR_MENUTEXT))), 100);
+}
+
 TEST_F(MenuScreenTest, KeyboardF10AltArrowsEnterEsc) {
     Start("key F10\nkey Down\nkey Down\nkey Enter\n"                  // Файл/Сохранить как...
           "key F10\nkey Right\nkey Down\nkey Right\nkey Down\nkey Enter\n"  // .../Полином
