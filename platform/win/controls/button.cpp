@@ -147,15 +147,8 @@ void Paint(HWND hwnd, HDC dc) {
 }  // namespace
 
 LRESULT ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (LRESULT r = 0; CommonControlMessage(States(), hwnd, msg, Paint, &r)) return r;
     switch (msg) {
-        case WM_NCDESTROY:
-            States().Erase(hwnd);
-            break;
-        case WM_PAINT:
-            PaintControl(hwnd, Paint);
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;  // WM_PAINT covers the whole button
         case WM_GETDLGCODE: {
             const DWORD kind = Kind(hwnd);
             if (kind == BS_DEFPUSHBUTTON) return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;

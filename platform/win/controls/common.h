@@ -29,16 +29,6 @@ inline RECT ClientRect(HWND hwnd) {
 inline POINT PointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 inline int LineHeight() { return HIWORD(static_cast<uintptr_t>(GetDialogBaseUnits())); }
 
-// Answers WM_PAINT with PAINT(hwnd, dc) between BeginPaint and EndPaint. The
-// controls paint their whole client area, so WM_ERASEBKGND has nothing to do.
-template <typename PaintFn>
-void PaintControl(HWND hwnd, PaintFn paint) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd, &ps);
-    paint(hwnd, dc);
-    EndPaint(hwnd, &ps);
-}
-
 // Per-window state of a control class, made on WM_NCCREATE and dropped on
 // WM_NCDESTROY.
 template <typename State>
@@ -58,6 +48,33 @@ public:
 private:
     std::map<HWND, std::unique_ptr<State>> map_;
 };
+
+// The messages every control answers alike: its state goes with the window
+// (WM_NCDESTROY, then the default processing), and WM_PAINT paints the whole
+// client area with PAINT(hwnd, dc), so WM_ERASEBKGND has nothing to do.
+// True when the message is answered, with the answer in *result.
+template <typename State, typename PaintFn>
+bool CommonControlMessage(StateMap<State>& states, HWND hwnd, UINT msg, PaintFn paint,
+                          LRESULT* result) {
+    switch (msg) {
+        case WM_NCDESTROY:
+            states.Erase(hwnd);
+            return false;
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(hwnd, &ps);
+            paint(hwnd, dc);
+            EndPaint(hwnd, &ps);
+            *result = 0;
+            return true;
+        }
+        case WM_ERASEBKGND:
+            *result = 1;
+            return true;
+        default:
+            return false;
+    }
+}
 
 LRESULT ButtonProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT StaticProc(HWND, UINT, WPARAM, LPARAM);

@@ -128,6 +128,7 @@ void Copy(const EditState& s) {
 }  // namespace
 
 LRESULT EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (LRESULT r = 0; CommonControlMessage(States(), hwnd, msg, Paint, &r)) return r;
     switch (msg) {
         case WM_NCCREATE: {
             const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
@@ -135,14 +136,6 @@ LRESULT EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             States()[hwnd].text.Home(false);
             break;
         }
-        case WM_NCDESTROY:
-            States().Erase(hwnd);
-            break;
-        case WM_PAINT:
-            PaintControl(hwnd, Paint);
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;
         case WM_GETDLGCODE:
             return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
         case WM_SETTEXT: {

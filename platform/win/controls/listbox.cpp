@@ -88,6 +88,7 @@ void Paint(HWND hwnd, HDC dc) {
 }  // namespace
 
 LRESULT ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (LRESULT r = 0; CommonControlMessage(States(), hwnd, msg, Paint, &r)) return r;
     switch (msg) {
         case WM_CREATE: {
             ListState& s = States()[hwnd];
@@ -106,14 +107,6 @@ LRESULT ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             SyncBar(hwnd, s);
             return 0;
         }
-        case WM_NCDESTROY:
-            States().Erase(hwnd);
-            break;
-        case WM_PAINT:
-            PaintControl(hwnd, Paint);
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;
         case WM_GETDLGCODE:
             return DLGC_WANTARROWS;
         case WM_SETFOCUS:

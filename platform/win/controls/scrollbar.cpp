@@ -95,15 +95,8 @@ void Paint(HWND hwnd, HDC dc) {
 }  // namespace
 
 LRESULT ScrollBarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (LRESULT r = 0; CommonControlMessage(States(), hwnd, msg, Paint, &r)) return r;
     switch (msg) {
-        case WM_NCDESTROY:
-            States().Erase(hwnd);
-            break;
-        case WM_PAINT:
-            PaintControl(hwnd, Paint);
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK: {
             BarState& s = States()[hwnd];
