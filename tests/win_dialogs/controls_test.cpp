@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gfx/png.h"
 #include "platform/win/accel.h"
 #include "platform/win/controls/controls.h"
 #include "platform/win/messages.h"
@@ -141,6 +142,31 @@ TEST_F(ControlsTest, EditSelectsWithTheMouse) {
     char buf[4 * 4];
     EXPECT_EQ(GetWindowText(edit, buf, 4), 3);  // 3 characters and the NUL
     EXPECT_STREQ(buf, "cda");
+}
+
+TEST_F(ControlsTest, LongTextScrollsToKeepTheCaretInView) {
+    Start("control 27\nkey End\ntext \"0123456789 ЁЖЗИЙ 0123456789\"\nscreenshot narrow.png\n");
+    HWND w = MakeTable();
+    HWND edit = CreateWindow("edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 60, 24, w,
+                             reinterpret_cast<HMENU>(intptr_t{27}), nullptr, nullptr);
+    Loop(w);
+    EXPECT_EQ(GetWindowTextString(edit), "0123456789 ЁЖЗИЙ 0123456789");
+    std::string err;
+    auto shot = gfx::ReadPng("narrow.png", &err);
+    ASSERT_TRUE(shot) << err;
+    // The caret: a column of text-coloured pixels a whole line high, inside
+    // the field although the text is far wider than it.
+    const int line = HIWORD(static_cast<uintptr_t>(GetDialogBaseUnits()));
+    int caret_columns = 0;
+    for (int x = 12; x < 69; ++x) {
+        int run = 0, best = 0;
+        for (int y = 11; y < 33; ++y) {
+            run = shot->ColorAt(x, y) == 0x000000u ? run + 1 : 0;
+            best = std::max(best, run);
+        }
+        if (best >= line) ++caret_columns;
+    }
+    EXPECT_EQ(caret_columns, 1);
 }
 
 }  // namespace

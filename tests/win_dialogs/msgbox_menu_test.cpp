@@ -74,6 +74,18 @@ TEST_F(MsgBoxTest, OwnedTaskModalBoxWithItsCaptionClosedByItsButton) {
     EXPECT_TRUE(IsWindowEnabled(owner));  // enabled again afterwards
 }
 
+TEST_F(MsgBoxTest, OkCancelBoxAnswersByItsButtons) {
+    struct Case {
+        const char* keys;
+        int answer;
+    } cases[] = {{"key Enter\n", IDOK}, {"key Esc\n", IDCANCEL}, {"key Tab\nkey Enter\n", IDCANCEL},
+                 {"control 2\n", IDCANCEL}};
+    for (const Case& c : cases) {
+        Start(c.keys);
+        EXPECT_EQ(MessageBox(nullptr, "Заменить?", "Вопрос", MB_OKCANCEL), c.answer) << c.keys;
+    }
+}
+
 TEST_F(MsgBoxTest, RecorderReplacesTheBox) {
     std::string text, caption;
     SetMessageBoxRecorder([&](HWND, std::string_view t, std::string_view c, UINT) {
