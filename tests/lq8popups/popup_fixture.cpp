@@ -1,6 +1,9 @@
 #include "tests/lq8popups/popup_fixture.h"
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 
@@ -26,8 +29,9 @@ namespace fs = std::filesystem;
 void Lab::SetUp() {
     // Measured before this test's folder, recorder and windows exist.
     if (!probing_) PopupPlaces();
-    const std::string name =
-        probing_ ? "probe" : testing::UnitTest::GetInstance()->current_test_info()->name();
+    // The probe may run in several test processes at once (ctest -j).
+    const std::string name = probing_ ? "probe_" + std::to_string(getpid())
+                                      : testing::UnitTest::GetInstance()->current_test_info()->name();
     dir_ = fs::temp_directory_path() / ("lq8_popups_" + name);
     fs::remove_all(dir_);
     fs::create_directories(dir_);
@@ -45,6 +49,9 @@ void Lab::TearDown() {
     win::SetMessageBoxRecorder({});
     lq8::ResetVars();
     fs::current_path(old_);
+    // The screenshots stay for a look when the test failed or on request.
+    std::error_code ec;
+    if (probing_ || (!HasFailure() && !std::getenv("LQ_KEEP_SCREENS"))) fs::remove_all(dir_, ec);
 }
 
 int Lab::Run(const Lines& lines) {
