@@ -163,6 +163,15 @@ TEST_F(FileDialogTest, FolderListOpensTheParent) {
     EXPECT_EQ(Cwd(), root_);
 }
 
+TEST_F(FileDialogTest, LongFileListScrollsToItsEnd) {
+    for (int i = 0; i < 30; ++i) std::ofstream(root_ + "/n" + std::to_string(100 + i) + ".sig") << "x";
+    // Sorted: a, b, n100 ... n129, then the Cyrillic name.
+    Start("key Tab\nkey End\nkey Up\nscreenshot " + Out("long_list.png") + "\nkey Enter\n");
+    Record r;
+    EXPECT_TRUE(GetOpenFileName(&r.ofn));
+    EXPECT_EQ(std::string(r.file), root_ + "/n129.sig");
+}
+
 TEST_F(FileDialogTest, PathLongerThanTheBufferIsRefusedNeverCut) {
     RecordBoxes();
     Start("text \"a.sig\"\nkey Enter\nkey Esc\n");

@@ -29,7 +29,9 @@ StateMap<ListState>& States() {
 
 int ItemHeight() { return LineHeight(); }
 
-int BarWidth(const ListState& s) { return s.bar ? GetSystemMetrics(SM_CXVSCROLL) : 0; }
+int BarWidth(const ListState& s) {
+    return s.bar && IsWindowVisible(s.bar) ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+}
 
 int Visible(HWND hwnd) { return std::max(1, static_cast<int>(ClientRect(hwnd).bottom) / ItemHeight()); }
 
@@ -47,8 +49,10 @@ void Layout(HWND hwnd, ListState& s) {
 void SyncBar(HWND hwnd, ListState& s) {
     s.top = std::clamp(s.top, 0, MaxTop(hwnd, s));
     if (s.bar) {
+        // The bar shows only when there is something to scroll.
         SetScrollRange(s.bar, SB_CTL, 0, MaxTop(hwnd, s), FALSE);
         SetScrollPos(s.bar, SB_CTL, s.top, TRUE);
+        ShowWindow(s.bar, MaxTop(hwnd, s) > 0 ? SW_SHOW : SW_HIDE);
     }
     InvalidateRect(hwnd, nullptr, FALSE);
 }
