@@ -2,6 +2,7 @@
 // with the keyboard alone and one with the mouse alone.
 #include <algorithm>
 
+#include "lq8/graph.h"
 #include "lq8/models.h"
 #include "lq8/vars.h"
 #include "platform/win/window.h"
@@ -105,6 +106,12 @@ TEST_F(Lab, MouseAlone) {
     const float v = static_cast<float>(double(e) + double(e) * e);
     const float want = std::min(v, lq8::Ogran_Max);
     ASSERT_EQ(Final().Y.size(), 1024u);
+    // A constant realisation keeps a scale: its range widened by 0.001 each side,
+    // the magenta mean line lying on the flat curve.
+    EXPECT_NEAR(double(lq8::_MaxY[21]) - lq8::_MinY[21], 0.002, 1e-6);
+    const gfx::Bitmap mod = Shot("m_mod.png");
+    const gfx::Rect graph = ClientOnScreen(21);
+    EXPECT_GT(Count(mod, 0xFF00FF, graph), 500);
     for (int i = 0; i < lq8::Npixel; ++i) ASSERT_NEAR(Final().Y[i], want, 1e-5f) << i;
 }
 

@@ -158,6 +158,23 @@ TEST_F(Lab, ScaleLimitsTheLinesAndOkAloneRedrawsTheSame) {
     EXPECT_EQ(win::GetFocus(), lq8::Hwnd[20]);
 }
 
+TEST_F(Lab, AHighestFrequencyBelowZeroLeavesTheSpectrumWindowEmpty) {
+    Lines s;
+    ModelUniform(s, "-1", "1");
+    s.push_back("menu Спектр амплитуд");
+    s.push_back("menu Масштаб");
+    Type(s, "-1");
+    s.push_back("key Enter");
+    s.push_back("screenshot empty.png");
+    Run(s);
+    EXPECT_EQ(lq8::MaxFq, -1.0f);
+    const gfx::Bitmap shot = Shot("empty.png");
+    const gfx::Rect client = ClientOnScreen(24);
+    EXPECT_EQ(Count(shot, kRed, client), 0);
+    EXPECT_EQ(Count(shot, 0x0000FF, client), 0);  // no grid either
+    EXPECT_EQ(Count(shot, 0xFFFFFF, client), client.Width() * client.Height());
+}
+
 TEST_F(Lab, CorrelationsFromTheMainMenu) {
     WriteSignal((dir_ / "second.sig").string(), 1024, {0.5f, -0.25f, 1});
     WriteSignal((dir_ / "short.sig").string(), 128, {1});
