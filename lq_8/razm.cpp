@@ -1,6 +1,7 @@
 #include "lq_8/razm.h"
 
 #include <cmath>
+#include <limits>
 
 #include "classes/convert.h"
 #include "lq_8/window.h"
@@ -9,7 +10,11 @@
 namespace lq_8 {
 
 void Get_Max_0(float mx, int16_t& s, float& m, int16_t& i) {
-  const float v = mx < 1e-10f ? 1e-10f : mx;
+  // A maximum that is no number (a sum that overflowed) counts as none, an
+  // infinite one as the largest float, so that the unit stays a power of ten
+  // the plots can divide by.
+  float v = mx < 1e-10f || std::isnan(mx) ? 1e-10f : mx;
+  if (v > std::numeric_limits<float>::max()) v = std::numeric_limits<float>::max();
   // v = 10^(i + r) with 0 <= r < 1.
   const double l = std::log10(double(v));
   i = classes::ToInt16(l);

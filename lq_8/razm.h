@@ -9,8 +9,8 @@
 
 namespace lq_8 {
 
-// A tidy scale from 0 to at least 0.99·mx (mx below 1e-10 counts as 1e-10):
-// span `s`, unit `m`, exponent `i`.
+// A tidy scale from 0 to at least 0.99·mx (mx below 1e-10 or NaN counts as
+// 1e-10, an infinite mx as the largest float): span `s`, unit `m`, exponent `i`.
 void Get_Max_0(float mx, int16_t& s, float& m, int16_t& i);
 
 // A tidy scale covering [minv, maxv]: span `s`, unit `m`, exponent `i` and

@@ -28,6 +28,8 @@ TEST(GetMax0, TidyScalesFromZero) {
       {1.005f, 10, 0.1f, -1}, {5.0f, 5, 1.0f, 0},   {5.06f, 6, 1.0f, 0},  {99.0f, 10, 10.0f, 1},
       {0.0f, 10, 1e-11f, -11}, {-3.0f, 10, 1e-11f, -11}, {0.5f, 5, 0.1f, -1},
       {1.0f, 10, 0.1f, -1},   {1000.0f, 10, 100.0f, 2}, {0.0123f, 2, 0.01f, -2},
+      // An overflowed maximum: NaN as none, infinity as the largest float.
+      {NAN, 10, 1e-11f, -11},  {INFINITY, 4, 1e38f, 38},
   };
   for (const Case& c : cases) {
     int16_t s = 0, i = 0;
