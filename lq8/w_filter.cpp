@@ -19,6 +19,7 @@ namespace {
 
 constexpr int z = 28;
 constexpr int kOk = 29, kEdit1 = 30, kEdit2 = 31;
+constexpr TransformWindow kWindow{z, kOk, kEdit1, kEdit2};
 
 float lastF1 = 0.0f, lastF2 = 0.0f;  // the edges the markers are drawn at
 
@@ -80,6 +81,8 @@ void FilterMarkers(HDC hdc, float f1, float f2) {
 }
 
 LRESULT FILTERWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    LRESULT common = 0;
+    if (TransformMessage(kWindow, hwnd, msg, wParam, lParam, &common)) return common;
     switch (msg) {
         case WM_CREATE:
             // Every spectrum brings the edges into range and shows them here.
@@ -90,20 +93,6 @@ LRESULT FILTERWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_DESTROY:
             SetFilterEdgeView({});
-            return 0;
-        case WM_SHOWWINDOW:
-            if (wParam) InstallTransformKeys(z, kOk, {kEdit1, kEdit2});
-            return DefWindowProc(hwnd, msg, wParam, lParam);
-        case WM_SETFOCUS:
-            // After the command that shows the window has shown its fields.
-            PostMessage(hwnd, kFocusField, 0, 0);
-            return 0;
-        case kFocusField:
-            if (GetFocus() == hwnd) FocusFirstField(z);
-            return 0;
-        case WM_SIZE: LayoutTransform(z, lParam, kOk, kEdit1, kEdit2); return 0;
-        case WM_GETMINMAXINFO:
-            reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {400, 300};
             return 0;
         case WM_PAINT: {
             CalcSpectr();

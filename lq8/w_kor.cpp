@@ -2,6 +2,7 @@
 
 #include "lq8/graph.h"
 #include "lq8/vars.h"
+#include "lq8/w_transform.h"
 #include "platform/win/gdi.h"
 #include "platform/win/window.h"
 
@@ -12,16 +13,7 @@ using namespace win;
 LRESULT KORWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     constexpr int z = 37;
     switch (msg) {
-        case WM_SIZE: {
-            const int w = LOWORD(lParam), h = HIWORD(lParam);
-            nWidth[z] = static_cast<int16_t>(w);
-            nHeight[z] = static_cast<int16_t>(h);
-            _WXN[z] = 30;
-            _WXK[z] = static_cast<int16_t>(w - 30);
-            _WYK[z] = 30;
-            _WYN[z] = static_cast<int16_t>(h - 30);
-            return 0;
-        }
+        case WM_SIZE: SizePlot(z, lParam); return 0;
         case WM_PAINT: {
             GetMinMax(KORY, _MinY[z], _MaxY[z], Npixel);
             GetMinMax(KORX, _MinX[z], _MaxX[z], Npixel);

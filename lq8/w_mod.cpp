@@ -7,6 +7,7 @@
 #include "lq8/law_text.h"
 #include "lq8/spectr.h"
 #include "lq8/vars.h"
+#include "lq8/w_transform.h"
 #include "platform/win/controls/utf8.h"
 #include "platform/win/gdi.h"
 #include "platform/win/window.h"
@@ -18,17 +19,6 @@ using namespace win;
 namespace {
 
 constexpr int kStatBuffer = 80;  // characters, terminator included
-
-// Keeps the client size of a slot and its plot frame with 30-pixel margins.
-void FrameSlot(int z, LPARAM lParam) {
-    const int w = LOWORD(lParam), h = HIWORD(lParam);
-    nWidth[z] = static_cast<int16_t>(w);
-    nHeight[z] = static_cast<int16_t>(h);
-    _WXN[z] = 30;
-    _WXK[z] = static_cast<int16_t>(w - 30);
-    _WYK[z] = 30;
-    _WYN[z] = static_cast<int16_t>(h - 30);
-}
 
 // Shows the spectrum window with a new title and paints it at once.
 void ShowSpectr(const char* title, bool power) {
@@ -103,7 +93,7 @@ LRESULT MOD1TITLEWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 LRESULT MOD1GRAPHWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     constexpr int z = 21;
     switch (msg) {
-        case WM_SIZE: FrameSlot(z, lParam); return 0;
+        case WM_SIZE: SizePlot(z, lParam); return 0;
         case WM_PAINT: {
             GetMinMax(Y, _MinY[z], _MaxY[z], Npixel);
             _MinX[z] = X0;
@@ -124,7 +114,7 @@ LRESULT MOD1GRAPHWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 LRESULT MOD1GISTWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     constexpr int z = 22;
     switch (msg) {
-        case WM_SIZE: FrameSlot(z, lParam); return 0;
+        case WM_SIZE: SizePlot(z, lParam); return 0;
         case WM_PAINT: {
             GetMinMax(G, _MinY[z], _MaxY[z], NN);
             // The classes were built over the extremes of the realisation.

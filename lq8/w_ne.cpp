@@ -18,6 +18,7 @@ namespace {
 
 constexpr int z = 25;
 constexpr int kOk = 26, kEdit = 27;
+constexpr TransformWindow kWindow{z, kOk, kEdit, -1};
 
 float lastE = 0.0f;  // the bias the marker is drawn at
 
@@ -39,21 +40,9 @@ void MoveMarker(HWND hwnd) {
 }  // namespace
 
 LRESULT NEWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    LRESULT common = 0;
+    if (TransformMessage(kWindow, hwnd, msg, wParam, lParam, &common)) return common;
     switch (msg) {
-        case WM_SHOWWINDOW:
-            if (wParam) InstallTransformKeys(z, kOk, {kEdit});
-            return DefWindowProc(hwnd, msg, wParam, lParam);
-        case WM_SETFOCUS:
-            // After the command that shows the window has shown its fields.
-            PostMessage(hwnd, kFocusField, 0, 0);
-            return 0;
-        case kFocusField:
-            if (GetFocus() == hwnd) FocusFirstField(z);
-            return 0;
-        case WM_SIZE: LayoutTransform(z, lParam, kOk, kEdit, -1); return 0;
-        case WM_GETMINMAXINFO:
-            reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {400, 300};
-            return 0;
         case WM_PAINT: {
             lastE = NE->E;
             GetMinMax(NE->U, _MinX[z], _MaxX[z], Npixel);

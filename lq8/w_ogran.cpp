@@ -18,6 +18,7 @@ namespace {
 
 constexpr int z = 32;
 constexpr int kOk = 33, kEditMin = 34, kEditMax = 35;
+constexpr TransformWindow kWindow{z, kOk, kEditMin, kEditMax};
 
 float lastMin = 0.0f, lastMax = 0.0f;  // the bounds the markers are drawn at
 
@@ -55,21 +56,9 @@ LRESULT TakeBounds(HWND hwnd) {
 }  // namespace
 
 LRESULT OGRANWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    LRESULT common = 0;
+    if (TransformMessage(kWindow, hwnd, msg, wParam, lParam, &common)) return common;
     switch (msg) {
-        case WM_SHOWWINDOW:
-            if (wParam) InstallTransformKeys(z, kOk, {kEditMin, kEditMax});
-            return DefWindowProc(hwnd, msg, wParam, lParam);
-        case WM_SETFOCUS:
-            // After the command that shows the window has shown its fields.
-            PostMessage(hwnd, kFocusField, 0, 0);
-            return 0;
-        case kFocusField:
-            if (GetFocus() == hwnd) FocusFirstField(z);
-            return 0;
-        case WM_SIZE: LayoutTransform(z, lParam, kOk, kEditMin, kEditMax); return 0;
-        case WM_GETMINMAXINFO:
-            reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {400, 300};
-            return 0;
         case WM_PAINT: {
             GetMinMax(A, _MinX[z], _MaxX[z], Npixel);
             GetMinMax(Y, _MinY[z], _MaxY[z], Npixel);

@@ -77,18 +77,62 @@ void Subclass(HWND control) {
 
 }  // namespace
 
-void LayoutTransform(int slot, LPARAM lParam, int button, int edit1, int edit2) {
+void SizePlot(int slot, LPARAM lParam, int bottom) {
     const int w = LOWORD(lParam), h = HIWORD(lParam);
     nWidth[slot] = static_cast<int16_t>(w);
     nHeight[slot] = static_cast<int16_t>(h);
     _WXN[slot] = 30;
     _WXK[slot] = static_cast<int16_t>(w - 30);
     _WYK[slot] = 30;
-    _WYN[slot] = static_cast<int16_t>(h - 100);
+    _WYN[slot] = static_cast<int16_t>(h - bottom);
+}
+
+namespace {
+
+void FocusFirstField(int slot) {
+    for (const KeyRow& r : Rows()) {
+        if (r.slot != slot) continue;
+        const std::vector<HWND> stops = Stops(r);
+        if (!stops.empty()) SetFocus(stops.front());
+        return;
+    }
+}
+
+void LayoutTransform(const TransformWindow& t, LPARAM lParam) {
+    SizePlot(t.slot, lParam, 100);
+    const int w = LOWORD(lParam), h = HIWORD(lParam);
     // The children do not exist yet while the window itself is created.
-    if (Hwnd[button]) MoveWindow(Hwnd[button], w - 80, h - 40, 50, 25, TRUE);
-    if (edit1 >= 0 && Hwnd[edit1]) MoveWindow(Hwnd[edit1], 50, h - 40, 50, 25, TRUE);
-    if (edit2 >= 0 && Hwnd[edit2]) MoveWindow(Hwnd[edit2], 200, h - 40, 50, 25, TRUE);
+    if (Hwnd[t.ok]) MoveWindow(Hwnd[t.ok], w - 80, h - 40, 50, 25, TRUE);
+    if (t.edit1 >= 0 && Hwnd[t.edit1]) MoveWindow(Hwnd[t.edit1], 50, h - 40, 50, 25, TRUE);
+    if (t.edit2 >= 0 && Hwnd[t.edit2]) MoveWindow(Hwnd[t.edit2], 200, h - 40, 50, 25, TRUE);
+}
+
+}  // namespace
+
+bool TransformMessage(const TransformWindow& t, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam,
+                      LRESULT* result) {
+    *result = 0;
+    switch (msg) {
+        case WM_SIZE: LayoutTransform(t, lParam); return true;
+        case WM_GETMINMAXINFO:
+            reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {400, 300};
+            return true;
+        case WM_SHOWWINDOW:
+            if (wParam) {
+                if (t.edit2 >= 0) InstallTransformKeys(t.slot, t.ok, {t.edit1, t.edit2});
+                else InstallTransformKeys(t.slot, t.ok, {t.edit1});
+            }
+            *result = DefWindowProc(hwnd, msg, wParam, lParam);
+            return true;
+        case WM_SETFOCUS:
+            // After the command that shows the window has shown its fields.
+            PostMessage(hwnd, kFocusField, 0, 0);
+            return true;
+        case kFocusField:
+            if (GetFocus() == hwnd) FocusFirstField(t.slot);
+            return true;
+        default: return false;
+    }
 }
 
 void StripText(HDC hdc, int slot, int x, const char* text) {
@@ -125,15 +169,6 @@ void InstallTransformKeys(int slot, int ok, std::initializer_list<int> fields) {
         if (r.slot != slot) continue;
         for (int f : r.fields) Subclass(Hwnd[f]);
         Subclass(Hwnd[r.ok]);
-    }
-}
-
-void FocusFirstField(int slot) {
-    for (const KeyRow& r : Rows()) {
-        if (r.slot != slot) continue;
-        const std::vector<HWND> stops = Stops(r);
-        if (!stops.empty()) SetFocus(stops.front());
-        return;
     }
 }
 

@@ -1,7 +1,8 @@
-// What the nonlinear element, filter and limiter windows share: the layout
-// of a plot above a strip of fields and an "OK" button, the texts of that
-// strip, markers drawn by inverting the screen, and the keys that work the
-// fields without a mouse.
+// What the popups of results and transformations share: the plot frame kept
+// on every size change; and for the nonlinear element, filter and limiter
+// windows the layout of a plot above a strip of fields and an "OK" button,
+// the texts of that strip, markers drawn by inverting the screen, and the
+// keys that work the fields without a mouse.
 #pragma once
 
 #include <initializer_list>
@@ -11,11 +12,25 @@
 
 namespace lq8 {
 
-// WM_SIZE of a transformation window: stores the client size of the slot,
-// sets its plot frame (30-pixel margins, 100 pixels left at the bottom) and
-// places the button at (w - 80, h - 40) and the edits at (50, h - 40) and
-// (200, h - 40), all 50 x 25. An edit slot of -1 is not there.
-void LayoutTransform(int slot, win::LPARAM lParam, int button, int edit1, int edit2);
+// WM_SIZE of a plot window: stores the client size (w, h in lParam) of the
+// slot and sets its plot frame to 30 pixels from the left, right and top
+// edges and `bottom` pixels from the bottom edge.
+void SizePlot(int slot, win::LPARAM lParam, int bottom = 30);
+
+// A transformation window: its slot, the "OK" button's slot (= command id)
+// and its edit slots (-1: not there).
+struct TransformWindow {
+    int slot, ok, edit1, edit2;
+};
+
+// The messages the transformation windows answer alike. WM_SIZE: the plot
+// frame leaves 100 pixels at the bottom, the button goes to (w - 80, h - 40)
+// and the edits to (50, h - 40) and (200, h - 40), all 50 x 25.
+// WM_GETMINMAXINFO: at least 400 x 300. WM_SHOWWINDOW, WM_SETFOCUS and
+// kFocusField: the keyboard below. True when MSG was one of them, with its
+// result in *result.
+bool TransformMessage(const TransformWindow& t, win::HWND hwnd, win::UINT msg, win::WPARAM wParam,
+                      win::LPARAM lParam, win::LRESULT* result);
 
 // A text of the bottom strip at (x, nHeight[slot] - 40).
 void StripText(win::HDC hdc, int slot, int x, const char* text);
@@ -37,6 +52,5 @@ void InstallTransformKeys(int slot, int ok, std::initializer_list<int> fields);
 // Posted by a transformation window to itself when it receives the focus:
 // then it passes the focus to its first visible field.
 inline constexpr win::UINT kFocusField = win::WM_USER + 11;
-void FocusFirstField(int slot);
 
 }  // namespace lq8
