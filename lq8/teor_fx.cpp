@@ -55,8 +55,9 @@ double TwoLevelSpike(double x, double U, double wPlus, double wMinus) {
 double Weibull(double x, double b, double c) {
     if (x < 0) return 0.0;
     if (x == 0 && c < 1) {
-        // The density grows without bound at 0: take the mean over the half
-        // grid cell [0, dt/2) that the point at 0 stands for.
+        // The density grows without bound at 0: the point at 0 stands for
+        // the grid cell [-dt/2, dt/2), of which only [0, dt/2) holds mass, so
+        // it takes that mass spread over the whole cell.
         const double step = std::fabs(double(dt));
         if (!(step > 0)) return 0.0;
         return (1 - std::exp(-std::pow(step / 2 / b, c))) / step;
