@@ -136,12 +136,16 @@ TEST_F(Lab, CancelKeepsTheCharacteristicAndOkMovesTheCheckMark) {
     s.push_back("menu @\"LQ-8\" Преобразования/Нелинейные преобразования/Экспоненциальная функция");
     Type(s, "5");
     s.push_back("control 115");  // "Отмена"
+    s.push_back(kProbe);
     s.push_back("menu @\"LQ-8\" Преобразования/Нелинейные преобразования/Гиперболический тангенс");
     s.push_back("screenshot th.png");
     Fill(s, {"2", "3", "0.5"});
     s.push_back("menu @\"LQ-8\" Преобразования/Нелинейные преобразования/Интервально-степенная функция");
     s.push_back("key Esc");
     Run(s);
+    ASSERT_EQ(probes.size(), 3u);  // after modelling, after "Отмена", at the end
+    EXPECT_EQ(probes[1].Cur_NE, 335);  // the polynomial stays in force
+    EXPECT_EQ(probes[1].EXP_IN, 1.0f);
     EXPECT_EQ(Final().EXP_IN, 1.0f);
     EXPECT_EQ(Final().TH_SM, 2.0f);
     EXPECT_EQ(Final().TH_IN, 3.0f);
