@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "lq_8/booton.h"
 #include "lq_8/get.h"
@@ -105,8 +106,16 @@ bool DisplaySettingsAccepted(float x0, float x1, float y0, float y1) {
   // transform and the value range that of the histogram.
   const float time_span = static_cast<float>(double(x1) - double(x0));
   const float value_span = static_cast<float>(double(y1) - double(y0));
-  return std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1) &&
-         x0 < x1 && y0 < y1 && std::isfinite(time_span) && std::isfinite(value_span);
+  if (!(std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1) &&
+        x0 < x1 && y0 < y1 && std::isfinite(time_span) && std::isfinite(value_span)))
+    return false;
+  // Nor so narrow that a float loses them: the histogram interval of the
+  // most intervals must not round to 0, and half the sampling rate of the
+  // most points (the top of the spectrum) must stay a float.
+  const double interval = double(value_span) / kMaxIntervals;
+  const double half_rate = kMaxPoints * 0.5 / double(time_span);
+  return static_cast<float>(interval) > 0.0f &&
+         half_rate <= double(std::numeric_limits<float>::max());
 }
 
 void NewXYNN() {

@@ -20,8 +20,9 @@ void NewN();
 
 // F9: five edit fields over the labels of the display settings (X0, X1, Y1,
 // Y0 and NN), edited again until X0 < X1 and Y0 < Y1 with all four values
-// and both spans finite floats; then NN above 64 becomes 64 and NN below 4
-// becomes 8.
+// and both spans finite floats, the value span wide enough for 64 intervals
+// of a float and the time span for the half sampling rate of 4096 points to
+// be a float; then NN above 64 becomes 64 and NN below 4 becomes 8.
 void NewXYNN();
 
 // The step of NewN and the corrections of NewXYNN, without the screen.

@@ -254,6 +254,14 @@ TEST(Lq8Main, F9SettingsAndTheirCorrections) {
        keep + keep + keep, 0, 20, -5, 5, 10},
       {"a span beyond float repeats", type("-3e38") + type("3e38") + keep + keep + keep +
        type("-1e38 ") + type("1e38  ") + keep + keep + keep, -1e38f, 1e38f, -5, 5, 10},
+      // Spans so narrow that the histogram interval rounds to 0 or the top
+      // of the spectrum is beyond float.
+      {"a value range too narrow for its intervals repeats",
+       keep + keep + type("1e-45 ") + type("0     ") + keep + keep + keep + type("5 ") + type("-5 ") +
+           keep, 0, 10, -5, 5, 10},
+      {"a time span too short for its spectrum repeats",
+       type("0 ") + type("1e-38 ") + keep + keep + keep + keep + type("1e-30 ") + keep + keep + keep,
+       0, 1e-30f, -5, 5, 10},
   };
   for (const Case& c : cases) {
     const LabRun run = RunLab(Start() + Key("F9") + c.keys + Key("F10"));
