@@ -147,7 +147,9 @@ TEST_F(Lab, ScaleLimitsTheLinesAndOkAloneRedrawsTheSame) {
     const gfx::Rect client = PopupPlaces().spectr;
     const gfx::Bitmap dialog = Shot("dialog.png");
     EXPECT_TRUE(HasText(dialog, "Максимальная частота", 0xFFFFFF, {0, 0, 4096, 4096}));
-    EXPECT_TRUE(HasText(dialog, classes::FloatToText(static_cast<float>(512 / 10.0)), kBlack, {0, 0, 4096, 4096}));
+    // The field shows half the sampling rate (selected, as a focused field is, or not).
+    const std::string half = classes::FloatToText(static_cast<float>(512 / 10.0));
+    EXPECT_TRUE(HasText(dialog, half, kBlack, {0, 0, 4096, 4096}) || HasText(dialog, half, 0xFFFFFF, {0, 0, 4096, 4096}));
     EXPECT_EQ(Differ(Shot("before.png"), Shot("same.png"), client), 0);
     EXPECT_TRUE(HasText(Shot("stays.png"), "Максимальная частота", 0xFFFFFF, {0, 0, 4096, 4096}));
     // MaxFq = 1 over 10 ms: lines 0 ... 10, the one at exactly 1 included.

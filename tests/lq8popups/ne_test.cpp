@@ -157,7 +157,8 @@ TEST_F(Lab, CancelKeepsTheCharacteristicAndOkMovesTheCheckMark) {
     EXPECT_TRUE(win::GetMenuState(menu, 336, win::MF_BYCOMMAND) & win::MF_CHECKED);
     // The dialog shows its formula: a picture of black strokes above the fields.
     EXPECT_TRUE(HasText(Shot("th.png"), "Гиперболический тангенс", 0xFFFFFF, kScreen));
-    EXPECT_TRUE(HasText(Shot("th.png"), "4.600", 0x000000, kScreen));
+    EXPECT_TRUE(HasText(Shot("th.png"), "8.400", 0x000000, kScreen));  // the first field is selected
+    EXPECT_TRUE(HasText(Shot("th.png"), "-1.200", 0x000000, kScreen));
 }
 
 void WriteIv(const std::string& path) {

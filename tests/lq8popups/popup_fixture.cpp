@@ -29,10 +29,10 @@ namespace fs = std::filesystem;
 void Lab::SetUp() {
     // Measured before this test's folder, recorder and windows exist.
     if (!probing_) PopupPlaces();
-    // The probe may run in several test processes at once (ctest -j).
-    const std::string name = probing_ ? "probe_" + std::to_string(getpid())
-                                      : testing::UnitTest::GetInstance()->current_test_info()->name();
-    dir_ = fs::temp_directory_path() / ("lq8_popups_" + name);
+    // A folder of this process: the same tests may run in other builds at
+    // the same time (ctest -j, several build folders).
+    const std::string name = probing_ ? "probe" : testing::UnitTest::GetInstance()->current_test_info()->name();
+    dir_ = fs::temp_directory_path() / ("lq8_popups_" + std::to_string(getpid()) + "_" + name);
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     old_ = fs::current_path();
