@@ -71,7 +71,11 @@ HWND ControlOf(HWND dialog, HWND hwnd) {
     return hwnd;
 }
 
-bool Navigable(HWND w) { return IsWindowVisible(w) && IsWindowEnabled(w); }
+// A control the keyboard can reach: shown (by its own style, so that this
+// holds while the dialog itself is still hidden) and enabled.
+bool Navigable(HWND w) {
+    return (controls::StyleOf(w) & WS_VISIBLE) && IsWindowEnabled(w);
+}
 
 // The id Enter presses: the focused push button, else the template's default
 // push button, else IDOK.
@@ -194,6 +198,8 @@ int RunDialog(const DialogTemplate& t, HWND owner, const DialogHandler& handler,
     const LRESULT init = SendMessage(dlg, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param);
     if (!done && IsWindow(dlg)) {
         ShowWindow(dlg, SW_SHOW);
+        // The first control takes the focus as the keyboard gives it: a
+        // field with its whole text selected, so that typing replaces it.
         if (init) FocusControl(dlg, first);
         RunModalLoop(dlg, done, [dlg](MSG& m) { return IsDialogMessage(dlg, &m) != FALSE; });
     }

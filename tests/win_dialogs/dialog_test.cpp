@@ -21,6 +21,7 @@ struct Seen {
     std::string field1, field2;
     std::vector<UINT> radios;  // IsDlgButtonChecked of 102..107 on OK
     bool end_on_cancel = true;
+    std::string first_text;  // put into field 101 by WM_INITDIALOG
     gfx::Bitmap shot;
     RECT dialog_rect{}, edit_rect{}, client{};
     RECT ok_rect{}, cancel_rect{};
@@ -37,6 +38,7 @@ BOOL TESTDLGPROC(HWND hdlg, UINT msg, WPARAM wParam, LPARAM lParam) {
         seen.caption = GetWindowTextString(hdlg);
         seen.style = GetWindowLong(hdlg, GWL_STYLE);
         if (GetDlgItem(hdlg, 102) && !GetDlgItem(hdlg, 109)) SetDlgItemText(hdlg, 102, "старое");
+        if (!seen.first_text.empty()) SetDlgItemText(hdlg, 101, seen.first_text.c_str());
         if (GetDlgItem(hdlg, 105)) CheckRadioButton(hdlg, 102, 107, 105);
         return TRUE;
     }
@@ -176,6 +178,13 @@ TEST_F(DialogTest, FieldsTruncateToTheBufferInCharacters) {
     EXPECT_EQ(seen.field1, "12345678");  // a 9-character buffer gives 8 characters
     EXPECT_EQ(seen.field2, "Параметр");   // Tab selected the old text, typing replaced it
     EXPECT_EQ(seen.commands, std::vector<int>{103});
+}
+
+TEST_F(DialogTest, FirstFieldStartsWithItsTextSelected) {
+    seen.first_text = "0.000";
+    Start("text \"9\"\nkey Enter\n");
+    EXPECT_EQ(DialogBox(nullptr, "TEST_FIELDS", nullptr, TESTDLGPROC), 7);
+    EXPECT_EQ(seen.field1, "9");  // typing replaced the selected text
 }
 
 TEST_F(DialogTest, TabOrderWrapsAndEnterPressesTheFocusedButton) {
