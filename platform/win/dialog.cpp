@@ -170,9 +170,20 @@ HWND MakeDialog(const DialogTemplate& t, HWND owner, const DialogHandler& handle
     return dlg;
 }
 
+// The keyboard enters a group of radio buttons at its checked button.
+HWND EnterGroup(HWND dialog, HWND w) {
+    if (!w || !(CodeOf(w, nullptr) & DLGC_RADIOBUTTON)) return w;
+    for (HWND g = w;;) {
+        if ((CodeOf(g, nullptr) & DLGC_RADIOBUTTON) && Navigable(g) && SendMessage(g, BM_GETCHECK, 0, 0))
+            return g;
+        g = GetNextDlgGroupItem(dialog, g, FALSE);
+        if (!g || g == w) return w;
+    }
+}
+
 HWND FirstTabStop(HWND dialog) {
     for (HWND w = GetWindow(dialog, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
-        if ((controls::StyleOf(w) & WS_TABSTOP) && Navigable(w)) return w;
+        if ((controls::StyleOf(w) & WS_TABSTOP) && Navigable(w)) return EnterGroup(dialog, w);
     return nullptr;
 }
 
@@ -275,12 +286,12 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
         if (((controls::StyleOf(w) & WS_TABSTOP) && Navigable(w)) || w == control) stops.push_back(w);
     if (stops.empty()) return nullptr;
     auto it = std::find(stops.begin(), stops.end(), control);
-    if (it == stops.end()) return previous ? stops.back() : stops.front();
+    if (it == stops.end()) return EnterGroup(dialog, previous ? stops.back() : stops.front());
     const size_t n = stops.size();
     size_t i = static_cast<size_t>(it - stops.begin());
     for (size_t k = 1; k <= n; ++k) {
         HWND w = stops[(i + (previous ? n - k : k)) % n];
-        if ((controls::StyleOf(w) & WS_TABSTOP) && Navigable(w)) return w;
+        if ((controls::StyleOf(w) & WS_TABSTOP) && Navigable(w)) return EnterGroup(dialog, w);
     }
     return control;
 }
