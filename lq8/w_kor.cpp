@@ -26,7 +26,7 @@ LRESULT KORWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_COMMAND:
             if (LOWORD(wParam) != 521) return DefWindowProc(hwnd, msg, wParam, lParam);
             ShowWindow(hwnd, SW_HIDE);
-            SetFocus(Hwnd[20]);
+            FocusBack();
             return 0;
         default: return DefWindowProc(hwnd, msg, wParam, lParam);
     }

@@ -47,7 +47,7 @@ LRESULT SPECTRWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
                     return 0;
                 case 323:
                     ShowWindow(hwnd, SW_HIDE);
-                    SetFocus(Hwnd[20]);
+                    FocusBack();
                     return 0;
                 default: return DefWindowProc(hwnd, msg, wParam, lParam);
             }

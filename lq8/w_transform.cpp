@@ -87,6 +87,8 @@ void SizePlot(int slot, LPARAM lParam, int bottom) {
     _WYN[slot] = static_cast<int16_t>(h - bottom);
 }
 
+void FocusBack() { SetFocus(IsWindowVisible(Hwnd[20]) ? Hwnd[20] : Hwnd[0]); }
+
 namespace {
 
 void FocusFirstField(int slot) {

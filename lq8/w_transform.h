@@ -17,6 +17,11 @@ namespace lq8 {
 // edges and `bottom` pixels from the bottom edge.
 void SizePlot(int slot, win::LPARAM lParam, int bottom = 30);
 
+// "Назад" of the spectrum and correlation windows: the focus goes to the
+// modelling window, or to the main window while the modelling window is
+// closed (a hidden window would take the keys out of the user's reach).
+void FocusBack();
+
 // A transformation window: its slot, the "OK" button's slot (= command id)
 // and its edit slots (-1: not there).
 struct TransformWindow {

@@ -177,6 +177,41 @@ TEST_F(Lab, AHighestFrequencyBelowZeroLeavesTheSpectrumWindowEmpty) {
     EXPECT_EQ(Count(shot, 0xFFFFFF, client), client.Width() * client.Height());
 }
 
+TEST_F(Lab, BackWithTheModellingWindowClosedGivesTheKeysToTheMainWindow) {
+    Lines s;
+    ModelUniform(s, "-1", "1");
+    s.push_back("menu Спектр амплитуд");
+    // "Закрыть" by the keyboard (the spectrum window covers that menu bar);
+    // the spectrum window stays.
+    const gfx::Rect mod = PopupPlaces().mod;
+    s.push_back(At("click", mod.right - 60, mod.top - 30));  // the caption
+    s.push_back("key F10");
+    s.push_back("key Right");
+    s.push_back("key Right");
+    s.push_back("key Enter");
+    s.push_back("screenshot closed.png");
+    s.push_back("menu @\"Амплитудный спектр\" Назад");
+    s.push_back(kProbe);
+    s.push_back("menu Преобразования/Автокорреляция");
+    s.push_back("key F10");  // "Назад" of the correlation window
+    s.push_back("key Enter");
+    // The keys work the main window: "Моделирование" / "Пред. результат".
+    s.push_back("key F10");
+    s.push_back("key Right");
+    s.push_back("key Right");
+    s.push_back("key Enter");
+    s.push_back("key Down");
+    s.push_back("key Enter");
+    Run(s);
+    EXPECT_TRUE(boxes.empty());
+    ASSERT_EQ(probes.size(), 2u);
+    EXPECT_TRUE(HasText(Shot("closed.png"), lq8::kAmplSpectrTitle, kBlack, {0, 0, 4096, 4096}));  // inactive
+    EXPECT_FALSE(Visible(24));
+    EXPECT_FALSE(Visible(37));
+    EXPECT_TRUE(Visible(20));
+    EXPECT_EQ(win::GetFocus(), lq8::Hwnd[20]);
+}
+
 TEST_F(Lab, CorrelationsFromTheMainMenu) {
     WriteSignal((dir_ / "second.sig").string(), 1024, {0.5f, -0.25f, 1});
     WriteSignal((dir_ / "short.sig").string(), 128, {1});
