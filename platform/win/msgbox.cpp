@@ -28,11 +28,33 @@ constexpr int kButtonH = 26;
 constexpr int kButtonGap = 12;
 constexpr int kTextId = 0xFFFF;  // id of the text (a static control)
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> out(1);
+// The lines of TEXT as the box shows them: its own line breaks, and a line
+// wider than WIDTH pixels broken between words (a word wider than that
+// stands on a line of its own).
+std::vector<std::string> Lines(const std::string& text, const gfx::Face& face, int width) {
+    std::vector<std::string> given(1);
     for (char c : text) {
-        if (c == '\n') out.emplace_back();
-        else if (c != '\r') out.back().push_back(c);
+        if (c == '\n') given.emplace_back();
+        else if (c != '\r') given.back().push_back(c);
+    }
+    std::vector<std::string> out;
+    for (const std::string& line : given) {
+        std::string current;
+        size_t at = 0;
+        while (at <= line.size()) {
+            size_t space = line.find(' ', at);
+            if (space == std::string::npos) space = line.size();
+            const std::string word = line.substr(at, space - at);
+            const std::string joined = current.empty() ? word : current + " " + word;
+            if (!current.empty() && face.TextWidth(joined) > width) {
+                out.push_back(current);
+                current = word;
+            } else {
+                current = joined;
+            }
+            at = space + 1;
+        }
+        out.push_back(current);
     }
     return out;
 }
@@ -48,13 +70,18 @@ int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
 
     const bool ok_cancel = (type & MB_TYPEMASK) == MB_OKCANCEL;
     const gfx::Face& face = SystemFace();
+    const int screen_w = GetSystemMetrics(SM_CXSCREEN);
+    const int widest = std::max(200, screen_w * 3 / 4) - 2 * kMargin;
+    const std::vector<std::string> lines = Lines(body, face, widest);
+    std::string shown;
     int text_w = 0;
-    const std::vector<std::string> lines = Lines(body);
-    for (const std::string& line : lines) text_w = std::max(text_w, face.TextWidth(line));
+    for (const std::string& line : lines) {
+        text_w = std::max(text_w, face.TextWidth(line));
+        shown += (shown.empty() ? "" : "\n") + line;
+    }
     const int text_h = static_cast<int>(lines.size()) * face.LineHeight();
     const int buttons_w = ok_cancel ? 2 * kButtonW + kButtonGap : kButtonW;
     const int caption_w = face.TextWidth(title) + 2 * kMargin;
-    const int screen_w = GetSystemMetrics(SM_CXSCREEN);
     const int w = std::min(std::max({text_w + 2 * kMargin, buttons_w + 2 * kMargin, caption_w, 160}),
                            std::max(200, screen_w - 16));
     const int h = kMargin + text_h + kMargin + kButtonH + kMargin;
@@ -63,7 +90,7 @@ int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
     t.caption = title;
     t.cx = w;
     t.cy = h;
-    t.controls.push_back({"static", body, kTextId, kMargin, kMargin, w - 2 * kMargin, text_h,
+    t.controls.push_back({"static", shown, kTextId, kMargin, kMargin, w - 2 * kMargin, text_h,
                           SS_LEFT | SS_NOPREFIX});
     const int bx = (w - buttons_w) / 2, by = kMargin + text_h + kMargin;
     t.controls.push_back(DefPushButton("OK", IDOK, bx, by, kButtonW, kButtonH));

@@ -74,6 +74,19 @@ TEST_F(MsgBoxTest, OwnedTaskModalBoxWithItsCaptionClosedByItsButton) {
     EXPECT_TRUE(IsWindowEnabled(owner));  // enabled again afterwards
 }
 
+TEST_F(MsgBoxTest, LongTextIsBrokenBetweenWordsNeverCut) {
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += "Некорректно ";
+    text += "конец";
+    Start("screenshot long_box.png\nkey Enter\n");
+    EXPECT_EQ(MessageBox(nullptr, text.c_str(), nullptr, MB_OK), IDOK);
+    const gfx::Rect r = NonDesktop(ReadShot("long_box.png"));
+    EXPECT_LE(r.Width(), 1024 * 3 / 4 + 8);
+    const int line = HIWORD(static_cast<uintptr_t>(GetDialogBaseUnits()));
+    const int lines = (SystemFace().TextWidth(text) + 1024 * 3 / 4 - 1) / (1024 * 3 / 4 - 32);
+    EXPECT_GE(r.Height(), lines * line + 26 + 3 * 16);  // every line, the button and the margins
+}
+
 TEST_F(MsgBoxTest, OkCancelBoxAnswersByItsButtons) {
     struct Case {
         const char* keys;
