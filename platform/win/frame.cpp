@@ -62,33 +62,41 @@ struct FramePainter {
     }
 };
 
-// A frame of rings, ring i (0 outermost) in colour ring[i], written row by
-// row: a row's left and right parts are one store row each, where drawing
-// each ring as a rectangle outline would visit every row once per ring.
+// A frame of rings, ring i (0 outermost) in colour ring[i]. Only the four
+// bands of the frame are visited: in the top and bottom bands a row is a
+// run of one ring between the corner pixels, at the sides a row is the few
+// pixels of the rings.
 void Rings(FramePainter& fp, int width, int height, const std::vector<gfx::Rgb>& ring) {
     const int f = int(ring.size());
+    if (f <= 0 || width <= 0 || height <= 0) return;
     const gfx::Point o = fp.p.origin();
     gfx::Bitmap& b = fp.p.target();
+    // Ring of a pixel: its distance to the nearest edge (window coordinates).
+    auto pixels = [&](uint32_t* row, int x0, int x1, int dy) {
+        for (int x = x0; x < x1; ++x) row[x + o.x] = ring[size_t(std::min({x, width - 1 - x, dy}))];
+    };
+    const int fy = std::min(f, (height + 1) / 2);  // rows of the top band
+    const gfx::Rect bands[4] = {{0, 0, width, fy},
+                                {0, std::max(fy, height - f), width, height},
+                                {0, fy, std::min(f, width), height - std::min(f, height - fy)},
+                                {std::max(f, width - f), fy, width, height - std::min(f, height - fy)}};
     for (const gfx::Rect& c : fp.clip.rects()) {
-        const gfx::Rect part = c.Intersect(b.bounds()).Intersect({o.x, o.y, o.x + width, o.y + height});
-        for (int sy = part.top; sy < part.bottom; ++sy) {
-            const int y = sy - o.y;
-            const int dy = std::min(y, height - 1 - y);
-            uint32_t* row = b.row32(sy);
-            auto put = [&](int x0, int x1) {  // window x range, clipped to the part
-                x0 = std::max(x0 + o.x, part.left);
-                x1 = std::min(x1 + o.x, part.right);
-                for (int sx = x0; sx < x1; ++sx) {
-                    const int x = sx - o.x;
-                    const int d = std::min({x, width - 1 - x, dy});
-                    row[sx] = ring[size_t(d)];
+        const gfx::Rect part = c.Intersect(b.bounds()).Offset(-o.x, -o.y);
+        for (const gfx::Rect& band : bands) {
+            const gfx::Rect r = part.Intersect(band);
+            if (r.Empty()) continue;
+            for (int y = r.top; y < r.bottom; ++y) {
+                uint32_t* row = b.row32(y + o.y);
+                const int dy = std::min(y, height - 1 - y);
+                // Between x = dy and x = width - 1 - dy every pixel is ring dy.
+                const int a = std::max(r.left, dy), e = std::min(r.right, width - dy);
+                if (dy < f && a < e) {
+                    pixels(row, r.left, a, dy);
+                    std::fill_n(row + a + o.x, e - a, ring[size_t(dy)]);
+                    pixels(row, e, r.right, dy);
+                } else {
+                    pixels(row, r.left, r.right, dy);
                 }
-            };
-            if (dy < f) {
-                put(0, width);
-            } else {
-                put(0, f);
-                put(width - f, width);
             }
         }
     }
