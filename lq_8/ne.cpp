@@ -27,6 +27,10 @@ float Unit(int16_t exponent) { return static_cast<float>(std::pow(10.0, double(e
 
 bool UsableUnit(int16_t exponent) { return std::isnormal(Unit(exponent)); }
 
+// A span the plot of the characteristic can take: its axis scales carry the
+// span as an 8-bit value.
+bool UsableSpan(int16_t span) { return span > 0 && span <= INT8_MAX; }
+
 }  // namespace
 
 bool DecodeNeData(const unsigned char* bytes, size_t size, NeData* out) {
@@ -38,7 +42,8 @@ bool DecodeNeData(const unsigned char* bytes, size_t size, NeData* out) {
   d.nIY = ReadInt16(bytes + 6);
   d.n_0X = ReadFloat(bytes + 8);
   d.n_0Y = ReadFloat(bytes + 12);
-  if (d.nSX <= 0 || d.nSY <= 0 || !UsableUnit(d.nIX) || !UsableUnit(d.nIY)) return false;
+  if (!UsableSpan(d.nSX) || !UsableSpan(d.nSY) || !UsableUnit(d.nIX) || !UsableUnit(d.nIY))
+    return false;
   if (!std::isfinite(d.n_0X) || !std::isfinite(d.n_0Y)) return false;
   for (int k = 0; k < kNePoints; ++k) {
     d.s[k] = ReadFloat(bytes + 16 + 4 * k);

@@ -30,7 +30,8 @@ struct NeData {
 
 // Decodes the 2064 bytes of a data file. False, leaving *out alone, when the
 // data cannot serve as a characteristic: fewer than 2064 bytes, a span that
-// is not positive, a unit 10^exponent that is not a normal float
+// is not positive or beyond 127 (the plot takes spans as 8-bit values, so a
+// larger one would draw mirrored or over a span of 0), a unit 10^exponent that is not a normal float
 // (exponent outside -37 ... 38), or a value that is not a finite number.
 bool DecodeNeData(const unsigned char* bytes, size_t size, NeData* out);
 

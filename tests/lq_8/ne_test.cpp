@@ -93,6 +93,9 @@ TEST(Lq8Ne, RefusedFilesChangeNothing) {
       {"zero input span", DataFile({0, 4, 0, 0, -5, -2})},
       {"negative output span", DataFile({10, -4, 0, 0, -5, -2})},
       {"zero output span", DataFile({10, 0, 0, 0, -5, -2})},
+      // The plot's scales carry a span in 8 bits: 256 would be 0, 200 negative.
+      {"input span of 256", DataFile({256, 4, 0, 0, -5, -2})},
+      {"output span of 200", DataFile({10, 200, 0, 0, -5, -2})},
       {"unit beyond float", DataFile({10, 4, 39, 0, -5, -2})},
       {"unit below float", DataFile({10, 4, 0, -46, -5, -2})},
       {"start not a number", DataFile({10, 4, 0, 0, nan, -2})},
@@ -107,6 +110,9 @@ TEST(Lq8Ne, RefusedFilesChangeNothing) {
     EXPECT_EQ(d.nSX, 77) << c.what;
   }
   NeData d;
+  // The widest spans the plot takes.
+  const auto widest = DataFile({127, 127, 0, 0, -5, -2});
+  EXPECT_TRUE(DecodeNeData(widest.data(), widest.size(), &d));
   EXPECT_FALSE(ReadNeFile(testing::TempDir() + "no-such-file.dat", &d));
   EXPECT_FALSE(ReadNeFile("", &d));
 }
