@@ -12,6 +12,7 @@
 #include "lq8/vars.h"
 #include "platform/win/menu.h"
 #include "platform/win/window.h"
+#include "tests/lq8/app_harness.h"
 #include "tests/lq8popups/popup_fixture.h"
 
 namespace lq8popups {
@@ -159,6 +160,37 @@ TEST_F(Lab, CancelKeepsTheCharacteristicAndOkMovesTheCheckMark) {
     EXPECT_TRUE(HasText(Shot("th.png"), "Гиперболический тангенс", 0xFFFFFF, kScreen));
     EXPECT_TRUE(HasText(Shot("th.png"), "8.400", 0x000000, kScreen));  // the first field is selected
     EXPECT_TRUE(HasText(Shot("th.png"), "-1.200", 0x000000, kScreen));
+}
+
+TEST_F(Lab, EachParameterDialogShowsItsFormulaAndFields) {
+    struct Dialog {
+        const char* item;  // and the dialog's caption
+        std::vector<const char*> values;  // fields that are not focused
+    } dialogs[] = {
+        {"Экспоненциальная функция", {"0.100"}},
+        {"Интервально-степенная функция", {"0.400", "2.000"}},
+        {"Гиперболический тангенс", {"8.400", "-1.200"}},
+        {"Полином", {"1.000"}},
+    };
+    Lines s = Uniform();
+    for (size_t i = 0; i < std::size(dialogs); ++i) {
+        s.push_back(std::string("menu Преобразования/Нелинейные преобразования/") + dialogs[i].item);
+        s.push_back("screenshot d" + std::to_string(i) + ".png");
+        s.push_back("key Esc");
+    }
+    Run(s);
+    for (size_t i = 0; i < std::size(dialogs); ++i) {
+        const gfx::Bitmap shot = Shot("d" + std::to_string(i) + ".png");
+        auto at = lq8test::FindText(shot, dialogs[i].item, 0xFFFFFF, kScreen);
+        ASSERT_TRUE(at.has_value()) << dialogs[i].item;
+        for (const char* v : dialogs[i].values) EXPECT_TRUE(HasText(shot, v, 0x000000, kScreen)) << dialogs[i].item << v;
+        // The formula picture between the caption and the fields.
+        const gfx::Rect picture{at->x, at->y + 22, at->x + 120, at->y + 90};
+        EXPECT_GT(Count(shot, 0x000000, picture), 100) << dialogs[i].item;
+    }
+    // Every dialog was cancelled: no characteristic was chosen.
+    EXPECT_EQ(Final().Cur_NE, 0);
+    EXPECT_FALSE(Visible(25));
 }
 
 void WriteIv(const std::string& path) {
