@@ -396,6 +396,24 @@ void Painter::BlitMono(const MonoImage& img, Point at, Color one, std::optional<
   Dispatch(b, op_, [&]<DrawOp OP, class T>() {
     T* px = Pixels<T>(b);
     const T on_c = T(one), off_c = T(zero.value_or(0));
+    if (!zero) {  // set bits only: a byte at a time, skipping empty ones
+      const size_t sx0 = size_t(x0 - ox), sx1 = size_t(x1 - ox);
+      for (int y = y0; y < y1; ++y) {
+        const uint8_t* src = img.bits + size_t(y - oy) * size_t(img.stride);
+        T* p = px + size_t(y) * W;
+        for (size_t byte = sx0 >> 3; byte <= (sx1 - 1) >> 3; ++byte) {
+          unsigned bits = src[byte];
+          if (byte == sx0 >> 3) bits &= 0xFFu >> (sx0 & 7);
+          if (byte == (sx1 - 1) >> 3) bits &= 0xFFu << (7 - ((sx1 - 1) & 7));
+          while (bits) {
+            const int bit = __builtin_clz(bits) - 24;  // 0 = leftmost
+            Put<OP>(p[size_t(ox + (long long)(byte * 8) + bit)], on_c);
+            bits &= ~(0x80u >> bit);
+          }
+        }
+      }
+      return;
+    }
     for (int y = y0; y < y1; ++y) {
       const uint8_t* src = img.bits + size_t(y - oy) * size_t(img.stride);
       T* p = px + size_t(y) * W;

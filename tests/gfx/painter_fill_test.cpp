@@ -130,6 +130,16 @@ TEST(PainterFill, MonoBlitTwoColoursOrTransparent) {
   EXPECT_EQ(bm.Get(0, 0), 4u);
 }
 
+TEST(PainterFill, TransparentMonoBlitCutInsideItsBytes) {
+  const uint8_t bits[] = {0b11000011, 0b10100000};  // 12 wide: "##....###.#."
+  const gfx::MonoImage img{bits, 12, 1, 2};
+  Bitmap bm(10, 1, PixelFormat::Indexed, 0);
+  Painter p(bm);
+  p.SetClip({0, 0, 7, 1});
+  p.BlitMono(img, {-3, 0}, 7);  // pixels 3 .. 9 of the image land on 0 .. 6
+  EXPECT_EQ(Digits(bm), Rows({"0007770000"}));
+}
+
 TEST(PainterFill, BlitResolvesPaletteIntoRgb) {
   Bitmap src(2, 1, PixelFormat::Indexed);
   src.Set(0, 0, 14);
