@@ -207,9 +207,12 @@ BOOL LineTo(HDC hdc, int x, int y) {
     dc->pos = {x, y};
     const PenImpl* pen = dc->pen;
     if (!pen || pen->style == PS_NULL) return TRUE;
-    gfx::DrawOp op;
+    gfx::DrawOp op = gfx::DrawOp::Copy;
     gfx::Rgb c;
-    if (!Mode(dc->rop2, pen->color, &op, &c)) return TRUE;
+    if (dc->rop2 == R2_COPYPEN)  // the plotting case, without the mode table
+        c = gfx::MakeRgb(GetRValue(pen->color), GetGValue(pen->color), GetBValue(pen->color));
+    else if (!Mode(dc->rop2, pen->color, &op, &c))
+        return TRUE;
     if (pen->width < 2 && pen->style == PS_SOLID && QuickLine(dc, a, b, op, c)) return TRUE;
     const gfx::LineStyle style = PenStyle(dc, pen, op);
     Paint(dc, op, [&](gfx::Painter& p) { p.Line(a, b, c, style); });
