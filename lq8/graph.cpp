@@ -25,6 +25,10 @@ constexpr float ss[12] = {10.0f, 8.0f, 6.0f, 4.0f, 3.6f, 3.2f, 2.4f, 2.0f, 1.6f,
 float PlaceStart(float MinZ, float Zs, float Zm, double roundDown) {
     const float step = static_cast<float>(double(Zs) / 8.0);
     const float q = static_cast<float>(double(MinZ) / (double(Zm) * double(step)));
+    // A minimum that is not a finite number (a curve of NaN or infinite values)
+    // gives no step count: the axis then starts at 0 rather than billions of
+    // steps away.
+    if (!std::isfinite(q)) return 0.0f;
     const int32_t k = q < 0 ? classes::ToInt32(double(q) - roundDown) : classes::ToInt32(q);
     return static_cast<float>(double(k) * double(step));
 }

@@ -40,13 +40,23 @@ TEST(GetScale, WorkedAxes) {
 }
 
 TEST(GetScale, EmptyOrBrokenRangeStaysFinite) {
-    const float ranges[][2] = {{1, 1}, {0, 0}, {INFINITY, 0}, {NAN, NAN}, {3e38f, -3e38f}};
+    const float ranges[][2] = {{1, 1},          {0, 0},        {INFINITY, 0}, {NAN, NAN},
+                               {3e38f, -3e38f}, {0, -INFINITY}, {NAN, 1},     {1, NAN}};
     for (const auto& r : ranges) {
         float zs, z0, zm;
         int16_t zi;
         lq8::GetScale(r[0], r[1], &zs, &z0, &zm, &zi);
+        SCOPED_TRACE(testing::Message() << r[1] << " .. " << r[0]);
         EXPECT_GT(zs, 0);
         EXPECT_TRUE(std::isfinite(zs));
+        // The start is a finite number near the minimum, or 0 when the
+        // minimum is not a number (a start of -2^31 steps once printed
+        // labels of -322122559.10).
+        EXPECT_TRUE(std::isfinite(z0));
+        if (std::isfinite(r[1]))
+            EXPECT_NEAR(double(z0) * zm, r[1], 2.0 * zs * zm);
+        else
+            EXPECT_EQ(z0, 0);
     }
 }
 
