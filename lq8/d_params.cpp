@@ -55,7 +55,10 @@ BOOL PARAMSDLGPROC(HWND hdlg, UINT msg, WPARAM wParam, LPARAM) {
                 Refuse("Некорректно задан масштаб Н.Э.");
                 return TRUE;
             }
-            if (!(Finite(t) && 0 < t)) {
+            // The spectrum's lines lie at multiples of 1/t up to the point
+            // count over t: a duration so short that these leave float is
+            // refused like a zero one.
+            if (!(Finite(t) && 0 < t && Finite(static_cast<float>(double(count) / t)))) {
                 Refuse("Некорректно задан масштаб cигнала");
                 return TRUE;
             }

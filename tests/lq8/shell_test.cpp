@@ -278,6 +278,7 @@ TEST_F(Shell, ParametersDialogChecksInOrderAndResizesEverything) {
         {{"115", "-5"}},                 // Umin = Umax
         {{"115", "5"}, {"111", "0"}},    // Ta = 0
         {{"111", "1e39"}},               // Ta is not a float
+        {{"111", "1e-45"}},              // so short that the frequencies leave float
         {{"111", "20"}, {"117", "-10"}}, // min = max
         {{"117", "10"}, {"109", "2"}},   // NN = 2
         {{"109", "129"}},                // NN = 129
@@ -295,6 +296,7 @@ TEST_F(Shell, ParametersDialogChecksInOrderAndResizesEverything) {
     ASSERT_EQ(Run(s), 0);
     const std::vector<std::string> expected = {
         "Некорректно задан масштаб Н.Э.",
+        "Некорректно задан масштаб cигнала",
         "Некорректно задан масштаб cигнала",
         "Некорректно задан масштаб cигнала",
         "Некорректно задан масштаб теоретических законов",
