@@ -159,6 +159,21 @@ TEST_F(Renderers, HistogramBarsAndDensity) {
         EXPECT_LT(n, area / 2) << i;   // but not filled
     }
     EXPECT_EQ(Count(b, kMagenta, {lq8::toWX(1, z) + 2, 31, 369, 269}), 0);
+    {
+        // The hatch lines fall from left to right: inside a bar a hatch
+        // pixel continues down and to the right, never up and to the right.
+        const gfx::Rect in{lq8::toWX(X[1], z) + 2, lq8::toWY(Y[1], z) + 2, lq8::toWX(X[2], z) - 2,
+                           lq8::toWY(0, z) - 2};
+        int falling = 0, rising = 0;
+        for (int y = in.top + 1; y + 1 < in.bottom; ++y)
+            for (int x = in.left; x + 1 < in.right; ++x) {
+                if (b.ColorAt(x, y) != kMagenta) continue;
+                falling += b.ColorAt(x + 1, y + 1) == kMagenta;
+                rising += b.ColorAt(x + 1, y - 1) == kMagenta;
+            }
+        EXPECT_GT(falling, 100);
+        EXPECT_EQ(rising, 0);
+    }
     // The green density at 0.25 across the x range.
     const int yg = lq8::toWY(0.25f, z);
     EXPECT_GT(Count(b, kGreen, {31, yg, 369, yg + 1}), 200);
