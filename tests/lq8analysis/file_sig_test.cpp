@@ -161,6 +161,7 @@ TEST_F(FileSigTest, RefusedFilesChangeNothing) {
         {"empty range", SigFile(128, 3.0f, 3.0f, y128)},
         {"reversed range", SigFile(128, 10.0f, 0.0f, y128)},
         {"span beyond float", SigFile(128, -FLT_MAX, FLT_MAX, y128)},
+        {"span too short for its frequencies", SigFile(128, 0.0f, 1e-44f, y128)},
     };
     lq8::X0 = 1.0f;
     lq8::X1 = 9.0f;
