@@ -210,8 +210,9 @@ int RunDialog(const DialogTemplate& t, HWND owner, const DialogHandler& handler,
     if (!done && IsWindow(dlg)) {
         ShowWindow(dlg, SW_SHOW);
         // The first control takes the focus as the keyboard gives it: a
-        // field with its whole text selected, so that typing replaces it.
-        if (init) FocusControl(dlg, first);
+        // field with its whole text selected, so that typing replaces it, or
+        // the button of a radio group that the initialisation has checked.
+        if (init) FocusControl(dlg, FirstTabStop(dlg));
         RunModalLoop(dlg, done, [dlg](MSG& m) { return IsDialogMessage(dlg, &m) != FALSE; });
     }
     if (DialogState* st = StateOf(dlg)) {

@@ -253,16 +253,18 @@ TEST_F(DialogTest, RadioGroupByClickAndArrows) {
     Start("control 103\nkey Down\nkey Down\nkey Enter\n");
     EXPECT_EQ(DialogBox(nullptr, "TEST_RADIOS", nullptr, TESTDLGPROC), 8);
     EXPECT_EQ(seen.radios, (std::vector<UINT>{0, 0, 0, 1, 0, 0}));  // 103, then 104, 105
-    // The dialog opens on its first tab stop (102, chosen before WM_INITDIALOG
-    // checks 105); Tab later enters the group at its checked button.
+    // The dialog opens on the group's button that WM_INITDIALOG checked (105),
+    // so Space or Enter there never changes the choice; Tab later enters the
+    // group at its checked button too.
     struct Case {
         const char* keys;
         std::vector<UINT> radios;
     } cases[] = {
         {"key Tab\nkey Up\nkey Enter\n", {0, 0, 0, 1, 0, 0}},              // on 109 Up does nothing
-        {"key Down\nkey Enter\n", {0, 1, 0, 0, 0, 0}},                      // 102 -> 103
+        {"key Down\nkey Enter\n", {0, 0, 0, 0, 1, 0}},                      // 105 -> 106
         {"key Tab\nkey Shift+Tab\nkey Up\nkey Up\nkey Enter\n", {0, 1, 0, 0, 0, 0}},  // back at 105, up to 103
-        {"key Up\nkey Enter\n", {0, 0, 0, 0, 0, 1}},                        // wraps within the group
+        {"key Up\nkey Enter\n", {0, 0, 1, 0, 0, 0}},                        // 105 -> 104
+        {"key Down\nkey Down\nkey Down\nkey Enter\n", {1, 0, 0, 0, 0, 0}},  // wraps within the group
     };
     for (const Case& c : cases) {
         Start(c.keys);
