@@ -63,6 +63,12 @@ struct Window {
     bool destroyed = false;
 
     std::unique_ptr<gfx::Bitmap> store;  // top-level windows only
+    // The lowest top-level window draws straight onto the screen where
+    // nothing covers it (store pixels; see ScreenParts); `direct` bounds what
+    // it drew there since its store was last brought up to date.
+    Region onScreen;
+    uint64_t onScreenEpoch = 0;
+    gfx::Rect direct;
 
     bool IsChild() const { return parent != nullptr; }
     int Width() const { return rect.Width(); }
@@ -101,6 +107,15 @@ struct FontImpl : Font {
 // Frees an object as what it is.
 void DeleteGdi(GdiObject* o);
 
+// A piece of a context's clip and the bitmap it is drawn into: the window's
+// store, or the screen where the screen shows the store directly. `rect` is
+// in the target's pixels; `shift` is added to store pixels to get there.
+struct ClipPart {
+    gfx::Rect rect;
+    gfx::Bitmap* target = nullptr;
+    gfx::Point shift;
+};
+
 struct DeviceContext {
     enum class Kind { Window, Memory };
     Kind kind = Kind::Window;
@@ -117,6 +132,11 @@ struct DeviceContext {
     std::optional<gfx::Painter> painter;
     gfx::Bitmap* painterTarget = nullptr;
     gfx::Rect painterClip;
+    // The clip split by target, for the clip version and layout epoch it was made for.
+    std::vector<ClipPart> parts;
+    uint64_t partsClip = 0;
+    uint64_t partsEpoch = 0;
+    gfx::Bitmap* partsTarget = nullptr;
     COLORREF textColor = RGB(0, 0, 0);
     COLORREF bkColor = RGB(255, 255, 255);
     int bkMode = OPAQUE;
@@ -191,7 +211,8 @@ struct Layer {
     bool placedFirstOverlapped = false;
     int cascade = 0;
 
-    gfx::Rect screenDirty;  // screen pixels to compose again
+    Region screenDirty;  // screen pixels to compose again
+    uint64_t layoutEpoch = 1;  // changes whenever what covers which window changes
 
     // Drawing objects.
     std::unordered_set<GdiObject*> objects;  // made by the program
@@ -249,6 +270,22 @@ void PaintFrames();
 void PaintFrame(Window* w);
 LRESULT SendPaint(Window* w);
 void Compose();
+// The clip of a context split by target (see ClipPart), made again when the
+// clip, the target or the layout has changed since.
+const std::vector<ClipPart>& MakeParts(DeviceContext* dc);
+inline const std::vector<ClipPart>& Parts(DeviceContext* dc) {
+    if (dc->partsClip != 0 && dc->partsClip == dc->clip.version() &&
+        dc->partsEpoch == L().layoutEpoch && dc->partsTarget == dc->target)
+        return dc->parts;
+    return MakeParts(dc);
+}
+// A region of top's store pixels split by target. Pending composition in the
+// screen parts is done first, so drawing there lands on the right pixels.
+std::vector<ClipPart> ScreenParts(Window* top, const Region& storeClip);
+// Before what covers which window changes: every store brought up to date.
+void SyncStores();
+void SyncStore(Window* top);  // the one store, before its pixels are read
+void LayoutChanged();         // after the change
 HDC MakeWindowDC(Window* w, bool whole);
 void FreeDC(DeviceContext* dc);
 

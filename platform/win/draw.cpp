@@ -8,39 +8,33 @@ namespace win {
 
 namespace {
 
-// The DC's painter, ready for the drawing operation.
-gfx::Painter& Prepared(DeviceContext* dc, gfx::DrawOp op) {
-    if (!dc->painter || dc->painterTarget != dc->target) {
-        dc->painter.emplace(*dc->target);
-        dc->painter->SetOrigin(dc->origin);
-        dc->painter->SetPatternOrigin(dc->origin);
-        dc->painterTarget = dc->target;
+// The DC's painter, ready for the drawing operation on one target.
+gfx::Painter& Prepared(DeviceContext* dc, const ClipPart& part, gfx::DrawOp op) {
+    if (!dc->painter || dc->painterTarget != part.target) {
+        dc->painter.emplace(*part.target);
+        dc->painterTarget = part.target;
         dc->painterClip = {};
     }
+    const gfx::Point o{dc->origin.x + part.shift.x, dc->origin.y + part.shift.y};
+    dc->painter->SetOrigin(o);
+    dc->painter->SetPatternOrigin(o);
     dc->painter->SetOp(op);
     return *dc->painter;
 }
 
-// Draws with the painter once for each rectangle of the DC's clip. What is
-// drawn is composed on the screen when the DC is released.
+// Draws with the painter once for each piece of the DC's clip. What is drawn
+// into a store is composed on the screen when the DC is released.
 template <typename F>
 void Paint(DeviceContext* dc, gfx::DrawOp op, F f) {
-    const std::vector<gfx::Rect>& rects = dc->clip.rects();
-    if (rects.empty()) return;
-    gfx::Painter& p = Prepared(dc, op);
-    if (rects.size() == 1) {
-        if (!(dc->painterClip == rects[0])) {
-            p.SetClip(rects[0]);
-            dc->painterClip = rects[0];
+    const std::vector<ClipPart>& parts = Parts(dc);
+    for (const ClipPart& part : parts) {
+        gfx::Painter& p = Prepared(dc, part, op);
+        if (!(dc->painterClip == part.rect)) {
+            p.SetClip(part.rect);
+            dc->painterClip = part.rect;
         }
         f(p);
-        return;
     }
-    for (const gfx::Rect& r : rects) {
-        p.SetClip(r);
-        f(p);
-    }
-    dc->painterClip = rects.back();
 }
 
 // The drawing mode applied to a colour: false when nothing is drawn.
@@ -157,21 +151,25 @@ namespace {
 // floor((2*dmin*i + dmaj) / (2*dmaj)) across), without its clipping work.
 bool QuickLine(DeviceContext* dc, gfx::Point a, gfx::Point b, gfx::DrawOp op, gfx::Rgb c) {
     if (op != gfx::DrawOp::Copy && op != gfx::DrawOp::Invert) return false;
-    const std::vector<gfx::Rect>& rects = dc->clip.rects();
-    if (rects.size() != 1 || dc->target->format() != gfx::PixelFormat::Rgb) return false;
-    const gfx::Rect& cr = rects[0];
-    const int ax = a.x + dc->origin.x, ay = a.y + dc->origin.y;
-    const int bx = b.x + dc->origin.x, by = b.y + dc->origin.y;
+    const std::vector<ClipPart>& parts = Parts(dc);
+    if (parts.size() != 1 || parts[0].target->format() != gfx::PixelFormat::Rgb) return false;
+    gfx::Bitmap* target = parts[0].target;
+    const gfx::Rect& pr = parts[0].rect;
+    const gfx::Rect cr{std::max(pr.left, 0), std::max(pr.top, 0), std::min(pr.right, target->width()),
+                       std::min(pr.bottom, target->height())};
+    const gfx::Point o{dc->origin.x + parts[0].shift.x, dc->origin.y + parts[0].shift.y};
+    const int ax = a.x + o.x, ay = a.y + o.y;
+    const int bx = b.x + o.x, by = b.y + o.y;
     if (!cr.Contains(ax, ay) || !cr.Contains(bx, by)) return false;
     const int dx = bx - ax, dy = by - ay;
     const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
     const bool xmajor = adx >= ady;
     const int dmaj = xmajor ? adx : ady, dmin = xmajor ? ady : adx;
     if (dmaj == 0) return true;  // the end point only: nothing to paint
-    const long long W = dc->target->width();
+    const long long W = target->width();
     const long long stepMaj = xmajor ? (dx < 0 ? -1 : 1) : (dy < 0 ? -W : W);
     const long long stepMin = xmajor ? (dy < 0 ? -W : W) : (dx < 0 ? -1 : 1);
-    uint32_t* px = dc->target->row32(ay) + ax;
+    uint32_t* px = target->row32(ay) + ax;
     const long long twoMin = 2LL * dmin, twoMaj = 2LL * dmaj;
     long long r = dmaj;
     if (op == gfx::DrawOp::Copy) {
@@ -312,6 +310,7 @@ COLORREF GetPixel(HDC hdc, int x, int y) {
     if (!dc) return CLR_INVALID;
     const int tx = x + dc->origin.x, ty = y + dc->origin.y;
     if (!dc->clip.Contains(tx, ty)) return CLR_INVALID;
+    if (dc->kind == DeviceContext::Kind::Window && W(dc->window)) SyncStore(TopLevel(dc->window));
     const gfx::Rgb v = dc->target->row32(ty)[tx];
     return RGB(gfx::RedOf(v), gfx::GreenOf(v), gfx::BlueOf(v));
 }

@@ -136,13 +136,10 @@ bool LooksActive(const Window* w) {
 
 }  // namespace
 
-void PaintFrame(Window* w) {
-    w->frameDirty = false;
-    Window* top = TopLevel(w);
-    if (!top->store) return;
-    const Region clip = VisibleRegion(w, true);
-    if (clip.Empty()) return;
-    FramePainter fp(*top->store, clip, StoreOrigin(w));
+namespace {
+
+// The frame, caption and boxes of w drawn through one painter.
+void DrawFrame(FramePainter& fp, Window* w) {
     const int width = w->Width(), height = w->Height();
     const int f = FrameWidth(w);
     const COLORREF frame = SysColor(COLOR_WINDOWFRAME);
@@ -169,7 +166,6 @@ void PaintFrame(Window* w) {
             fp.Line({width - f, height - 1 - c}, {width - 1, height - 1 - c}, frame);
         }
     }
-    int y = f;
     if (HasCaption(w)) {
         const int ch = GetSystemMetrics(SM_CYCAPTION);
         gfx::Rect band{f, f, width - f, f + ch - 1};
@@ -195,31 +191,60 @@ void PaintFrame(Window* w) {
         const int tx = textArea.left + std::max(0, (textArea.Width() - tw) / 2);
         const int ty = band.top + (band.Height() - face.LineHeight()) / 2;
         const gfx::Rgb ink = ToRgb(SysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
-        gfx::Point so = StoreOrigin(w);
-        for (const gfx::Rect& r : clip.rects()) {
+        const gfx::Point so = fp.p.origin();
+        for (const gfx::Rect& r : fp.clip.rects()) {
             gfx::Rect c = r.Intersect(textArea.Offset(so.x, so.y));
             if (c.Empty()) continue;
             fp.p.SetClip(c);
             face.Draw(fp.p, {tx, ty}, w->text, ink);
         }
-        y += ch;
     }
-    if (!w->parent && w->menu && w->menuHeight > 0) {
+    if (!w->parent && w->menu && w->menuHeight > 0 && !L().menuHooks.paint) {
         RECT bar = GetMenuBarRect(w);
-        Layer& l = L();
-        if (l.menuHooks.paint) {
-            HDC dc = MakeWindowDC(w, true);
-            if (dc) {
-                dc->clip.Intersect(gfx::Rect{bar.left, bar.top, bar.right, bar.bottom}.Offset(
-                    dc->origin.x, dc->origin.y));
-                l.menuHooks.paint(w, w->menu, dc, bar);
-                if (DC(dc)) FreeDC(dc);
-            }
+        fp.Fill({bar.left, bar.top, bar.right, bar.bottom}, SysColor(COLOR_MENU));
+    }
+}
+
+}  // namespace
+
+void PaintFrame(Window* w) {
+    w->frameDirty = false;
+    Window* top = TopLevel(w);
+    if (!top->store) return;
+    const Region clip = VisibleRegion(w, true);
+    if (clip.Empty()) return;
+    // Drawn once into the store and once onto the screen, each where it shows.
+    Region inStore, onScreen;
+    gfx::Point shift;
+    for (const ClipPart& part : ScreenParts(top, clip)) {
+        if (part.target == top->store.get()) {
+            inStore.Add(part.rect);
         } else {
-            fp.Fill({bar.left, bar.top, bar.right, bar.bottom}, SysColor(COLOR_MENU));
+            onScreen.Add(part.rect);
+            shift = part.shift;
         }
     }
-    MarkStoreDirty(top, clip.Bounds());
+    const gfx::Point so = StoreOrigin(w);
+    if (!inStore.Empty()) {
+        FramePainter fp(*top->store, inStore, so);
+        DrawFrame(fp, w);
+    }
+    if (!onScreen.Empty()) {
+        FramePainter fp(L().screen->bitmap(), onScreen, {so.x + shift.x, so.y + shift.y});
+        DrawFrame(fp, w);
+    }
+    if (!w->parent && w->menu && w->menuHeight > 0 && L().menuHooks.paint) {
+        RECT bar = GetMenuBarRect(w);
+        Layer& l = L();
+        HDC dc = MakeWindowDC(w, true);
+        if (dc) {
+            dc->clip.Intersect(gfx::Rect{bar.left, bar.top, bar.right, bar.bottom}.Offset(
+                dc->origin.x, dc->origin.y));
+            l.menuHooks.paint(w, w->menu, dc, bar);
+            if (DC(dc)) FreeDC(dc);
+        }
+    }
+    for (const gfx::Rect& r : inStore.rects()) MarkStoreDirty(top, r);
 }
 
 void PaintFrames() {

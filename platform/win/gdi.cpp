@@ -267,9 +267,10 @@ HFONT SelectObject(HDC hdc, HFONT font) {
 
 void FreeDC(DeviceContext* dc) {
     Layer& l = L();
-    if (dc->kind == DeviceContext::Kind::Window && dc->window) {
+    if (dc->kind == DeviceContext::Kind::Window && W(dc->window)) {
         Window* top = TopLevel(dc->window);
-        if (top) MarkStoreDirty(top, dc->clip.Bounds());
+        for (const ClipPart& p : Parts(dc))
+            if (p.target == top->store.get()) MarkStoreDirty(top, p.rect);
     }
     Release(dc->pen);
     Release(dc->brush);
@@ -385,13 +386,12 @@ BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop) {
     gfx::Rect r{x, y, x + width, y + height};
     if (width < 0) std::swap(r.left, r.right);
     if (height < 0) std::swap(r.top, r.bottom);
-    gfx::Painter p(*dc->target);
-    p.SetOrigin(dc->origin);
     gfx::Rgb c = 0;
+    gfx::DrawOp op = gfx::DrawOp::Copy;
     switch (rop) {
         case BLACKNESS: c = gfx::kBlack; break;
         case WHITENESS: c = gfx::kWhite; break;
-        case DSTINVERT: p.SetOp(gfx::DrawOp::Invert); break;
+        case DSTINVERT: op = gfx::DrawOp::Invert; break;
         case PATCOPY: {
             RECT rr{r.left, r.top, r.right, r.bottom};
             FillRect(hdc, &rr, dc->brush);
@@ -399,8 +399,11 @@ BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop) {
         }
         default: return FALSE;
     }
-    for (const gfx::Rect& cr : dc->clip.rects()) {
-        p.SetClip(cr);
+    for (const ClipPart& part : Parts(dc)) {
+        gfx::Painter p(*part.target);
+        p.SetOrigin({dc->origin.x + part.shift.x, dc->origin.y + part.shift.y});
+        p.SetOp(op);
+        p.SetClip(part.rect);
         p.FillRect(r, c);
     }
     return TRUE;
@@ -421,6 +424,7 @@ BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int xSrc, int
     // a monochrome source takes the destination's text and background colours.
     gfx::Rect from{s->origin.x + xSrc, s->origin.y + ySrc, s->origin.x + xSrc + width,
                    s->origin.y + ySrc + height};
+    if (s->kind == DeviceContext::Kind::Window && W(s->window)) SyncStore(TopLevel(s->window));
     gfx::Bitmap part(width, height, gfx::PixelFormat::Rgb, gfx::kBlack);
     gfx::Rect avail = from.Intersect(s->target->bounds());
     const bool mono = s->bitmap && s->bitmap->mono;
@@ -431,11 +435,11 @@ BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int xSrc, int
             if (mono) v = v == gfx::kWhite ? paper : ink;
             part.row32(yy - from.top)[xx - from.left] = v;
         }
-    gfx::Painter p(*d->target);
-    p.SetOrigin(d->origin);
-    p.SetOp(op);
-    for (const gfx::Rect& cr : d->clip.rects()) {
-        p.SetClip(cr);
+    for (const ClipPart& cp : Parts(d)) {
+        gfx::Painter p(*cp.target);
+        p.SetOrigin({d->origin.x + cp.shift.x, d->origin.y + cp.shift.y});
+        p.SetOp(op);
+        p.SetClip(cp.rect);
         p.Blit(part, {x, y});
     }
     return TRUE;

@@ -236,6 +236,16 @@ void KeyUp(const host::Event& e) {
 
 void ScreenResized() {
     Layer& l = L();
+    // The host cleared the screen: what a window had drawn straight onto it
+    // and not yet into its store is drawn again.
+    for (Window* t : l.zorder) {
+        if (t->direct.Empty()) continue;
+        const Insets in = NonClient(t);
+        t->frameDirty = true;
+        InvalidateSubtree(t, t->direct.Offset(-in.left, -in.top));
+        t->direct = {};
+    }
+    LayoutChanged();
     MarkScreenDirty(l.screen->bitmap().bounds());
     const gfx::Rect s{0, 0, l.screen->bitmap().width(), l.screen->bitmap().height()};
     std::vector<Window*> tops = l.zorder;

@@ -35,7 +35,7 @@ bool OpenScreen(const LayerOptions& options, std::string* error) {
     if (!l.screen) return false;
     l.exitAtScriptEnd = options.exit_at_script_end;
     l.title = options.title;
-    l.screenDirty = l.screen->bitmap().bounds();
+    l.screenDirty = Region(l.screen->bitmap().bounds());
     return true;
 }
 }  // namespace
@@ -124,10 +124,18 @@ void SetScriptCommandHandler(ScriptCommandHandler handler) {
 }
 
 // ---- Composing ---------------------------------------------------------------------
+//
+// Each top-level window draws into its store, and the screen is composed from
+// the stores in z-order. The lowest window (most often the main window,
+// filling the screen) draws straight onto the screen where nothing covers
+// it, which spares copying it there; its store catches up (SyncStore) only
+// when something is about to cover it or its pixels are read. Invariant: in
+// the part of the screen a window shows directly, the pending composition
+// (screenDirty) only holds pixels its store has right.
 
 void MarkScreenDirty(const gfx::Rect& r) {
-    Layer& l = L();
-    l.screenDirty = UnionRect(l.screenDirty, r);
+    if (r.Empty()) return;
+    L().screenDirty.Add(r);
 }
 
 void MarkStoreDirty(Window* top, const gfx::Rect& storeRect) {
@@ -143,21 +151,13 @@ void CopyRows(gfx::Bitmap& dst, const gfx::Rect& r, const gfx::Bitmap& src, int 
         std::memcpy(dst.row32(y) + r.left, src.row32(y - dy) + (r.left - dx),
                     size_t(w) * sizeof(uint32_t));
 }
-}  // namespace
 
-void Compose() {
+// Composes the screen pixels of `left`: each pixel is written once, by the
+// highest store over it or the desktop.
+void ComposeRegion(Region left) {
     Layer& l = L();
-    if (!l.screen) return;
     gfx::Bitmap& screen = l.screen->bitmap();
-    // What contexts not yet released have drawn counts too.
-    for (const DeviceContext* dc : l.dcs)
-        if (dc->kind == DeviceContext::Kind::Window && W(dc->window))
-            MarkStoreDirty(TopLevel(dc->window), dc->clip.Bounds());
-    gfx::Rect dirty = l.screenDirty.Intersect(screen.bounds());
-    l.screenDirty = {};
-    if (dirty.Empty()) return;
-    // Each pixel is written once: by the highest store over it, or the desktop.
-    Region left(dirty);
+    left.Intersect(screen.bounds());
     for (auto it = l.zorder.rbegin(); it != l.zorder.rend() && !left.Empty(); ++it) {
         Window* w = *it;
         if (!w->visible || !w->store) continue;
@@ -175,6 +175,121 @@ void Compose() {
             uint32_t* row = screen.row32(y);
             std::fill(row + r.left, row + r.right, desktop);
         }
+}
+
+// Where the screen shows top's store directly, in store pixels: only the
+// lowest visible window does, where no other window lies over it.
+const Region& OnScreen(Window* top) {
+    Layer& l = L();
+    if (top->onScreenEpoch == l.layoutEpoch) return top->onScreen;
+    top->onScreenEpoch = l.layoutEpoch;
+    top->onScreen = Region();
+    if (!l.screen || top->parent || !top->visible || !top->store || !W(top)) return top->onScreen;
+    auto it = l.zorder.begin();
+    while (it != l.zorder.end() && !(*it)->visible) ++it;
+    if (it == l.zorder.end() || *it != top) return top->onScreen;
+    Region u(top->rect.Intersect(l.screen->bitmap().bounds()));
+    for (++it; it != l.zorder.end(); ++it)
+        if ((*it)->visible) u.Subtract((*it)->rect);
+    u.Offset(-top->rect.left, -top->rect.top);
+    u.Intersect(top->store->bounds());
+    top->onScreen = std::move(u);
+    return top->onScreen;
+}
+}  // namespace
+
+std::vector<ClipPart> ScreenParts(Window* top, const Region& clip) {
+    std::vector<ClipPart> parts;
+    parts.reserve(clip.rects().size());
+    gfx::Bitmap* store = top ? top->store.get() : nullptr;
+    const Region* u = top && store ? &OnScreen(top) : nullptr;
+    if (!u || u->Empty()) {
+        for (const gfx::Rect& r : clip.rects()) parts.push_back({r, store, {0, 0}});
+        return parts;
+    }
+    Layer& l = L();
+    gfx::Bitmap* screen = &l.screen->bitmap();
+    const gfx::Point shift{top->rect.left, top->rect.top};
+    for (const gfx::Rect& c : clip.rects()) {
+        Region rest(c);
+        for (const gfx::Rect& ur : u->rects()) {
+            const gfx::Rect i = c.Intersect(ur);
+            if (i.Empty()) continue;
+            const gfx::Rect on = i.Offset(shift.x, shift.y);
+            // What is still to compose there goes first: drawing lands on it.
+            bool pending = false;
+            for (const gfx::Rect& d : l.screenDirty.rects())
+                if (!d.Intersect(on).Empty()) pending = true;
+            if (pending) {
+                Region area = l.screenDirty;
+                area.Intersect(on);
+                ComposeRegion(std::move(area));
+                l.screenDirty.Subtract(on);
+            }
+            top->direct = UnionRect(top->direct, i);
+            parts.push_back({on, screen, shift});
+            rest.Subtract(ur);
+        }
+        for (const gfx::Rect& r : rest.rects()) parts.push_back({r, store, {0, 0}});
+    }
+    return parts;
+}
+
+const std::vector<ClipPart>& MakeParts(DeviceContext* dc) {
+    Layer& l = L();
+    Window* top = dc->kind == DeviceContext::Kind::Window && W(dc->window) ? TopLevel(dc->window)
+                                                                          : nullptr;
+    if (top && top->store.get() == dc->target) {
+        dc->parts = ScreenParts(top, dc->clip);
+    } else {
+        dc->parts.clear();
+        for (const gfx::Rect& r : dc->clip.rects()) dc->parts.push_back({r, dc->target, {0, 0}});
+    }
+    dc->partsClip = dc->clip.version();
+    dc->partsEpoch = l.layoutEpoch;
+    dc->partsTarget = dc->target;
+    return dc->parts;
+}
+
+void SyncStore(Window* top) {
+    if (!top || top->direct.Empty() || !HaveLayer()) return;
+    Layer& l = L();
+    const gfx::Rect direct = top->direct;
+    top->direct = {};
+    if (!l.screen || !top->store) return;
+    Compose();  // the screen right everywhere it shows the store
+    const gfx::Bitmap& screen = l.screen->bitmap();
+    for (const gfx::Rect& ur : OnScreen(top).rects()) {
+        const gfx::Rect i = ur.Intersect(direct);
+        if (!i.Empty()) CopyRows(*top->store, i, screen, -top->rect.left, -top->rect.top);
+    }
+}
+
+void SyncStores() {
+    if (!HaveLayer()) return;
+    Layer& l = L();
+    for (Window* t : l.zorder) SyncStore(t);
+    ++l.layoutEpoch;
+}
+
+void LayoutChanged() {
+    if (HaveLayer()) ++L().layoutEpoch;
+}
+
+void Compose() {
+    Layer& l = L();
+    if (!l.screen) return;
+    // What contexts not yet released have drawn into stores counts too.
+    for (DeviceContext* dc : l.dcs)
+        if (dc->kind == DeviceContext::Kind::Window && W(dc->window)) {
+            Window* top = TopLevel(dc->window);
+            for (const ClipPart& p : Parts(dc))
+                if (p.target == top->store.get()) MarkStoreDirty(top, p.rect);
+        }
+    if (l.screenDirty.Empty()) return;
+    Region dirty = std::move(l.screenDirty);
+    l.screenDirty = Region();
+    ComposeRegion(std::move(dirty));
 }
 
 const gfx::Bitmap& ComposeScreen() {
@@ -214,6 +329,7 @@ int LiveDCs() { return HaveLayer() ? int(L().dcs.size()) : 0; }
 
 const gfx::Bitmap* WindowStore(HWND hwnd) {
     Window* w = W(hwnd);
+    if (w && w->store) SyncStore(w);
     return w ? w->store.get() : nullptr;
 }
 

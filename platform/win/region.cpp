@@ -11,6 +11,11 @@ gfx::Rect UnionRect(const gfx::Rect& a, const gfx::Rect& b) {
             std::max(a.bottom, b.bottom)};
 }
 
+uint64_t Region::NextVersion() {
+    static uint64_t next = 0;
+    return ++next;
+}
+
 gfx::Rect Region::Bounds() const {
     gfx::Rect b;
     for (const gfx::Rect& r : rects_) b = UnionRect(b, r);
@@ -40,6 +45,7 @@ void Region::Subtract(const gfx::Rect& cut) {
         if (i.right < r.right) out.push_back({i.right, i.top, r.right, i.bottom});
     }
     rects_ = std::move(out);
+    version_ = NextVersion();
 }
 
 void Region::Intersect(const gfx::Rect& clip) {
@@ -50,10 +56,24 @@ void Region::Intersect(const gfx::Rect& clip) {
         if (!i.Empty()) out.push_back(i);
     }
     rects_ = std::move(out);
+    version_ = NextVersion();
 }
 
 void Region::Offset(int dx, int dy) {
     for (gfx::Rect& r : rects_) r = r.Offset(dx, dy);
+    version_ = NextVersion();
+}
+
+void Region::Add(const gfx::Rect& r) {
+    if (r.Empty()) return;
+    // Most additions lie inside what is there or cover some of it: the set
+    // keeps few rectangles then.
+    for (const gfx::Rect& e : rects_)
+        if (e.Intersect(r) == r) return;
+    std::erase_if(rects_, [&](const gfx::Rect& e) { return r.Intersect(e) == e; });
+    Subtract(r);
+    rects_.push_back(r);
+    version_ = NextVersion();
 }
 
 }  // namespace win

@@ -11,13 +11,13 @@ namespace {
 void Draw(DeviceContext* dc, int x, int y, std::u32string_view chars, bool opaque) {
     if (dc->clip.Empty() || chars.empty()) return;
     const gfx::Face& face = Face();
-    gfx::Painter p(*dc->target);
-    p.SetOrigin(dc->origin);
     gfx::TextOptions opt;
     if (opaque) opt.background = ToRgb(dc->bkColor);
     const gfx::Rgb ink = ToRgb(dc->textColor);
-    for (const gfx::Rect& r : dc->clip.rects()) {
-        p.SetClip(r);
+    for (const ClipPart& part : Parts(dc)) {
+        gfx::Painter p(*part.target);
+        p.SetOrigin({dc->origin.x + part.shift.x, dc->origin.y + part.shift.y});
+        p.SetClip(part.rect);
         face.Draw(p, {x, y}, chars, ink, opt);
     }
 }
@@ -156,11 +156,11 @@ int DrawText(HDC hdc, const char* text, int count, RECT* rect, UINT format) {
             const int ux = x + face.TextWidth(std::u32string_view(l.text).substr(0, size_t(l.underline)));
             const int uw = face.CharWidth(l.text[size_t(l.underline)]);
             const int uy = y + face.Ascent() + 1;
-            gfx::Painter p(*dc->target);
-            p.SetOrigin(dc->origin);
             const gfx::Rgb ink = ToRgb(dc->textColor);
-            for (const gfx::Rect& r : dc->clip.rects()) {
-                p.SetClip(r);
+            for (const ClipPart& part : Parts(dc)) {
+                gfx::Painter p(*part.target);
+                p.SetOrigin({dc->origin.x + part.shift.x, dc->origin.y + part.shift.y});
+                p.SetClip(part.rect);
                 p.FillRect({ux, uy, ux + uw, uy + 1}, ink);
             }
         }

@@ -309,7 +309,9 @@ BOOL DestroyWindow(HWND hwnd) {
         auto& sib = w->parent->children;
         sib.erase(std::remove(sib.begin(), sib.end(), w), sib.end());
     } else {
+        SyncStores();
         l.zorder.erase(std::remove(l.zorder.begin(), l.zorder.end(), w), l.zorder.end());
+        LayoutChanged();
         for (Window* t : l.zorder)
             if (t->owner == w) t->owner = nullptr;
     }

@@ -55,7 +55,9 @@ void BringToTop(Window* w) {
     std::stable_partition(order.begin(), order.end(),
                           [](const Window* t) { return !(t->exStyle & WS_EX_TOPMOST); });
     if (order != l.zorder) {
+        SyncStores();
         l.zorder = std::move(order);
+        LayoutChanged();
         for (Window* t : lifted)
             if (t->visible) MarkScreenDirty(t->rect);
     }
@@ -199,7 +201,9 @@ void SetWindowRect(Window* w, const gfx::Rect& nr, bool repaint) {
     const Insets oldInsets = NonClient(w);
     const bool moved = nr.left != old.left || nr.top != old.top;
     const bool sized = nr.Width() != old.Width() || nr.Height() != old.Height();
+    if (!w->parent) SyncStores();
     w->rect = nr;
+    LayoutChanged();
     if (sized) UpdateMenuHeight(w);
     const Insets ins = NonClient(w);
     const bool insetsChanged = ins.left != oldInsets.left || ins.top != oldInsets.top;
@@ -248,6 +252,7 @@ void SetWindowRect(Window* w, const gfx::Rect& nr, bool repaint) {
             }
         }
     }
+    LayoutChanged();
     if (!W(w)) return;
     if (sized && (client.Width() != oldClient.Width() || client.Height() != oldClient.Height()))
         SendMessage(w, WM_SIZE, w->maximized ? SIZE_MAXIMIZED : SIZE_RESTORED,
@@ -313,7 +318,9 @@ void Hide(Window* w) {
     Layer& l = L();
     SendMessage(w, WM_SHOWWINDOW, FALSE, 0);
     if (!W(w) || !w->visible) return;
+    if (!w->parent) SyncStores();
     w->visible = false;
+    LayoutChanged();
     if (w->parent) {
         if (VisibleChain(w->parent)) ExposeArea(w->parent, w->rect);
     } else {
@@ -352,7 +359,9 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
     if (!w->visible) {
         SendMessage(w, WM_SHOWWINDOW, TRUE, 0);
         if (!W(w)) return was;
+        if (!w->parent) SyncStores();
         w->visible = true;
+        LayoutChanged();
         if (!w->parent) {
             InvalidateAll(w);
             MarkScreenDirty(w->rect);

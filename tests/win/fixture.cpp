@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/host/event.h"
 #include "platform/host/script.h"
 #include "platform/win/messages.h"
 
@@ -24,6 +25,17 @@ void Layer::Start(int width, int height, const std::string& script) {
     std::string err;
     ASSERT_TRUE(win::StartLayer(o, &err)) << err;
     Log().clear();
+}
+
+void Layer::ResizeHostScreen(int width, int height) {
+    win::LayerScreen()->Resize(width, height);
+    host::Event e;
+    e.type = host::EventType::Resize;
+    e.width = width;
+    e.height = height;
+    win::InjectEvent(e);
+    win::MSG m;
+    while (win::PeekMessage(&m, nullptr, 0, 0, win::PM_REMOVE)) win::DispatchMessage(&m);
 }
 
 void Layer::RegisterClass(const char* name, win::UINT style, win::WNDPROC proc,

@@ -30,6 +30,8 @@ class Layer : public ::testing::Test {
                               win::WNDPROC proc = nullptr, win::HBRUSH background = nullptr);
     // Runs the message loop until GetMessage returns 0; returns its wParam.
     static int RunLoop();
+    // Resizes the host screen as its window would and handles what that sends.
+    static void ResizeHostScreen(int width, int height);
     // The composed screen once everything is painted.
     static const gfx::Bitmap& Screen() { return win::SettleScreen(); }
 };

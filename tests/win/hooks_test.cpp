@@ -159,14 +159,7 @@ TEST_F(Hooks, AMaximizedWindowFollowsTheHostWindow) {
     RECT r;
     GetWindowRect(w, &r);
     EXPECT_EQ(r.right, 1024);
-    LayerScreen()->Resize(800, 600);
-    host::Event e;
-    e.type = host::EventType::Resize;
-    e.width = 800;
-    e.height = 600;
-    InjectEvent(e);
-    MSG m;
-    while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessage(&m);
+    ResizeHostScreen(800, 600);
     GetWindowRect(w, &r);
     EXPECT_EQ(r.right, 800);
     EXPECT_EQ(r.bottom, 600);

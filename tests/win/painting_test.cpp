@@ -207,4 +207,91 @@ TEST_F(Painting, CaptionsShowTheActiveWindow) {
     (void)b;
 }
 
+// A red square drawn outside WM_PAINT, at (10, 10) - (60, 60) of the client area.
+void DrawRedSquare(HWND w) {
+    HDC dc = GetDC(w);
+    const RECT r{10, 10, 60, 60};
+    HBRUSH b = CreateSolidBrush(RGB(255, 0, 0));
+    FillRect(dc, &r, b);
+    DeleteObject(b);
+    ReleaseDC(w, dc);
+}
+
+// The lowest window draws straight onto the screen where nothing covers it:
+// what it draws there must still be in its store whenever the store is used
+// (a window moving over it and away, its pixels read back, the host screen
+// resized), and never be overwritten by older store pixels.
+class ScreenStoreTest : public Painting {
+ protected:
+    void SetUp() override {
+        Painting::SetUp();
+        RegisterClass("Fill", CS_HREDRAW | CS_VREDRAW, FillProc);
+        main_ = Make("Fill", WS_POPUP | WS_VISIBLE, 0, 0, 300, 300, nullptr, RGB(0, 0, 255));
+        Screen();
+        DrawRedSquare(main_);
+    }
+    HWND main_ = nullptr;
+};
+
+TEST_F(ScreenStoreTest, DrawingOnTheLowestWindowShowsAndIsKeptUnderAWindowPassingOver) {
+    EXPECT_EQ(At(Screen(), 20, 20), kRed);
+    EXPECT_EQ(At(Screen(), 100, 100), kBlue);
+    HWND pop = Make("Fill", WS_POPUP, 0, 0, 100, 100, main_, RGB(0, 255, 0));
+    ShowWindow(pop, SW_SHOW);
+    EXPECT_EQ(At(Screen(), 20, 20), kGreen);
+    // Moved away and hidden again: the owner's pixels come back from its store,
+    // without a repaint.
+    Log().clear();
+    MoveWindow(pop, 150, 150, 100, 100, TRUE);
+    EXPECT_EQ(At(Screen(), 20, 20), kRed);
+    EXPECT_EQ(At(Screen(), 160, 160), kGreen);
+    ShowWindow(pop, SW_HIDE);
+    EXPECT_EQ(At(Screen(), 160, 160), kBlue);
+    EXPECT_TRUE(Names(main_, {WM_PAINT}).empty());
+}
+
+TEST_F(ScreenStoreTest, PixelsReadBackAreTheDrawnOnes) {
+    const gfx::Bitmap* store = WindowStore(main_);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(At(*store, 20, 20), kRed);
+    EXPECT_EQ(At(*store, 100, 100), kBlue);
+    HDC dc = GetDC(main_);
+    EXPECT_EQ(GetPixel(dc, 20, 20), RGB(255, 0, 0));
+    // Copied into a bitmap, and within the window itself.
+    HDC mem = CreateCompatibleDC(dc);
+    HBITMAP bm = CreateCompatibleBitmap(dc, 10, 10);
+    HBITMAP old = SelectObject(mem, bm);
+    BitBlt(mem, 0, 0, 10, 10, dc, 15, 15, SRCCOPY);
+    EXPECT_EQ(GetPixel(mem, 5, 5), RGB(255, 0, 0));
+    BitBlt(dc, 200, 200, 50, 50, dc, 10, 10, SRCCOPY);
+    ReleaseDC(main_, dc);
+    EXPECT_EQ(At(Screen(), 220, 220), kRed);
+    SelectObject(mem, old);
+    DeleteObject(bm);
+    DeleteDC(mem);
+}
+
+TEST_F(ScreenStoreTest, APendingUncoveredAreaIsComposedBeforeDrawingOverIt) {
+    // The popup leaves; before the screen is composed, the owner draws a line
+    // across the uncovered place: the line and the owner's older pixels both show.
+    HWND pop = Make("Fill", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, main_, RGB(0, 255, 0));
+    Screen();
+    ShowWindow(pop, SW_HIDE);
+    HDC dc = GetDC(main_);
+    MoveTo(dc, 0, 80);
+    LineTo(dc, 100, 80);
+    ReleaseDC(main_, dc);
+    const gfx::Bitmap& s = Screen();
+    EXPECT_EQ(At(s, 50, 80), 0x000000u);
+    EXPECT_EQ(At(s, 20, 20), kRed);
+    EXPECT_EQ(At(s, 50, 90), kBlue);
+}
+
+TEST_F(ScreenStoreTest, AResizedHostScreenGetsTheWindowPaintedAgain) {
+    ResizeHostScreen(800, 600);
+    // The host cleared its screen: the window paints itself again.
+    EXPECT_EQ(At(Screen(), 100, 100), kBlue);
+    EXPECT_EQ(At(Screen(), 400, 400), 0x008080u);
+}
+
 }  // namespace
