@@ -73,7 +73,7 @@ void BM_RepaintMainWindowTenLaws(benchmark::State& state) {
     for (auto _ : state) {
         win::RedrawWindow(lq8::Hwnd[0], nullptr,
                           win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_ALLCHILDREN | win::RDW_UPDATENOW);
-        benchmark::DoNotOptimize(win::WindowStore(lq8::Hwnd[0]));
+        benchmark::ClobberMemory();
     }
 }
 
@@ -94,7 +94,7 @@ void BM_RepaintOverFill(benchmark::State& state) {
         auto t1 = std::chrono::steady_clock::now();
         win::RedrawWindow(lq8::Hwnd[0], nullptr,
                           win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_ALLCHILDREN | win::RDW_UPDATENOW);
-        benchmark::DoNotOptimize(win::WindowStore(lq8::Hwnd[0]));
+        benchmark::ClobberMemory();
         auto t2 = std::chrono::steady_clock::now();
         fill += std::chrono::duration<double>(t1 - t0).count();
         repaint += std::chrono::duration<double>(t2 - t1).count();

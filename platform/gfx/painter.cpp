@@ -525,14 +525,20 @@ void Painter::Blit(const Bitmap& src_in, const Rect& from_in, Point at) {
   const size_t W = size_t(b.width());
   Dispatch(b, op_, [&]<DrawOp OP, class T>() {
     T* px = Pixels<T>(b);
+    const bool same_format = src.indexed() == b.indexed();
     for (int y = y0; y < y1; ++y) {
       const int sy = int(y - oy) + from.top;
       T* p = px + size_t(y) * W;
+      if (same_format) {
+        // Pixels of the same kind: straight along the source row.
+        const T* sp = Pixels<T>(src) + size_t(sy) * size_t(src.width()) + size_t(int(x0 - ox) + from.left);
+        for (int x = x0; x < x1; ++x) Put<OP>(p[x], *sp++);
+        continue;
+      }
       for (int x = x0; x < x1; ++x) {
         const int sx = int(x - ox) + from.left;
         Color s;
-        if (src.indexed() == b.indexed()) s = src.Get(sx, sy);
-        else if (!b.indexed()) s = src.ColorAt(sx, sy);
+        if (!b.indexed()) s = src.ColorAt(sx, sy);
         else s = NearestIndexOf(b.palette(), src.Get(sx, sy));
         Put<OP>(p[x], T(s));
       }

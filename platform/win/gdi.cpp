@@ -329,9 +329,15 @@ HBITMAP LoadBitmap(HINSTANCE, const char* name) {
     if (!def || def->width <= 0 || def->height <= 0) return nullptr;
     auto* b = new BitmapImpl;
     b->pixels = gfx::Bitmap(def->width, def->height, gfx::PixelFormat::Rgb);
-    for (int y = 0; y < def->height; ++y)
-        for (int x = 0; x < def->width; ++x)
-            b->pixels.Set(x, y, def->pixels[size_t(y) * size_t(def->width) + size_t(x)] & 0xFFFFFF);
+    // The picture is loaded on every paint that shows it: copy it a row at a
+    // time, and only as many pixels as the resource really holds.
+    const size_t w = size_t(def->width);
+    for (int y = 0; y < def->height; ++y) {
+        uint32_t* row = b->pixels.row32(y);
+        const size_t from = size_t(y) * w;
+        const size_t have = def->pixels.size() > from ? std::min(w, def->pixels.size() - from) : 0;
+        for (size_t x = 0; x < have; ++x) row[x] = def->pixels[from + x] & 0xFFFFFFu;
+    }
     return Track(b);
 }
 
@@ -429,12 +435,17 @@ BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int xSrc, int
     gfx::Rect avail = from.Intersect(s->target->bounds());
     const bool mono = s->bitmap && s->bitmap->mono;
     const gfx::Rgb ink = ToRgb(d->textColor), paper = ToRgb(d->bkColor);
-    for (int yy = avail.top; yy < avail.bottom; ++yy)
-        for (int xx = avail.left; xx < avail.right; ++xx) {
-            gfx::Rgb v = s->target->row32(yy)[xx];
-            if (mono) v = v == gfx::kWhite ? paper : ink;
-            part.row32(yy - from.top)[xx - from.left] = v;
+    for (int yy = avail.top; yy < avail.bottom; ++yy) {
+        const gfx::Rgb* in = s->target->row32(yy) + avail.left;
+        gfx::Rgb* out = part.row32(yy - from.top) + (avail.left - from.left);
+        const int n = avail.right - avail.left;
+        if (n <= 0) break;
+        if (!mono) {
+            std::memcpy(out, in, sizeof(gfx::Rgb) * size_t(n));
+            continue;
         }
+        for (int i = 0; i < n; ++i) out[i] = in[i] == gfx::kWhite ? paper : ink;
+    }
     for (const ClipPart& cp : Parts(d)) {
         gfx::Painter p(*cp.target);
         p.SetOrigin({d->origin.x + cp.shift.x, d->origin.y + cp.shift.y});
