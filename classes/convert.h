@@ -4,18 +4,30 @@
 // integer. A value that does not fit, or is not a number, yields the
 // processor's "integer indefinite" (the most negative value of the width), as
 // the old hardware did, instead of undefined behaviour. Every float-to-integer
-// conversion in the programs goes through these helpers.
+// conversion in the programs goes through these helpers; they are inline
+// because plotting converts every point of a realisation.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace classes {
 
 // 16-bit int of the programs: truncates toward zero; -32768 when out of range.
-int16_t ToInt16(double value);
+inline int16_t ToInt16(double value) {
+    // The range check runs on the truncated value so that -32768.9 still fits;
+    // a NaN fails both comparisons.
+    const double truncated = std::trunc(value);
+    if (!(truncated >= INT16_MIN && truncated <= INT16_MAX)) return INT16_MIN;
+    return static_cast<int16_t>(truncated);
+}
 
 // 32-bit long of the programs: truncates toward zero; -2147483648 when out of range.
-int32_t ToInt32(double value);
+inline int32_t ToInt32(double value) {
+    const double truncated = std::trunc(value);
+    if (!(truncated >= INT32_MIN && truncated <= INT32_MAX)) return INT32_MIN;
+    return static_cast<int32_t>(truncated);
+}
 
 // Wraps an integer result to 16 bits, as 16-bit int arithmetic does.
 constexpr int16_t Wrap16(long long value) { return static_cast<int16_t>(value); }
