@@ -100,7 +100,7 @@ int GetClassName(HWND hwnd, char* buffer, int maxChars) {
 namespace {
 
 // Where CW_USEDEFAULT puts a top-level window: the first overlapped window
-// fills most of the screen, the others cascade down from the top left.
+// fills most of the screen, the others cascade down from below its menu bar.
 void DefaultPlacement(Window* w, int& x, int& y, int& cx, int& cy, bool defPos, bool defSize) {
     Layer& l = L();
     const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
@@ -112,10 +112,16 @@ void DefaultPlacement(Window* w, int& x, int& y, int& cx, int& cy, bool defPos, 
             x = 0;
             y = 0;
         } else {
-            const int step = GetSystemMetrics(SM_CYCAPTION) + 6;
+            // The cascade starts below the caption and menu bar of a main
+            // window at the top of the screen, and each step clears a caption
+            // and a menu bar, so a popup never hides the menu of the window
+            // cascaded before it.
+            const int step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) + 6;
+            const int top = GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) +
+                            GetSystemMetrics(SM_CYMENU) + 8;
             const int k = l.cascade++ % 10;
             x = 32 + k * step;
-            y = 32 + k * step;
+            y = top + k * step;
         }
     }
     if (defSize) {

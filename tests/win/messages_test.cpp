@@ -139,10 +139,11 @@ TEST_F(Messages, DefaultPlacementCascadesPopupsAndKeepsGivenSizes) {
     GetWindowRect(a, &ra);
     GetWindowRect(b, &rb);
     EXPECT_EQ(ra.left, 32);
+    EXPECT_EQ(ra.top, 52);  // below the main window's caption and menu bar
     EXPECT_EQ(ra.right - ra.left, 768);
     EXPECT_EQ(ra.bottom - ra.top, 576);
-    EXPECT_EQ(rb.left, ra.left + 26);
-    EXPECT_EQ(rb.top, ra.top + 26);
+    EXPECT_EQ(rb.left, ra.left + 46);  // a caption and a menu bar further
+    EXPECT_EQ(rb.top, ra.top + 46);
     EXPECT_EQ(rb.right - rb.left, 400);
     EXPECT_EQ(rb.bottom - rb.top, 300);
     EXPECT_EQ(GetParent(a), main);  // the owner

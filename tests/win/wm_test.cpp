@@ -143,15 +143,15 @@ TEST_F(WindowManager, MovingSizingMaximizingAndClosingWithTheMouseAndKeys) {
     Restart(1024, 768,
             "screenshot " + s1 + "\n"
             // Move the popup by its caption.
-            "drag 200 45 300 95\n"
+            "drag 200 65 300 115\n"
             // Its corner cannot make it smaller than 400 x 300, but larger.
-            "drag 531 381 431 331\n"
-            "drag 531 381 631 431\n"
+            "drag 531 401 431 351\n"
+            "drag 531 401 631 451\n"
             // A click in the main window activates it; the owned popup stays above.
             "click 700 600\n"
             "screenshot " + s2 + "\n"
             // The maximize box, and back.
-            "click 618 95\n"
+            "click 618 115\n"
             "screenshot " + s3 + "\n"
             "click 1010 13\n"
             // The main window's right frame, dragged far left, stops at 600 pixels.
@@ -166,10 +166,11 @@ TEST_F(WindowManager, MovingSizingMaximizingAndClosingWithTheMouseAndKeys) {
     EXPECT_FALSE(IsWindow(t.main));
     EXPECT_FALSE(IsWindow(t.popup));
 
-    // At the start: the popup is active and cascaded at (32, 32), the main
-    // window inactive, the table laid out in cells with borders.
+    // At the start: the popup is active and cascaded at (32, 52), below the
+    // main window's caption and menu bar; the main window is inactive, the
+    // table laid out in cells with borders.
     gfx::Bitmap a = Read(s1);
-    EXPECT_EQ(At(a, 100, 40), kActiveCaption);    // popup caption
+    EXPECT_EQ(At(a, 100, 60), kActiveCaption);    // popup caption
     EXPECT_EQ(At(a, 600, 10), kInactiveCaption);  // main caption
     EXPECT_EQ(At(a, 200, 200), kFace);            // popup client
     EXPECT_EQ(At(a, 950, 700), kDesktop);
@@ -177,9 +178,9 @@ TEST_F(WindowManager, MovingSizingMaximizingAndClosingWithTheMouseAndKeys) {
     // After moving, sizing and clicking the main window.
     gfx::Bitmap b = Read(s2);
     EXPECT_EQ(At(b, 600, 10), kActiveCaption);      // main is active now
-    EXPECT_EQ(At(b, 200, 100), kInactiveCaption);   // popup caption at its new place
+    EXPECT_EQ(At(b, 200, 120), kInactiveCaption);   // popup caption at its new place
     EXPECT_EQ(At(b, 600, 400), kFace);              // popup (500 x 350) still above main
-    EXPECT_EQ(At(b, 100, 40), kInactiveCaption);    // main's caption where the popup was
+    EXPECT_EQ(At(b, 100, 60), kInactiveCaption);    // main's client where the popup was
     // Maximized, the popup covers the screen.
     gfx::Bitmap c = Read(s3);
     EXPECT_EQ(At(c, 900, 700), kFace);
@@ -193,10 +194,10 @@ TEST_F(WindowManager, MovingSizingMaximizingAndClosingWithTheMouseAndKeys) {
 TEST_F(WindowManager, PlacesFromTheScriptedRun) {
     // The same actions, checked on the windows' rectangles.
     Restart(1024, 768,
-            "drag 200 45 300 95\n"
-            "drag 531 381 431 331\n"
-            "drag 531 381 631 431\n"
-            "click 618 95\n");
+            "drag 200 65 300 115\n"
+            "drag 531 401 431 351\n"
+            "drag 531 401 631 451\n"
+            "click 618 115\n");
     Tree t = Build();
     RunLoop();
     RECT p = Rect(t.popup);
@@ -206,7 +207,7 @@ TEST_F(WindowManager, PlacesFromTheScriptedRun) {
     ShowWindow(t.popup, SW_RESTORE);
     p = Rect(t.popup);
     EXPECT_EQ(p.left, 132);
-    EXPECT_EQ(p.top, 82);
+    EXPECT_EQ(p.top, 102);
     EXPECT_EQ(p.right - p.left, 500);
     EXPECT_EQ(p.bottom - p.top, 350);
     // Sizing sent WM_SIZE to the popup each time its client size changed.
