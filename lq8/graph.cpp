@@ -77,17 +77,17 @@ void GetScale(float MaxZ, float MinZ, float* Zs, float* Z0, float* Zm, int16_t* 
     if (double(*Z0) * double(*Zm) > MinZ) widen();
 }
 
-int16_t toWX(float x, int N) {
-    return classes::ToInt16((double(x) - double(_X0[N]) * _Xm[N]) * (double(_WXK[N]) - _WXN[N]) /
-                                (double(_Xs[N]) * _Xm[N]) +
-                            _WXN[N]);
+PixelMap XMap(int N) {
+    return {double(_X0[N]) * _Xm[N], double(_WXK[N]) - _WXN[N], double(_Xs[N]) * _Xm[N], double(_WXN[N])};
 }
 
-int16_t toWY(float y, int N) {
-    return classes::ToInt16((double(y) - double(_Y0[N]) * _Ym[N]) * (double(_WYK[N]) - _WYN[N]) /
-                                (double(_Ys[N]) * _Ym[N]) +
-                            _WYN[N]);
+PixelMap YMap(int N) {
+    return {double(_Y0[N]) * _Ym[N], double(_WYK[N]) - _WYN[N], double(_Ys[N]) * _Ym[N], double(_WYN[N])};
 }
+
+int16_t toWX(float x, int N) { return XMap(N)(x); }
+
+int16_t toWY(float y, int N) { return YMap(N)(y); }
 
 float toX(int WX, int i) {
     return static_cast<float>((double(WX) - _WXN[i]) * _Xs[i] * _Xm[i] / (double(_WXK[i]) - _WXN[i]) +

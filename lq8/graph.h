@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "classes/convert.h"
+
 namespace lq8 {
 
 constexpr int kSlotCount = 100;
@@ -27,6 +29,19 @@ extern int16_t _Yi[kSlotCount];
 // Chooses a round axis for [MinZ, MaxZ]: span Zs and start Z0 in units of
 // Zm = 10^Zi.
 void GetScale(float MaxZ, float MinZ, float* Zs, float* Z0, float* Zm, int16_t* Zi);
+
+// Value to client pixel along one axis of a slot: the operations of toWX and
+// toWY in the same order, with the parts that do not depend on the value
+// worked out once, for the many points of a curve.
+struct PixelMap {
+    double start;  // the axis start, Z0 * Zm
+    double frame;  // the frame's extent in pixels, as a double
+    double span;   // Zs * Zm
+    double edge;   // the frame's first pixel
+    int16_t operator()(float v) const { return classes::ToInt16((double(v) - start) * frame / span + edge); }
+};
+PixelMap XMap(int N);
+PixelMap YMap(int N);
 
 // Value to client pixel of slot N, and back.
 int16_t toWX(float x, int N);

@@ -91,8 +91,20 @@ int16_t Yp(float v, int z) { return toWY(v, z); }
 
 void Polyline(HDC hdc, const float* X_, const float* Y_, int DIM, int z) {
     if (DIM < 1) return;
-    MoveTo(hdc, X(X_[0], z), Yp(Y_[0], z));
-    for (int i = 1; i < DIM; ++i) LineTo(hdc, X(X_[i], z), Yp(Y_[i], z));
+    // The pixels of a block of points first, then its segments: the divisions
+    // of neighbouring points overlap instead of waiting on each line.
+    const PixelMap mx = XMap(z), my = YMap(z);
+    constexpr int kBlock = 256;
+    int16_t px[kBlock], py[kBlock];
+    MoveTo(hdc, mx(X_[0]), my(Y_[0]));
+    for (int i = 1; i < DIM; i += kBlock) {
+        const int n = DIM - i < kBlock ? DIM - i : kBlock;
+        for (int k = 0; k < n; ++k) {
+            px[k] = mx(X_[i + k]);
+            py[k] = my(Y_[i + k]);
+        }
+        for (int k = 0; k < n; ++k) LineTo(hdc, px[k], py[k]);
+    }
 }
 
 float Inverse(float a) { return static_cast<float>(1.0 / double(a)); }

@@ -63,6 +63,10 @@ void Dispatch(const Bitmap& b, DrawOp op, F&& f) {
 template <DrawOp OP, class T>
 void SpanOf(T* p, int n, T s) {
   if constexpr (OP == DrawOp::Copy) {
+    if (n <= 16) {  // the edges of frames and bars: a call per row would cost more
+      for (int i = 0; i < n; ++i) p[i] = s;
+      return;
+    }
     if constexpr (sizeof(T) == 1) std::memset(p, s, size_t(n));
     else if constexpr (sizeof(wchar_t) == 4) std::wmemset(reinterpret_cast<wchar_t*>(p), wchar_t(s), size_t(n));
     else std::fill_n(p, n, s);
@@ -370,13 +374,37 @@ void Painter::PatternFill(const Rect& r, const Pattern8& pattern, Color fg, std:
   Dispatch(b, op_, [&]<DrawOp OP, class T>() {
     T* px = Pixels<T>(b);
     const T f = T(fg), g = T(bg.value_or(0));
+    // Each pattern row as seen from x0, worked out once: column j of it
+    // covers x0 + j, x0 + j + 8, ...
+    const int phase = (x0 - pattern_origin_.x) & 7;
+    bool on[8][8];
+    T val[8][8];
+    for (int k = 0; k < 8; ++k)
+      for (int j = 0; j < 8; ++j) {
+        on[k][j] = (pattern[size_t(k)] >> (7 - ((phase + j) & 7))) & 1u;
+        val[k][j] = on[k][j] ? f : g;
+      }
     for (int y = y0; y < y1; ++y) {
-      const unsigned row = pattern[size_t((y - pattern_origin_.y) & 7)];
+      const int k = (y - pattern_origin_.y) & 7;
       T* p = px + size_t(y) * W;
-      for (int x = x0; x < x1; ++x) {
-        const bool on = (row >> (7 - ((x - pattern_origin_.x) & 7))) & 1u;
-        if (on) Put<OP>(p[x], f);
-        else if (bg) Put<OP>(p[x], g);
+      if (bg) {
+        const T* row = val[k];
+        int x = x0;
+        if constexpr (OP == DrawOp::Copy) {
+          for (; x + 8 <= x1; x += 8) std::memcpy(p + x, row, sizeof val[k]);
+          // The rest in pieces of 4, 2 and 1: fixed-size copies, no call.
+          const int n = x1 - x;
+          int j = 0;
+          if (n & 4) { std::memcpy(p + x, row, 4 * sizeof(T)); j = 4; }
+          if (n & 2) { std::memcpy(p + x + j, row + j, 2 * sizeof(T)); j += 2; }
+          if (n & 1) p[x + j] = row[j];
+        } else {
+          for (int j = 0; x < x1; ++x, j = (j + 1) & 7) Put<OP>(p[x], row[j]);
+        }
+      } else {
+        for (int j = 0; j < 8; ++j)
+          if (on[k][j])
+            for (int x = x0 + j; x < x1; x += 8) Put<OP>(p[x], f);
       }
     }
   });
