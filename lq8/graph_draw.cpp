@@ -195,11 +195,21 @@ void PutSpectr(HDC hdc, const float* X_, const float* Y_, int DIM, int z) {
     Grid(hdc, z, ShowXLabels(z), ShowYLabels(z));
     HPEN pen = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
     HPEN old = SelectObject(hdc, pen);
-    const int y0 = Yp(0, z);
-    for (int i = 0; i < DIM; ++i) {
-        const int x = X(X_[i], z);
-        MoveTo(hdc, x, y0);
-        LineTo(hdc, x, Yp(Y_[i], z));
+    const PixelMap mx = XMap(z), my = YMap(z);
+    const int y0 = my(0);
+    // The pixels of a block of stems first, then the stems (see Polyline).
+    constexpr int kBlock = 256;
+    int16_t px[kBlock], py[kBlock];
+    for (int i = 0; i < DIM; i += kBlock) {
+        const int n = DIM - i < kBlock ? DIM - i : kBlock;
+        for (int k = 0; k < n; ++k) {
+            px[k] = mx(X_[i + k]);
+            py[k] = my(Y_[i + k]);
+        }
+        for (int k = 0; k < n; ++k) {
+            MoveTo(hdc, px[k], y0);
+            LineTo(hdc, px[k], py[k]);
+        }
     }
     SelectObject(hdc, old);
     Delete(pen);

@@ -25,16 +25,19 @@ gfx::Painter& Prepared(DeviceContext* dc, const ClipPart& part, gfx::DrawOp op) 
 // Draws with the painter once for each piece of the DC's clip. What is drawn
 // into a store is composed on the screen when the DC is released.
 template <typename F>
+void PaintPart(DeviceContext* dc, const ClipPart& part, gfx::DrawOp op, F& f) {
+    gfx::Painter& p = Prepared(dc, part, op);
+    if (!(dc->painterClip == part.rect)) {
+        p.SetClip(part.rect);
+        dc->painterClip = part.rect;
+    }
+    f(p);
+}
+
+template <typename F>
 void Paint(DeviceContext* dc, gfx::DrawOp op, F f) {
     const std::vector<ClipPart>& parts = Parts(dc);
-    for (const ClipPart& part : parts) {
-        gfx::Painter& p = Prepared(dc, part, op);
-        if (!(dc->painterClip == part.rect)) {
-            p.SetClip(part.rect);
-            dc->painterClip = part.rect;
-        }
-        f(p);
-    }
+    for (const ClipPart& part : parts) PaintPart(dc, part, op, f);
 }
 
 // The drawing mode applied to a colour: false when nothing is drawn.
@@ -145,27 +148,34 @@ BOOL GetCurrentPositionEx(HDC hdc, POINT* pt) {
 
 namespace {
 
-// The common case of a plot: a solid one-pixel line whose ends lie inside the
-// DC's only clip rectangle, in copy or invert mode. The pixels are those of
-// the raster core's line (pixel i steps i along the major axis and
-// floor((2*dmin*i + dmaj) / (2*dmaj)) across), without its clipping work.
-bool QuickLine(DeviceContext* dc, gfx::Point a, gfx::Point b, gfx::DrawOp op, gfx::Rgb c) {
-    if (op != gfx::DrawOp::Copy && op != gfx::DrawOp::Invert) return false;
-    const std::vector<ClipPart>& parts = Parts(dc);
-    if (parts.size() != 1 || parts[0].target->format() != gfx::PixelFormat::Rgb) return false;
-    gfx::Bitmap* target = parts[0].target;
-    const gfx::Rect& pr = parts[0].rect;
+// The common case of a plot: a solid one-pixel line in copy or invert mode,
+// drawn into one piece of the DC's clip. When both ends lie inside the piece
+// the pixels are those of the raster core's line (pixel i steps i along the
+// major axis and floor((2*dmin*i + dmaj) / (2*dmaj)) across), without its
+// clipping work; when the line's bounding box misses the piece there is
+// nothing to draw there. Otherwise the raster core draws it (Painter).
+enum class Quick { Drawn, Painter };
+
+Quick QuickLine(const DeviceContext* dc, const ClipPart& part, gfx::Point a, gfx::Point b, gfx::DrawOp op,
+                gfx::Rgb c) {
+    gfx::Bitmap* target = part.target;
+    if (target->format() != gfx::PixelFormat::Rgb) return Quick::Painter;
+    const gfx::Rect& pr = part.rect;
     const gfx::Rect cr{std::max(pr.left, 0), std::max(pr.top, 0), std::min(pr.right, target->width()),
                        std::min(pr.bottom, target->height())};
-    const gfx::Point o{dc->origin.x + parts[0].shift.x, dc->origin.y + parts[0].shift.y};
+    const gfx::Point o{dc->origin.x + part.shift.x, dc->origin.y + part.shift.y};
     const int ax = a.x + o.x, ay = a.y + o.y;
     const int bx = b.x + o.x, by = b.y + o.y;
-    if (!cr.Contains(ax, ay) || !cr.Contains(bx, by)) return false;
+    if (!cr.Contains(ax, ay) || !cr.Contains(bx, by)) {
+        const bool misses = std::max(ax, bx) < cr.left || std::min(ax, bx) >= cr.right ||
+                            std::max(ay, by) < cr.top || std::min(ay, by) >= cr.bottom;
+        return misses ? Quick::Drawn : Quick::Painter;
+    }
     const int dx = bx - ax, dy = by - ay;
     const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
     const bool xmajor = adx >= ady;
     const int dmaj = xmajor ? adx : ady, dmin = xmajor ? ady : adx;
-    if (dmaj == 0) return true;  // the end point only: nothing to paint
+    if (dmaj == 0) return Quick::Drawn;  // the end point only: nothing to paint
     const long long W = target->width();
     const long long stepMaj = xmajor ? (dx < 0 ? -1 : 1) : (dy < 0 ? -W : W);
     const long long stepMin = xmajor ? (dy < 0 ? -W : W) : (dx < 0 ? -1 : 1);
@@ -193,7 +203,7 @@ bool QuickLine(DeviceContext* dc, gfx::Point a, gfx::Point b, gfx::DrawOp op, gf
             }
         }
     }
-    return true;
+    return Quick::Drawn;
 }
 
 }  // namespace
@@ -211,9 +221,13 @@ BOOL LineTo(HDC hdc, int x, int y) {
         c = gfx::MakeRgb(GetRValue(pen->color), GetGValue(pen->color), GetBValue(pen->color));
     else if (!Mode(dc->rop2, pen->color, &op, &c))
         return TRUE;
-    if (pen->width < 2 && pen->style == PS_SOLID && QuickLine(dc, a, b, op, c)) return TRUE;
-    const gfx::LineStyle style = PenStyle(dc, pen, op);
-    Paint(dc, op, [&](gfx::Painter& p) { p.Line(a, b, c, style); });
+    auto line = [&](gfx::Painter& p) { p.Line(a, b, c, PenStyle(dc, pen, op)); };
+    if (pen->width < 2 && pen->style == PS_SOLID && (op == gfx::DrawOp::Copy || op == gfx::DrawOp::Invert)) {
+        for (const ClipPart& part : Parts(dc))
+            if (QuickLine(dc, part, a, b, op, c) == Quick::Painter) PaintPart(dc, part, op, line);
+        return TRUE;
+    }
+    Paint(dc, op, line);
     return TRUE;
 }
 
