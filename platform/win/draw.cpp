@@ -157,7 +157,7 @@ namespace {
 enum class Quick { Drawn, Painter };
 
 Quick QuickLine(const DeviceContext* dc, const ClipPart& part, gfx::Point a, gfx::Point b, gfx::DrawOp op,
-                gfx::Rgb c) {
+                gfx::Rgb c, const gfx::LineStyle& style) {
     gfx::Bitmap* target = part.target;
     if (target->format() != gfx::PixelFormat::Rgb) return Quick::Painter;
     const gfx::Rect& pr = part.rect;
@@ -182,7 +182,26 @@ Quick QuickLine(const DeviceContext* dc, const ClipPart& part, gfx::Point a, gfx
     uint32_t* px = target->row32(ay) + ax;
     const long long twoMin = 2LL * dmin, twoMaj = 2LL * dmaj;
     long long r = dmaj;
-    if (op == gfx::DrawOp::Copy) {
+    if (style.pattern != 0xFFFF) {  // a styled pen: pixel i takes bit i of the pattern
+        const bool gaps = style.gap_color.has_value();
+        const uint32_t gap = style.gap_color.value_or(0);
+        for (int i = 0; i < dmaj; ++i) {
+            const bool on = (style.pattern >> (15 - (i & 15))) & 1u;
+            if (op == gfx::DrawOp::Invert) {
+                if (on || gaps) *px = ~*px & 0xFFFFFFu;
+            } else if (on) {
+                *px = c;
+            } else if (gaps) {
+                *px = gap;
+            }
+            px += stepMaj;
+            r += twoMin;
+            if (r >= twoMaj) {
+                r -= twoMaj;
+                px += stepMin;
+            }
+        }
+    } else if (op == gfx::DrawOp::Copy) {
         for (int i = 0; i < dmaj; ++i) {
             *px = c;
             px += stepMaj;
@@ -221,10 +240,11 @@ BOOL LineTo(HDC hdc, int x, int y) {
         c = gfx::MakeRgb(GetRValue(pen->color), GetGValue(pen->color), GetBValue(pen->color));
     else if (!Mode(dc->rop2, pen->color, &op, &c))
         return TRUE;
-    auto line = [&](gfx::Painter& p) { p.Line(a, b, c, PenStyle(dc, pen, op)); };
-    if (pen->width < 2 && pen->style == PS_SOLID && (op == gfx::DrawOp::Copy || op == gfx::DrawOp::Invert)) {
+    const gfx::LineStyle style = PenStyle(dc, pen, op);
+    auto line = [&](gfx::Painter& p) { p.Line(a, b, c, style); };
+    if (style.thickness == 1 && (op == gfx::DrawOp::Copy || op == gfx::DrawOp::Invert)) {
         for (const ClipPart& part : Parts(dc))
-            if (QuickLine(dc, part, a, b, op, c) == Quick::Painter) PaintPart(dc, part, op, line);
+            if (QuickLine(dc, part, a, b, op, c, style) == Quick::Painter) PaintPart(dc, part, op, line);
         return TRUE;
     }
     Paint(dc, op, line);
