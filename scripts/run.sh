@@ -18,6 +18,9 @@ if [[ ! -x "$EXE" ]]; then
   exit 1
 fi
 
+# LQ_8's usage text needs no screen at all.
+if [[ "$PROGRAM" == "lq_8" && "${1:-}" == "?" ]]; then exec "$EXE" "$@"; fi
+
 # Without a display, run the built-in demo lab headless and keep its screenshots.
 if [[ "${LQ_VIDEO:-}" != "headless" && -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   DEMO="$ROOT/scripts/demo/$PROGRAM.lqs"
