@@ -181,3 +181,52 @@ TEST(PainterFill, OverlappingBlitWithinOneBitmap) {
 }
 
 }  // namespace
+
+// The row-wise pattern fill against the same fill made pixel by pixel through
+// Pixel(), over random rectangles, origins, pattern origins, clips, draw
+// operations, both pixel formats, with and without a background.
+TEST(PainterFill, PatternFillMatchesPixelByPixel) {
+  uint32_t seed = 12345;
+  auto next = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return int((seed >> 8) % uint32_t(n));
+  };
+  const gfx::Pattern8* patterns[] = {&gfx::kHatchDiagonalDown, &gfx::kHatchDiagonalUp,
+                                     &gfx::kHatchHorizontal,   &gfx::kHatchVertical,
+                                     &gfx::kHatchCross,        &gfx::kHatchDiagonalCross};
+  for (int k = 0; k < 3000; ++k) {
+    const PixelFormat format = next(2) ? PixelFormat::Rgb : PixelFormat::Indexed;
+    const int w = 1 + next(40), h = 1 + next(12);
+    const gfx::Color fill = format == PixelFormat::Rgb ? 0x123456u : 3;
+    const gfx::Color fg = format == PixelFormat::Rgb ? 0xA0B0C0u + uint32_t(next(64)) : gfx::Color(next(16));
+    const gfx::Color bg = format == PixelFormat::Rgb ? 0x0F0E0Du : gfx::Color(next(16));
+    const bool with_bg = next(2);
+    const DrawOp op = next(2) ? DrawOp::Xor : DrawOp::Copy;
+    const gfx::Pattern8& pattern = *patterns[next(6)];
+    const gfx::Point origin{next(9) - 4, next(9) - 4}, pattern_origin{next(17) - 8, next(17) - 8};
+    const gfx::Rect clip{next(w), next(h), next(w + 1) + 1, next(h + 1) + 1};
+    const gfx::Rect r{next(w + 8) - 6, next(h + 8) - 6, next(w + 8) - 2, next(h + 8) - 2};
+    auto prepare = [&](Painter& p) {
+      p.SetOrigin(origin);
+      p.SetPatternOrigin(pattern_origin);
+      p.SetClip(clip);
+      p.SetOp(op);
+    };
+    Bitmap fast(w, h, format, fill), slow(w, h, format, fill);
+    Painter pf(fast);
+    prepare(pf);
+    if (with_bg) pf.PatternFill(r, pattern, fg, bg);
+    else pf.PatternFill(r, pattern, fg);
+    Painter ps(slow);
+    prepare(ps);
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) {
+        const int ax = x + origin.x - pattern_origin.x, ay = y + origin.y - pattern_origin.y;
+        const bool set = (pattern[size_t(((ay % 8) + 8) % 8)] >> (7 - ((ax % 8) + 8) % 8)) & 1;
+        if (set) ps.Pixel(x, y, fg);
+        else if (with_bg) ps.Pixel(x, y, bg);
+      }
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) ASSERT_EQ(fast.Get(x, y), slow.Get(x, y)) << "case " << k << " at " << x << "," << y;
+  }
+}
