@@ -60,7 +60,7 @@ class Face {
 
 // A TrueType face found through fontconfig and rendered with FreeType in
 // monochrome, measured with the same load flags as it is drawn.
-struct FaceSpec {
+struct FaceRequest {
   std::string family = "DejaVu Sans";
   int pixel_size = 14;  // FreeType pixel size; 14 gives a 16-pixel line
   bool bold = false;
@@ -70,7 +70,7 @@ class TrueTypeFace : public Face {
  public:
   // Finds the face through fontconfig; nullptr with a one-line error naming
   // the package when it is missing.
-  static std::unique_ptr<TrueTypeFace> Open(const FaceSpec& spec, std::string* error);
+  static std::unique_ptr<TrueTypeFace> Open(const FaceRequest& request, std::string* error);
   static std::unique_ptr<TrueTypeFace> OpenFile(const std::string& path, int pixel_size,
                                                 std::string* error);
   ~TrueTypeFace() override;

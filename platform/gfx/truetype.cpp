@@ -76,16 +76,16 @@ struct TrueTypeFace::Impl {
 TrueTypeFace::TrueTypeFace(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 TrueTypeFace::~TrueTypeFace() = default;
 
-std::unique_ptr<TrueTypeFace> TrueTypeFace::Open(const FaceSpec& spec, std::string* error) {
-  const std::string missing = "font " + spec.family + (spec.bold ? " Bold" : "") +
-                              " not found: install " + PackageFor(spec.family);
+std::unique_ptr<TrueTypeFace> TrueTypeFace::Open(const FaceRequest& request, std::string* error) {
+  const std::string missing = "font " + request.family + (request.bold ? " Bold" : "") +
+                              " not found: install " + PackageFor(request.family);
   std::string path;
   // A configuration of our own, destroyed after the look-up, so that
   // fontconfig keeps no global state (and nothing to leak at exit).
   if (FcConfig* config = FcInitLoadConfigAndFonts()) {
     FcPattern* pat = FcPatternCreate();
-    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(spec.family.c_str()));
-    FcPatternAddInteger(pat, FC_WEIGHT, spec.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(request.family.c_str()));
+    FcPatternAddInteger(pat, FC_WEIGHT, request.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pat, FC_SLANT, FC_SLANT_ROMAN);
     FcConfigSubstitute(config, pat, FcMatchPattern);
     FcDefaultSubstitute(pat);
@@ -97,7 +97,7 @@ std::unique_ptr<TrueTypeFace> TrueTypeFace::Open(const FaceSpec& spec, std::stri
       // fontconfig always offers some face; take it only if it is the family asked for.
       if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
           FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
-          spec.family == reinterpret_cast<const char*>(family))
+          request.family == reinterpret_cast<const char*>(family))
         path = reinterpret_cast<const char*>(file);
       FcPatternDestroy(match);
     }
@@ -108,7 +108,7 @@ std::unique_ptr<TrueTypeFace> TrueTypeFace::Open(const FaceSpec& spec, std::stri
     if (error) *error = missing;
     return nullptr;
   }
-  auto face = OpenFile(path, spec.pixel_size, error);
+  auto face = OpenFile(path, request.pixel_size, error);
   if (!face && error) *error = missing + " (" + *error + ")";
   return face;
 }

@@ -95,11 +95,11 @@ bool ParseLine(std::string_view line, ScriptAction* a, std::string* why) {
       *why = words.empty() ? "key needs a key name" : "key takes one key name (join modifiers with +)";
       return false;
     }
-    std::string_view spec = words[0];
+    std::string_view chord = words[0];
     while (true) {
-      const size_t plus = spec.find('+');
-      if (plus == std::string_view::npos || plus + 1 == spec.size()) break;
-      const std::string_view mod = spec.substr(0, plus);
+      const size_t plus = chord.find('+');
+      if (plus == std::string_view::npos || plus + 1 == chord.size()) break;
+      const std::string_view mod = chord.substr(0, plus);
       const Key m = KeyFromName(mod);
       if (m == Key::Ctrl) a->mods |= kModCtrl;
       else if (m == Key::Shift) a->mods |= kModShift;
@@ -108,11 +108,11 @@ bool ParseLine(std::string_view line, ScriptAction* a, std::string* why) {
         *why = "unknown modifier '" + std::string(mod) + "' (Ctrl, Shift or Alt)";
         return false;
       }
-      spec = spec.substr(plus + 1);
+      chord = chord.substr(plus + 1);
     }
-    a->key = KeyFromName(spec);
+    a->key = KeyFromName(chord);
     if (a->key == Key::None) {
-      *why = "unknown key '" + std::string(spec) + "'";
+      *why = "unknown key '" + std::string(chord) + "'";
       return false;
     }
     return true;
