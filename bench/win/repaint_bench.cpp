@@ -6,12 +6,12 @@
 // following a dragged sizing frame (repainted, composed where it changed).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "bench/common/over_fill.h"
 #include "platform/gfx/painter.h"
 #include "platform/win/gdi.h"
 #include "platform/win/layer.h"
@@ -142,15 +142,7 @@ void Repaint() {
     benchmark::DoNotOptimize(&ComposeScreen());
 }
 
-void BM_FullScreenFill(benchmark::State& state) {
-    gfx::Bitmap screen(1024, 768, gfx::PixelFormat::Rgb);
-    gfx::Painter p(screen);
-    gfx::Color c = 0;
-    for (auto _ : state) {
-        p.FillRect(screen.bounds(), c++ & 0xFFFFFF);
-        benchmark::DoNotOptimize(screen.data());
-    }
-}
+void BM_FullScreenFill(benchmark::State& state) { bench::FullScreenFill(state); }
 
 void BM_FullRepaint(benchmark::State& state) {
     if (!StartOnce()) {
@@ -166,21 +158,7 @@ void BM_RepaintOverFill(benchmark::State& state) {
         state.SkipWithError("the windowing layer did not start");
         return;
     }
-    gfx::Bitmap screen(1024, 768, gfx::PixelFormat::Rgb);
-    gfx::Painter p(screen);
-    double fill = 0, repaint = 0;
-    gfx::Color c = 0;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        p.FillRect(screen.bounds(), c++ & 0xFFFFFF);
-        benchmark::DoNotOptimize(screen.data());
-        auto t1 = std::chrono::steady_clock::now();
-        Repaint();
-        auto t2 = std::chrono::steady_clock::now();
-        fill += std::chrono::duration<double>(t1 - t0).count();
-        repaint += std::chrono::duration<double>(t2 - t1).count();
-    }
-    state.counters["ratio"] = fill > 0 ? repaint / fill : 0;
+    bench::OverFill(state, Repaint);
 }
 
 // What a dragged sizing frame costs: the popup one pixel wider or narrower,
@@ -190,26 +168,14 @@ void BM_DragFrameOverFill(benchmark::State& state) {
         state.SkipWithError("the windowing layer did not start");
         return;
     }
-    gfx::Bitmap screen(1024, 768, gfx::PixelFormat::Rgb);
-    gfx::Painter p(screen);
-    double fill = 0, drag = 0;
-    gfx::Color c = 0;
     RECT r;
     GetWindowRect(gPopup, &r);
     int step = 0;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        p.FillRect(screen.bounds(), c++ & 0xFFFFFF);
-        benchmark::DoNotOptimize(screen.data());
-        auto t1 = std::chrono::steady_clock::now();
+    bench::OverFill(state, [&] {
         MoveWindow(gPopup, r.left, r.top, r.right - r.left + (step++ & 1), r.bottom - r.top, TRUE);
         UpdateWindow(gPopup);
         benchmark::DoNotOptimize(&ComposeScreen());
-        auto t2 = std::chrono::steady_clock::now();
-        fill += std::chrono::duration<double>(t1 - t0).count();
-        drag += std::chrono::duration<double>(t2 - t1).count();
-    }
-    state.counters["ratio"] = fill > 0 ? drag / fill : 0;
+    });
 }
 
 BENCHMARK(BM_FullScreenFill);
