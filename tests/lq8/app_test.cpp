@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/lq8/app_harness.h"
+#include "tests/lq8/script_harness.h"
 #include "tests/lq8/signal_fixture.h"
 
 namespace {
@@ -21,23 +22,9 @@ using lq8test::Shot;
 
 constexpr gfx::Rgb kRed = 0xFF0000, kBlack = 0x000000;
 
-using Lines = std::vector<std::string>;
-
-// Replaces the text of the focused field.
-void Type(Lines& s, const std::string& value) {
-    s.push_back("key Home");
-    s.push_back("key Shift+End");
-    s.push_back("text \"" + value + "\"");
-}
-
-// Fills the fields of a dialog in Tab order and presses Enter.
-void Fill(Lines& s, const std::vector<std::string>& values) {
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (i) s.push_back("key Tab");
-        Type(s, values[i]);
-    }
-    s.push_back("key Enter");
-}
+using lq8test::Fill;
+using lq8test::Lines;
+using lq8test::Type;
 
 std::string Point(const char* action, gfx::Point p) {
     return std::string(action) + " " + std::to_string(p.x) + " " + std::to_string(p.y);

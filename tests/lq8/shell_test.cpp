@@ -25,6 +25,7 @@
 #include "platform/win/msgbox.h"
 #include "platform/win/window.h"
 #include "resources/resources.h"
+#include "tests/lq8/script_harness.h"
 #include "tests/lq8/signal_fixture.h"
 
 namespace {
@@ -62,19 +63,7 @@ protected:
     int Run(const std::vector<std::string>& lines) {
         std::string text;
         for (const auto& l : lines) text += l + "\n";
-        auto script = std::make_shared<host::Script>();
-        std::string error;
-        EXPECT_TRUE(host::ParseScript(text, "test", script.get(), &error)) << error;
-        host::Settings settings;
-        settings.headless = true;
-        settings.script = script;
-        win::LayerOptions options;
-        options.settings = settings;
-        options.exit_at_script_end = false;
-        if (!win::StartLayer(options, &error)) {
-            ADD_FAILURE() << error;
-            return -1;
-        }
+        if (!lq8test::StartLayerOnScript(text)) return -1;
         started_ = true;
         lq8::ResetVars();
         classes::UseLayerFileDialogs();
@@ -94,13 +83,9 @@ protected:
     bool started_ = false;
 };
 
-using Lines = std::vector<std::string>;
-
-void Type(Lines& s, const std::string& value) {
-    s.push_back("key Home");
-    s.push_back("key Shift+End");
-    s.push_back("text \"" + value + "\"");
-}
+using lq8test::Fill;
+using lq8test::Lines;
+using lq8test::Type;
 
 // Chooses the command on the main window's menu bar at position `pos` by the
 // keyboard: the main window is made active through a command that does
@@ -118,14 +103,6 @@ void CloseModelling(Lines& s) {
     s.push_back("key F10");
     s.push_back("key Right");
     s.push_back("key Right");
-    s.push_back("key Enter");
-}
-
-void Fill(Lines& s, const std::vector<std::string>& values) {
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (i) s.push_back("key Tab");
-        Type(s, values[i]);
-    }
     s.push_back("key Enter");
 }
 

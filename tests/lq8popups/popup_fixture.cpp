@@ -21,6 +21,7 @@
 #include "platform/win/window.h"
 #include "resources/resources.h"
 #include "tests/lq8/app_harness.h"
+#include "tests/lq8/signal_fixture.h"
 
 namespace lq8popups {
 
@@ -63,19 +64,7 @@ int Lab::Run(const Lines& lines) {
     for (const auto& l : lines)
         text += (l.rfind("screenshot ", 0) == 0 ? "screenshot " + (dir_ / l.substr(11)).string() : l) + "\n";
     text += std::string(kProbe) + "\n";
-    auto script = std::make_shared<host::Script>();
-    std::string error;
-    EXPECT_TRUE(host::ParseScript(text, "test", script.get(), &error)) << error;
-    host::Settings settings;
-    settings.headless = true;
-    settings.script = script;
-    win::LayerOptions options;
-    options.settings = settings;
-    options.exit_at_script_end = false;
-    if (!win::StartLayer(options, &error)) {
-        ADD_FAILURE() << error;
-        return -1;
-    }
+    if (!lq8test::StartLayerOnScript(text)) return -1;
     started_ = true;
     probes.clear();
     win::AddMessageFilter([this](win::MSG& m) {
@@ -130,20 +119,6 @@ gfx::Rect Lab::ClientOnScreen(int slot) const {
 std::string Lab::Text(int slot) const { return win::GetWindowTextString(lq8::Hwnd[slot]); }
 bool Lab::Visible(int slot) const { return win::IsWindowVisible(lq8::Hwnd[slot]) != 0; }
 
-void Type(Lines& s, const std::string& value) {
-    s.push_back("key Home");
-    s.push_back("key Shift+End");
-    s.push_back("text \"" + value + "\"");
-}
-
-void Fill(Lines& s, const std::vector<std::string>& values) {
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (i) s.push_back("key Tab");
-        Type(s, values[i]);
-    }
-    s.push_back("key Enter");
-}
-
 void ModelUniform(Lines& s, const std::string& lo, const std::string& hi) {
     s.push_back("menu Закон/Добавить.../Равномерный");
     Fill(s, {lo, hi});
@@ -155,14 +130,7 @@ std::string At(const char* action, int x, int y) {
 }
 
 void WriteSignal(const std::string& path, int n, const std::vector<float>& pattern) {
-    std::ofstream f(path, std::ios::binary);
-    f.write("LQ-8 Signal.", 12);
-    const int16_t n16 = static_cast<int16_t>(n);
-    f.write(reinterpret_cast<const char*>(&n16), 2);
-    const float x0 = 0, x1 = 10;
-    f.write(reinterpret_cast<const char*>(&x0), 4);
-    f.write(reinterpret_cast<const char*>(&x1), 4);
-    for (int i = 0; i < n; ++i) f.write(reinterpret_cast<const char*>(&pattern[i % pattern.size()]), 4);
+    lq8test::WriteSignal(path, "LQ-8 Signal.", static_cast<int16_t>(n), 10, pattern);
 }
 
 namespace {

@@ -13,10 +13,13 @@
 
 #include "platform/gfx/bitmap.h"
 #include "platform/win/types.h"
+#include "tests/lq8/script_harness.h"
 
 namespace lq8popups {
 
-using Lines = std::vector<std::string>;
+using lq8test::Fill;   // fills a dialog's fields in Tab order and presses Enter
+using lq8test::Lines;
+using lq8test::Type;   // replaces the text of the focused field
 
 // What the run held at a probe: the buffers and the element are released
 // when the program ends, so the tests read them from here.
@@ -54,10 +57,6 @@ protected:
     bool probing_ = false;  // the run that measures the popups
 };
 
-// Replaces the text of the focused field.
-void Type(Lines& s, const std::string& value);
-// Fills the fields of a dialog in Tab order and presses Enter.
-void Fill(Lines& s, const std::vector<std::string>& values);
 // A uniform law on [lo, hi] in the table, then modelling.
 void ModelUniform(Lines& s, const std::string& lo, const std::string& hi);
 // An action with a screen point: "click 10 20".
