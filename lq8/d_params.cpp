@@ -3,6 +3,7 @@
 #include "classes/floatio.h"
 #include "lq8/d_float.h"
 #include "lq8/models.h"
+#include "lq8/spectr.h"
 #include "lq8/vars.h"
 #include "platform/win/dialog.h"
 #include "platform/win/messages.h"
@@ -55,10 +56,9 @@ BOOL PARAMSDLGPROC(HWND hdlg, UINT msg, WPARAM wParam, LPARAM) {
                 Refuse("Некорректно задан масштаб Н.Э.");
                 return TRUE;
             }
-            // The spectrum's lines lie at multiples of 1/t up to the point
-            // count over t: a duration so short that these leave float is
+            // A duration so short that the spectrum's lines leave float is
             // refused like a zero one.
-            if (!(Finite(t) && 0 < t && Finite(static_cast<float>(double(count) / t)))) {
+            if (!(Finite(t) && 0 < t && SpectrumFitsFloat(count, t))) {
                 Refuse("Некорректно задан масштаб cигнала");
                 return TRUE;
             }

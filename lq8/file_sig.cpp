@@ -7,6 +7,7 @@
 
 #include "classes/binfile.h"
 #include "lq8/models.h"
+#include "lq8/spectr.h"
 #include "lq8/vars.h"
 #include "platform/win/msgbox.h"
 
@@ -44,9 +45,7 @@ bool ReadSignal(const char* path, SignalFile& sig) {
     const float span = static_cast<float>(double(sig.x1) - sig.x0);
     if (!std::isfinite(sig.x0) || !std::isfinite(sig.x1) || !std::isfinite(span) || !(span > 0))
         return false;
-    // The spectrum's lines lie at multiples of 1/span up to the point count
-    // over span: a range so short that these leave float is no signal either.
-    if (!std::isfinite(static_cast<float>(double(sig.n) / span))) return false;
+    if (!SpectrumFitsFloat(sig.n, span)) return false;
     sig.y.resize(sig.n);
     for (int i = 0; i < sig.n; ++i) {
         sig.y[i] = classes::GetFloat(&b[22 + 4 * i]);

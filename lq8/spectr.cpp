@@ -1,5 +1,6 @@
 #include "lq8/spectr.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "lq8/models.h"
@@ -17,6 +18,10 @@ FilterEdgeView& EdgeView() {
 }  // namespace
 
 void SetFilterEdgeView(FilterEdgeView view) { EdgeView() = std::move(view); }
+
+bool SpectrumFitsFloat(int n, float span) {
+    return std::isfinite(static_cast<float>(double(n) / span));
+}
 
 int CalcSpectr() {
     const float ta = static_cast<float>(double(X1) - X0);

@@ -14,6 +14,11 @@ namespace lq8 {
 // shown in the filter window's fields. Returns 0.
 int CalcSpectr();
 
+// Whether N samples spanning SPAN give a spectrum whose line frequencies,
+// multiples of 1/SPAN up to N/SPAN, are all finite floats. A span so short
+// that they are not is no signal for the program, typed or read from a file.
+bool SpectrumFitsFloat(int n, float span);
+
 // Shows the filter edges in the filter window's two edit fields; installed by
 // the window code (nothing is shown until it is).
 using FilterEdgeView = std::function<void(float f1, float f2)>;
