@@ -124,8 +124,8 @@ int16_t GetInt16(const uint8_t* p) {
 }
 
 float GetFloat(const uint8_t* p) {
-    const uint32_t u = uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) |
-                       (uint32_t(p[3]) << 24);
+    const uint32_t u =
+        uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
     float v;
     std::memcpy(&v, &u, sizeof v);
     return v;

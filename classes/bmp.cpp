@@ -31,7 +31,9 @@ void DrawBitmap(HINSTANCE hInst, HDC hDC, int x, int y, const char* lpszBitmap) 
     if (hbm) DeleteObject(reinterpret_cast<HGDIOBJ>(hbm));
 }
 
-void SetBitmapChooser(BitmapChooser c) { chooser = c; }
+void SetBitmapChooser(BitmapChooser c) {
+    chooser = c;
+}
 
 LRESULT BMPWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg != WM_PAINT) return DefWindowProc(hwnd, msg, wParam, lParam);

@@ -39,7 +39,8 @@ win::BitmapDef ToDef(const gfx::Bitmap& b) {
 }
 
 // Writes TEXT with its line box's top left at (x, y); returns the advance.
-int Write(gfx::Painter& p, int x, int y, const char* text, gfx::Color c = kInk, bool small = false) {
+int Write(gfx::Painter& p, int x, int y, const char* text, gfx::Color c = kInk,
+          bool small = false) {
     const gfx::Face* face = PictureFace(small);
     return face ? face->Draw(p, {x, y}, text, c) : 0;
 }
@@ -161,7 +162,8 @@ win::BitmapDef MakeBitmapAbout() {
     gfx::Point last{6, 30};
     for (int x = 6; x <= 153; x += 3) {
         const double t = x * 0.23;
-        const double v = std::sin(t) * 10 + std::sin(t * 3.1 + 0.5) * 7 + std::sin(t * 7.7 + 1.3) * 5;
+        const double v =
+            std::sin(t) * 10 + std::sin(t * 3.1 + 0.5) * 7 + std::sin(t * 7.7 + 1.3) * 5;
         const gfx::Point pt{x, 30 - int(std::lround(v))};
         p.Line(last, pt, red);
         last = pt;
@@ -169,7 +171,8 @@ win::BitmapDef MakeBitmapAbout() {
     std::vector<gfx::Point> density;
     for (int i = 0; i < 12; ++i) {
         const double c = (i + 0.5 - 6) / 2.2;
-        const int h = int(std::lround(std::exp(-c * c / 2) * 48 * (0.85 + 0.3 * ((i * 7) % 5) / 4.0)));
+        const int h =
+            int(std::lround(std::exp(-c * c / 2) * 48 * (0.85 + 0.3 * ((i * 7) % 5) / 4.0)));
         const gfx::Rect bar{8 + i * 12, 110 - h, 8 + i * 12 + 12, 110};
         p.PatternFill(bar, gfx::kHatchDiagonalDown, magenta);
         p.FrameRect(bar, magenta);

@@ -7,11 +7,11 @@
 
 namespace classes {
 
-win::BitmapDef MakeBitmapMain();     // 300 x 64, the lab's title strip
-win::BitmapDef MakeBitmapInt();      // 150 x 64, interval-power characteristic
-win::BitmapDef MakeBitmapExp();      // 200 x 64, exponential characteristic
-win::BitmapDef MakeBitmapTanhyp();   // 200 x 64, hyperbolic tangent
-win::BitmapDef MakeBitmapPol();      // 300 x 16, polynomial
-win::BitmapDef MakeBitmapAbout();    // 160 x 120, colour
+win::BitmapDef MakeBitmapMain();    // 300 x 64, the lab's title strip
+win::BitmapDef MakeBitmapInt();     // 150 x 64, interval-power characteristic
+win::BitmapDef MakeBitmapExp();     // 200 x 64, exponential characteristic
+win::BitmapDef MakeBitmapTanhyp();  // 200 x 64, hyperbolic tangent
+win::BitmapDef MakeBitmapPol();     // 300 x 16, polynomial
+win::BitmapDef MakeBitmapAbout();   // 160 x 120, colour
 
 }  // namespace classes

@@ -30,9 +30,9 @@ namespace classes {
 namespace {
 
 struct Tables {
-    std::vector<double> cs0, cs1;  // cosine and sine of each group's angle
-    std::vector<int16_t> reversed; // i written in Npow bits and read backwards
-    std::vector<int16_t> swaps;    // the pairs (i, reversed[i]) with reversed[i] > i
+    std::vector<double> cs0, cs1;   // cosine and sine of each group's angle
+    std::vector<int16_t> reversed;  // i written in Npow bits and read backwards
+    std::vector<int16_t> swaps;     // the pairs (i, reversed[i]) with reversed[i] > i
 };
 
 // Bit-reversed counter of the algorithm: advances NW whose top bit is
@@ -100,11 +100,14 @@ inline void Butterfly(double c, double s, float& lr, float& li, float& ur, float
     li = static_cast<float>(l_i + xi);
 }
 
-inline void Scale(float& x, double scale) { x = static_cast<float>(x * scale); }
+inline void Scale(float& x, double scale) {
+    x = static_cast<float>(x * scale);
+}
 
 // One stage of span NN over all groups; the stored values are multiplied by
 // scale (1 except in the last stage).
-void Stage(float* X1, float* X2, int n, int NN, const double* cs0, const double* cs1, double scale) {
+void Stage(float* X1, float* X2, int n, int NN, const double* cs0, const double* cs1,
+           double scale) {
     for (int base = 0, g = 0; base < n; base += 2 * NN, ++g) {
         float* r0 = X1 + base;
         float* i0 = X2 + base;
@@ -160,8 +163,12 @@ struct Lanes {
     __m256d re, im;
 };
 
-LQ_AVX inline __m256d Widen(const float* p) { return _mm256_cvtps_pd(_mm_loadu_ps(p)); }
-LQ_AVX inline __m128 Narrow(__m256d d) { return _mm256_cvtpd_ps(d); }
+LQ_AVX inline __m256d Widen(const float* p) {
+    return _mm256_cvtps_pd(_mm_loadu_ps(p));
+}
+LQ_AVX inline __m128 Narrow(__m256d d) {
+    return _mm256_cvtpd_ps(d);
+}
 
 // Butterfly on lanes of doubles holding floats. The results are rounded to
 // float: Butterfly4 widens them again for a following stage, Butterfly4Out
@@ -203,7 +210,8 @@ LQ_AVX void StageAvx(float* X1, float* X2, int n, int NN, const double* cs0, con
         float* i1 = i0 + NN;
         for (int j = 0; j < NN; j += 4) {
             __m128 lr, li, ur, ui;
-            Butterfly4Out(c, s, Widen(r0 + j), Widen(i0 + j), Widen(r1 + j), Widen(i1 + j), lr, li, ur, ui);
+            Butterfly4Out(c, s, Widen(r0 + j), Widen(i0 + j), Widen(r1 + j), Widen(i1 + j), lr, li,
+                          ur, ui);
             Put(r0 + j, lr, k, scaled);
             Put(i0 + j, li, k, scaled);
             Put(r1 + j, ur, k, scaled);
@@ -305,7 +313,8 @@ bool UseVectorUnit() {
 #endif
 }
 
-void RunStage(float* X1, float* X2, int n, int NN, const double* cs0, const double* cs1, double scale) {
+void RunStage(float* X1, float* X2, int n, int NN, const double* cs0, const double* cs1,
+              double scale) {
 #ifdef LQ_BPF_AVX
     if (UseVectorUnit() && NN % 4 == 0) return StageAvx(X1, X2, n, NN, cs0, cs1, scale);
 #endif
@@ -333,7 +342,9 @@ void Reorder(float* X1, float* X2, const std::vector<int16_t>& swaps) {
 
 }  // namespace
 
-void BpfUseVectorUnit(bool wanted) { VectorUnitWanted() = wanted; }
+void BpfUseVectorUnit(bool wanted) {
+    VectorUnitWanted() = wanted;
+}
 
 void Bpf(int16_t Sign, float T, float* X1, float* X2, int16_t Npow) {
     if (Npow < 0 || Npow > kBpfMaxPow) return;
@@ -358,7 +369,8 @@ void Bpf(int16_t Sign, float T, float* X1, float* X2, int16_t Npow) {
         NN >>= 1;
     }
     for (; LAYER < Npow; LAYER += 2, NN >>= 2)
-        RunTwoStages(X1, X2, Nmax, NN / 2, t.cs0.data(), t.cs1.data(), LAYER + 1 == Npow ? Delta : 1.0);
+        RunTwoStages(X1, X2, Nmax, NN / 2, t.cs0.data(), t.cs1.data(),
+                     LAYER + 1 == Npow ? Delta : 1.0);
     Reorder(X1, X2, t.swaps);
 }
 

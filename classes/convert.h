@@ -30,6 +30,8 @@ inline int32_t ToInt32(double value) {
 }
 
 // Wraps an integer result to 16 bits, as 16-bit int arithmetic does.
-constexpr int16_t Wrap16(long long value) { return static_cast<int16_t>(value); }
+constexpr int16_t Wrap16(long long value) {
+    return static_cast<int16_t>(value);
+}
 
 }  // namespace classes

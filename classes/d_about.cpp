@@ -14,7 +14,9 @@ void SetFlag(int16_t v) {
 }
 }  // namespace
 
-void SetAboutFlag(int16_t* flag) { aboutFlag = flag; }
+void SetAboutFlag(int16_t* flag) {
+    aboutFlag = flag;
+}
 
 BOOL ABOUTDLGPROC(HWND hdlg, UINT msg, WPARAM wParam, LPARAM) {
     switch (msg) {
@@ -26,7 +28,8 @@ BOOL ABOUTDLGPROC(HWND hdlg, UINT msg, WPARAM wParam, LPARAM) {
             EndDialog(hdlg, 0);
             SetFlag(0);
             return TRUE;
-        default: return FALSE;
+        default:
+            return FALSE;
     }
 }
 

@@ -32,8 +32,12 @@ std::string ShortExponent(int precision, double value) {
     return mantissa + "e" + sign + exponent;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 }  // namespace
 
@@ -90,8 +94,8 @@ float TextToFloat(std::string_view text) {
         if (c != '0') allZero = false;
     double value = 0.0;
     if (!allZero) {
-        std::string normal = (intDigits.empty() ? "0" : intDigits) + "." +
-                             (fracDigits.empty() ? "0" : fracDigits);
+        std::string normal =
+            (intDigits.empty() ? "0" : intDigits) + "." + (fracDigits.empty() ? "0" : fracDigits);
         if (!expDigits.empty()) normal += std::string("e") + (expNegative ? "-" : "") + expDigits;
         const auto result = std::from_chars(normal.data(), normal.data() + normal.size(), value);
         if (result.ec == std::errc::result_out_of_range)
@@ -100,6 +104,8 @@ float TextToFloat(std::string_view text) {
     return static_cast<float>(negative ? -value : value);
 }
 
-bool IsFiniteFloat(float f) { return std::isfinite(f); }
+bool IsFiniteFloat(float f) {
+    return std::isfinite(f);
+}
 
 }  // namespace classes

@@ -11,7 +11,9 @@ namespace classes {
 
 namespace {
 
-float* NewZeroed(int n) { return new float[n > 0 ? n : 1](); }
+float* NewZeroed(int n) {
+    return new float[n > 0 ? n : 1]();
+}
 
 // Sum of coef[k] * u^k for k = 0 ... degree, accumulated in single precision
 // from the constant term upward.
@@ -55,39 +57,40 @@ void NONLINEAR::ChangeSize(int n) {
 
 float NONLINEAR::VAC(float u) {
     switch (Cur_NE) {
-    case kNeInterval: {
-        if (u < INT_UO) return 0.0f;
-        // Above Uн the current stays at its value at Uн.
-        const float v = u > INT_UN ? INT_UN : u;
-        return static_cast<float>(INT_A * std::pow(double(v) - INT_UO, double(INT_P)));
-    }
-    case kNeExp: {
-        // Limited from above only.
-        const double c = EXP_IK * (std::exp(u / double(EXP_UT)) - 1.0);
-        return static_cast<float>(c < EXP_IN ? c : double(EXP_IN));
-    }
-    case kNeTanh:
-        return static_cast<float>(
-            TH_IN * (1.0 + std::tanh(2.0 * TH_SM * (double(u) - TH_EM) / TH_IN)) / 2.0);
-    case kNePolynom:
-        return Polynom(POL_A, kNeCoefs - 1, u);
-    case kNeImport: {
-        // The imported form holds only within its validity range.
-        if (u < Appr_UMin) u = Appr_UMin;
-        if (u > Appr_UMax) u = Appr_UMax;
-        switch (Appr_Type) {
-        case kApprPolynom:
-            return Polynom(Appr_A, Appr_Ap, u);
-        case kApprExp:
-            return static_cast<float>(Appr_I0 * std::exp(u / double(Appr_Ut)));
-        case kApprPower:
-            return static_cast<float>(Appr_a * std::pow(double(u) - Appr_U0, double(Appr_p)));
+        case kNeInterval: {
+            if (u < INT_UO) return 0.0f;
+            // Above Uн the current stays at its value at Uн.
+            const float v = u > INT_UN ? INT_UN : u;
+            return static_cast<float>(INT_A * std::pow(double(v) - INT_UO, double(INT_P)));
+        }
+        case kNeExp: {
+            // Limited from above only.
+            const double c = EXP_IK * (std::exp(u / double(EXP_UT)) - 1.0);
+            return static_cast<float>(c < EXP_IN ? c : double(EXP_IN));
+        }
+        case kNeTanh:
+            return static_cast<float>(
+                TH_IN * (1.0 + std::tanh(2.0 * TH_SM * (double(u) - TH_EM) / TH_IN)) / 2.0);
+        case kNePolynom:
+            return Polynom(POL_A, kNeCoefs - 1, u);
+        case kNeImport: {
+            // The imported form holds only within its validity range.
+            if (u < Appr_UMin) u = Appr_UMin;
+            if (u > Appr_UMax) u = Appr_UMax;
+            switch (Appr_Type) {
+                case kApprPolynom:
+                    return Polynom(Appr_A, Appr_Ap, u);
+                case kApprExp:
+                    return static_cast<float>(Appr_I0 * std::exp(u / double(Appr_Ut)));
+                case kApprPower:
+                    return static_cast<float>(Appr_a *
+                                              std::pow(double(u) - Appr_U0, double(Appr_p)));
+                default:
+                    return -1.0f;
+            }
+        }
         default:
             return -1.0f;
-        }
-    }
-    default:
-        return -1.0f;
     }
 }
 

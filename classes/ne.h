@@ -11,14 +11,14 @@
 namespace classes {
 
 // Characteristics, by the menu command that chooses them.
-constexpr int16_t kNeImport = 333;       // imported from an I-V file
-constexpr int16_t kNeExp = 334;          // exponential
-constexpr int16_t kNePolynom = 335;      // polynomial of degree 9
-constexpr int16_t kNeTanh = 336;         // hyperbolic tangent
-constexpr int16_t kNeInterval = 337;     // interval-power
+constexpr int16_t kNeImport = 333;    // imported from an I-V file
+constexpr int16_t kNeExp = 334;       // exponential
+constexpr int16_t kNePolynom = 335;   // polynomial of degree 9
+constexpr int16_t kNeTanh = 336;      // hyperbolic tangent
+constexpr int16_t kNeInterval = 337;  // interval-power
 
 // Forms of an imported characteristic.
-constexpr int16_t kApprPolynom = 102;    // 101 in a file is read as 102
+constexpr int16_t kApprPolynom = 102;  // 101 in a file is read as 102
 constexpr int16_t kApprExp = 103;
 constexpr int16_t kApprPower = 104;
 
@@ -26,12 +26,12 @@ constexpr int16_t kApprPower = 104;
 constexpr int kNeCoefs = 10;
 
 // Result codes of SupportLQ1.
-constexpr int kNeRead = 0;         // characteristic imported
-constexpr int kNeNotIV = 1;        // "Файл не содержит ВАХ"
-constexpr int kNeCancelled = 2;    // "Отказ от открытия файла"
+constexpr int kNeRead = 0;       // characteristic imported
+constexpr int kNeNotIV = 1;      // "Файл не содержит ВАХ"
+constexpr int kNeCancelled = 2;  // "Отказ от открытия файла"
 
 class NONLINEAR {
-public:
+  public:
     // n: number of points of the tabulated characteristic.
     explicit NONLINEAR(int n);
     ~NONLINEAR();
@@ -63,38 +63,38 @@ public:
     int SupportLQ1File(const char* path);
 
     // Imported characteristic (meaningful after a successful import).
-    float Appr_A[kNeCoefs] = {};   // polynomial coefficients of u^0 upward
-    int16_t Appr_Ap = 0;           // polynomial degree, 0 ... 9
-    float Appr_I0 = 0.0f;          // exponential: current factor
-    float Appr_Ut = 0.0f;          // exponential: voltage scale
-    float Appr_a = 0.0f;           // power law: factor
-    float Appr_U0 = 0.0f;          // power law: threshold voltage
-    float Appr_p = 0.0f;           // power law: exponent
-    OPENFILE* OF_NE;               // open dialog for I-V files, owned
+    float Appr_A[kNeCoefs] = {};  // polynomial coefficients of u^0 upward
+    int16_t Appr_Ap = 0;          // polynomial degree, 0 ... 9
+    float Appr_I0 = 0.0f;         // exponential: current factor
+    float Appr_Ut = 0.0f;         // exponential: voltage scale
+    float Appr_a = 0.0f;          // power law: factor
+    float Appr_U0 = 0.0f;         // power law: threshold voltage
+    float Appr_p = 0.0f;          // power law: exponent
+    OPENFILE* OF_NE;              // open dialog for I-V files, owned
     // Interval-power approximation.
-    float INT_UO = -2.5f;          // threshold voltage Uo
-    float INT_UN = 0.4f;           // upper voltage Uн
-    float INT_P = 1.0f;            // exponent P
-    float INT_A = 2.0f;            // factor a
+    float INT_UO = -2.5f;  // threshold voltage Uo
+    float INT_UN = 0.4f;   // upper voltage Uн
+    float INT_P = 1.0f;    // exponent P
+    float INT_A = 2.0f;    // factor a
     // Exponential approximation.
-    float EXP_IN = 1.0f;           // limiting current Iн
-    float EXP_IK = 0.1f;           // current factor Iк
-    float EXP_UT = 1.0f;           // voltage scale Uт
+    float EXP_IN = 1.0f;  // limiting current Iн
+    float EXP_IK = 0.1f;  // current factor Iк
+    float EXP_UT = 1.0f;  // voltage scale Uт
     // Hyperbolic-tangent approximation.
-    float TH_SM = 4.6f;            // steepest slope Sm
-    float TH_IN = 8.4f;            // full current swing Iн
-    float TH_EM = -1.2f;           // centre voltage Em
+    float TH_SM = 4.6f;   // steepest slope Sm
+    float TH_IN = 8.4f;   // full current swing Iн
+    float TH_EM = -1.2f;  // centre voltage Em
     // Polynomial approximation: coefficients of u^0 ... u^9 (u + u^2 at start).
     float POL_A[kNeCoefs] = {0.0f, 1.0f, 1.0f};
-    float E = 0.0f;                // bias voltage
-    int16_t Appr_Type = 0;         // imported form: 102, 103, 104 or another
-    float Appr_UMin = 0.0f;        // validity range of the imported form
+    float E = 0.0f;          // bias voltage
+    int16_t Appr_Type = 0;   // imported form: 102, 103, 104 or another
+    float Appr_UMin = 0.0f;  // validity range of the imported form
     float Appr_UMax = 0.0f;
-    float* U;                      // tabulated voltages [N]
-    float* I;                      // tabulated currents [N]
-    int16_t N;                     // length of U and I
-    int16_t Cur_NE = 0;            // characteristic in force; 0: none chosen
-    int16_t Gr_Cur_NE = 0;         // approximation whose dialog was opened last
+    float* U;               // tabulated voltages [N]
+    float* I;               // tabulated currents [N]
+    int16_t N;              // length of U and I
+    int16_t Cur_NE = 0;     // characteristic in force; 0: none chosen
+    int16_t Gr_Cur_NE = 0;  // approximation whose dialog was opened last
 };
 
 }  // namespace classes

@@ -94,6 +94,8 @@ int OPENFILE::OpenFile() {
     return Run(OpenDialog(), OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST);
 }
 
-int OPENFILE::OpenSaveFile() { return Run(SaveDialog(), OFN_HIDEREADONLY); }
+int OPENFILE::OpenSaveFile() {
+    return Run(SaveDialog(), OFN_HIDEREADONLY);
+}
 
 }  // namespace classes

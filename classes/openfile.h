@@ -3,8 +3,8 @@
 //
 // OPENFILE only asks for a path and holds no open file: the readers and
 // writers of the file formats take that path, open the file, move every byte
-// in one go and close it on every path. The dialogs themselves are the windowing layer's: it installs
-// them with SetFileDialogs. Until it does, every dialog answers "cancelled".
+// in one go and close it on every path. The dialogs themselves are the windowing layer's: it
+// installs them with SetFileDialogs. Until it does, every dialog answers "cancelled".
 #pragma once
 
 #include <functional>
@@ -18,16 +18,16 @@ namespace classes {
 struct OPENFILENAME {
     win::DWORD lStructSize = 0;
     win::HWND hwndOwner = nullptr;
-    const char* lpstrFilter = nullptr;    // pairs of NUL-ended strings, then an empty one
-    win::DWORD nFilterIndex = 0;          // 1-based pair shown; kept between calls
-    char* lpstrFile = nullptr;            // in: initial name; out: the chosen path
+    const char* lpstrFilter = nullptr;  // pairs of NUL-ended strings, then an empty one
+    win::DWORD nFilterIndex = 0;        // 1-based pair shown; kept between calls
+    char* lpstrFile = nullptr;          // in: initial name; out: the chosen path
     win::DWORD nMaxFile = 0;
-    char* lpstrFileTitle = nullptr;       // out: the chosen name without its folder
+    char* lpstrFileTitle = nullptr;  // out: the chosen name without its folder
     win::DWORD nMaxFileTitle = 0;
     const char* lpstrInitialDir = nullptr;  // null: the current folder
-    const char* lpstrTitle = nullptr;     // null: the platform's standard title
+    const char* lpstrTitle = nullptr;       // null: the platform's standard title
     win::DWORD Flags = 0;
-    const char* lpstrDefExt = nullptr;    // null: a name is used as typed
+    const char* lpstrDefExt = nullptr;  // null: a name is used as typed
 };
 
 constexpr win::DWORD OFN_HIDEREADONLY = 0x0004;
@@ -50,7 +50,7 @@ void SetFileDialogs(FileDialogProc open_dialog, FileDialogProc save_dialog);
 void UseLayerFileDialogs();
 
 class OPENFILE {
-public:
+  public:
     // filter: pairs of NUL-ended strings (a description, then its pattern),
     // ended by an empty string; at most 256 bytes of it are kept.
     explicit OPENFILE(const char* filter);
@@ -69,7 +69,7 @@ public:
     char szFileTitle[kOpenFileText];  // its name without the folder
     char szFilter[kOpenFileText];     // the filter list
 
-private:
+  private:
     int Run(const FileDialogProc& dialog, win::DWORD flags);
 };
 

@@ -10,7 +10,9 @@ namespace classes {
 
 namespace {
 
-float* NewZeroed(int n) { return new float[n > 0 ? n : 1](); }
+float* NewZeroed(int n) {
+    return new float[n > 0 ? n : 1]();
+}
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 namespace classes {
 
 class SPECTRUM {
-public:
+  public:
     // n: number of points, a power of two no greater than 8192. The six
     // arrays are allocated zero-filled.
     explicit SPECTRUM(int n);
@@ -29,18 +29,18 @@ public:
     // is overwritten.
     void Sig(float* s);
 
-    float Npixel;    // N, the object's own number of points
-    float N2;        // log2 of N
-    float Ta = 0.0f; // time span given to the last Calc
-    float* SIGNAL;   // copy of the last analysed sequence
-    float* RE;       // real parts of the normalised transform
-    float* IM;       // imaginary parts of the normalised transform
-    float* AMPL;     // amplitude of each line
-    float* PHASE;    // phase of each line in radians (atan2), 0 for tiny lines
-    float* F;        // frequency of each line, k / Ta
+    float Npixel;     // N, the object's own number of points
+    float N2;         // log2 of N
+    float Ta = 0.0f;  // time span given to the last Calc
+    float* SIGNAL;    // copy of the last analysed sequence
+    float* RE;        // real parts of the normalised transform
+    float* IM;        // imaginary parts of the normalised transform
+    float* AMPL;      // amplitude of each line
+    float* PHASE;     // phase of each line in radians (atan2), 0 for tiny lines
+    float* F;         // frequency of each line, k / Ta
 
-private:
-    int n_;          // N as an integer, for the loops
+  private:
+    int n_;  // N as an integer, for the loops
 };
 
 }  // namespace classes

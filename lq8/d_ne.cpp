@@ -46,11 +46,14 @@ BOOL Run(NONLINEAR*& ne, Fields (*fields)(NONLINEAR&), HWND hdlg, UINT msg, WPAR
             }
             return FALSE;
         }
-        default: return FALSE;
+        default:
+            return FALSE;
     }
 }
 
-Fields ExpFields(NONLINEAR& n) { return {114, 115, {{111, &n.EXP_IN}, {112, &n.EXP_IK}, {113, &n.EXP_UT}}}; }
+Fields ExpFields(NONLINEAR& n) {
+    return {114, 115, {{111, &n.EXP_IN}, {112, &n.EXP_IK}, {113, &n.EXP_UT}}};
+}
 Fields IntFields(NONLINEAR& n) {
     return {105, 106, {{101, &n.INT_UO}, {102, &n.INT_UN}, {103, &n.INT_P}, {104, &n.INT_A}}};
 }
@@ -59,7 +62,9 @@ Fields PolFields(NONLINEAR& n) {
     for (int k = 0; k < classes::kNeCoefs; ++k) f.edits.emplace_back(140 + k, &n.POL_A[k]);
     return f;
 }
-Fields ThFields(NONLINEAR& n) { return {124, 125, {{121, &n.TH_SM}, {122, &n.TH_IN}, {123, &n.TH_EM}}}; }
+Fields ThFields(NONLINEAR& n) {
+    return {124, 125, {{121, &n.TH_SM}, {122, &n.TH_IN}, {123, &n.TH_EM}}};
+}
 
 }  // namespace
 

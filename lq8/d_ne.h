@@ -8,9 +8,9 @@
 
 namespace lq8 {
 
-win::BOOL EXPDLGPROC(win::HWND, win::UINT, win::WPARAM, win::LPARAM);   // DIALOG_EXP
-win::BOOL INTDLGPROC(win::HWND, win::UINT, win::WPARAM, win::LPARAM);   // DIALOG_INT
-win::BOOL POLDLGPROC(win::HWND, win::UINT, win::WPARAM, win::LPARAM);   // DIALOG_POL
-win::BOOL THDLGPROC(win::HWND, win::UINT, win::WPARAM, win::LPARAM);    // DIALOG_TH
+win::BOOL EXPDLGPROC(win::HWND, win::UINT, win::WPARAM, win::LPARAM);  // DIALOG_EXP
+win::BOOL INTDLGPROC(win::HWND, win::UINT, win::WPARAM, win::LPARAM);  // DIALOG_INT
+win::BOOL POLDLGPROC(win::HWND, win::UINT, win::WPARAM, win::LPARAM);  // DIALOG_POL
+win::BOOL THDLGPROC(win::HWND, win::UINT, win::WPARAM, win::LPARAM);   // DIALOG_TH
 
 }  // namespace lq8

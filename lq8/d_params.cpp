@@ -18,9 +18,13 @@ namespace {
 // The point counts of the radio buttons 102 ... 107.
 constexpr int16_t kCounts[6] = {128, 256, 512, 1024, 2048, 4096};
 
-void Refuse(const char* text) { MessageBox(nullptr, text, nullptr, MB_TASKMODAL); }
+void Refuse(const char* text) {
+    MessageBox(nullptr, text, nullptr, MB_TASKMODAL);
+}
 
-bool Finite(float v) { return classes::IsFiniteFloat(v); }
+bool Finite(float v) {
+    return classes::IsFiniteFloat(v);
+}
 
 }  // namespace
 
@@ -93,7 +97,8 @@ BOOL PARAMSDLGPROC(HWND hdlg, UINT msg, WPARAM wParam, LPARAM) {
             EndDialog(hdlg, 0);
             return TRUE;
         }
-        default: return FALSE;
+        default:
+            return FALSE;
     }
 }
 

@@ -47,7 +47,8 @@ BOOL LawDlg(const LawFields& f, HWND hdlg, UINT msg, WPARAM wParam, LPARAM lPara
             EndDialog(hdlg, 0);
             return TRUE;
         }
-        default: return FALSE;
+        default:
+            return FALSE;
     }
 }
 
@@ -63,26 +64,59 @@ constexpr LawFields kFoto{ZAK_FOTO, 102, 101, 0, 103};
 
 }  // namespace
 
-BOOL ZRAVDLGPROC(HWND h, UINT m, WPARAM w, LPARAM l) { return LawDlg(kRavnom, h, m, w, l); }
-BOOL ZNORDLGPROC(HWND h, UINT m, WPARAM w, LPARAM l) { return LawDlg(kNormal, h, m, w, l); }
-BOOL ZEXPDLGPROC(HWND h, UINT m, WPARAM w, LPARAM l) { return LawDlg(kExponent, h, m, w, l); }
-BOOL ZARCDLGPROC(HWND h, UINT m, WPARAM w, LPARAM l) { return LawDlg(kArcsin, h, m, w, l); }
-BOOL ZPUADLGPROC(HWND h, UINT m, WPARAM w, LPARAM l) { return LawDlg(kPuasson, h, m, w, l); }
-BOOL ZVEYDLGPROC(HWND h, UINT m, WPARAM w, LPARAM l) { return LawDlg(kVeybul, h, m, w, l); }
-BOOL ZSYNCHRODLGPROC(HWND h, UINT m, WPARAM w, LPARAM l) { return LawDlg(kSynchro, h, m, w, l); }
-BOOL ZFOTODLGPROC(HWND h, UINT m, WPARAM w, LPARAM l) { return LawDlg(kFoto, h, m, w, l); }
+BOOL ZRAVDLGPROC(HWND h, UINT m, WPARAM w, LPARAM l) {
+    return LawDlg(kRavnom, h, m, w, l);
+}
+BOOL ZNORDLGPROC(HWND h, UINT m, WPARAM w, LPARAM l) {
+    return LawDlg(kNormal, h, m, w, l);
+}
+BOOL ZEXPDLGPROC(HWND h, UINT m, WPARAM w, LPARAM l) {
+    return LawDlg(kExponent, h, m, w, l);
+}
+BOOL ZARCDLGPROC(HWND h, UINT m, WPARAM w, LPARAM l) {
+    return LawDlg(kArcsin, h, m, w, l);
+}
+BOOL ZPUADLGPROC(HWND h, UINT m, WPARAM w, LPARAM l) {
+    return LawDlg(kPuasson, h, m, w, l);
+}
+BOOL ZVEYDLGPROC(HWND h, UINT m, WPARAM w, LPARAM l) {
+    return LawDlg(kVeybul, h, m, w, l);
+}
+BOOL ZSYNCHRODLGPROC(HWND h, UINT m, WPARAM w, LPARAM l) {
+    return LawDlg(kSynchro, h, m, w, l);
+}
+BOOL ZFOTODLGPROC(HWND h, UINT m, WPARAM w, LPARAM l) {
+    return LawDlg(kFoto, h, m, w, l);
+}
 
 bool FindLawDialog(int kind, LawDialog* out) {
     switch (kind) {
-        case ZAK_RAVNOM: *out = {"DIALOG_RAVNOM", ZRAVDLGPROC}; return true;
-        case ZAK_NORMAL: *out = {"DIALOG_NORMAL", ZNORDLGPROC}; return true;
-        case ZAK_EXPONENT: *out = {"DIALOG_EXPONENT", ZEXPDLGPROC}; return true;
-        case ZAK_ARCSIN: *out = {"DIALOG_ARCSIN", ZARCDLGPROC}; return true;
-        case ZAK_PUASSON: *out = {"DIALOG_PUASSON", ZPUADLGPROC}; return true;
-        case ZAK_VEYBUL: *out = {"DIALOG_VEYBUL", ZVEYDLGPROC}; return true;
-        case ZAK_SYNCHRO: *out = {"DIALOG_SYNCHRO", ZSYNCHRODLGPROC}; return true;
-        case ZAK_FOTO: *out = {"DIALOG_FOTO", ZFOTODLGPROC}; return true;
-        default: return false;
+        case ZAK_RAVNOM:
+            *out = {"DIALOG_RAVNOM", ZRAVDLGPROC};
+            return true;
+        case ZAK_NORMAL:
+            *out = {"DIALOG_NORMAL", ZNORDLGPROC};
+            return true;
+        case ZAK_EXPONENT:
+            *out = {"DIALOG_EXPONENT", ZEXPDLGPROC};
+            return true;
+        case ZAK_ARCSIN:
+            *out = {"DIALOG_ARCSIN", ZARCDLGPROC};
+            return true;
+        case ZAK_PUASSON:
+            *out = {"DIALOG_PUASSON", ZPUADLGPROC};
+            return true;
+        case ZAK_VEYBUL:
+            *out = {"DIALOG_VEYBUL", ZVEYDLGPROC};
+            return true;
+        case ZAK_SYNCHRO:
+            *out = {"DIALOG_SYNCHRO", ZSYNCHRODLGPROC};
+            return true;
+        case ZAK_FOTO:
+            *out = {"DIALOG_FOTO", ZFOTODLGPROC};
+            return true;
+        default:
+            return false;
     }
 }
 

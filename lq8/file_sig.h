@@ -15,11 +15,13 @@ namespace lq8 {
 
 // Result codes of the readers; the caller shows the message.
 constexpr int kSigRead = 0;
-constexpr int kSigNotSignal = 1;   // "Файл не содержит сигнала"
-constexpr int kSigCancelled = 2;   // "Отказ от открытия файла"
+constexpr int kSigNotSignal = 1;  // "Файл не содержит сигнала"
+constexpr int kSigCancelled = 2;  // "Отказ от открытия файла"
 
 // Size of a signal file of n samples.
-constexpr int SignalFileSize(int n) { return 22 + 4 * n; }
+constexpr int SignalFileSize(int n) {
+    return 22 + 4 * n;
+}
 
 // Writes Npixel, X0, X1 and the first Npixel samples of Y to the file at
 // path. The old file is replaced only once every byte has been written.

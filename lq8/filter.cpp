@@ -11,11 +11,16 @@ namespace lq8 {
 
 bool FilterStops(int16_t kind, float f, float f1, float f2) {
     switch (kind) {
-    case kLowPass: return f > f1;
-    case kHighPass: return f < f1;
-    case kBandPass: return f < f1 || f > f2;
-    case kBandStop: return f1 < f && f < f2;
-    default: return false;
+        case kLowPass:
+            return f > f1;
+        case kHighPass:
+            return f < f1;
+        case kBandPass:
+            return f < f1 || f > f2;
+        case kBandStop:
+            return f1 < f && f < f2;
+        default:
+            return false;
     }
 }
 

@@ -7,10 +7,10 @@
 namespace lq8 {
 
 // Kinds of filter, by the menu command that chooses them (CurFilter).
-constexpr int16_t kLowPass = 341;    // "ФНЧ": stops f > Filter_F1
-constexpr int16_t kHighPass = 342;   // "ФВЧ": stops f < Filter_F1
-constexpr int16_t kBandPass = 343;   // "ППФ": stops f < Filter_F1 or f > Filter_F2
-constexpr int16_t kBandStop = 344;   // "ПЗФ": stops Filter_F1 < f < Filter_F2
+constexpr int16_t kLowPass = 341;   // "ФНЧ": stops f > Filter_F1
+constexpr int16_t kHighPass = 342;  // "ФВЧ": stops f < Filter_F1
+constexpr int16_t kBandPass = 343;  // "ППФ": stops f < Filter_F1 or f > Filter_F2
+constexpr int16_t kBandStop = 344;  // "ПЗФ": stops Filter_F1 < f < Filter_F2
 
 // True when the filter kind stops a line at frequency f; a line exactly on
 // an edge always passes. Any other kind stops nothing.

@@ -33,7 +33,9 @@ float PlaceStart(float MinZ, float Zs, float Zm, double roundDown) {
     return static_cast<float>(double(k) * double(step));
 }
 
-float Power10(int e) { return static_cast<float>(std::pow(10.0, e)); }
+float Power10(int e) {
+    return static_cast<float>(std::pow(10.0, e));
+}
 
 }  // namespace
 
@@ -78,24 +80,32 @@ void GetScale(float MaxZ, float MinZ, float* Zs, float* Z0, float* Zm, int16_t* 
 }
 
 PixelMap XMap(int N) {
-    return {double(_X0[N]) * _Xm[N], double(_WXK[N]) - _WXN[N], double(_Xs[N]) * _Xm[N], double(_WXN[N])};
+    return {double(_X0[N]) * _Xm[N], double(_WXK[N]) - _WXN[N], double(_Xs[N]) * _Xm[N],
+            double(_WXN[N])};
 }
 
 PixelMap YMap(int N) {
-    return {double(_Y0[N]) * _Ym[N], double(_WYK[N]) - _WYN[N], double(_Ys[N]) * _Ym[N], double(_WYN[N])};
+    return {double(_Y0[N]) * _Ym[N], double(_WYK[N]) - _WYN[N], double(_Ys[N]) * _Ym[N],
+            double(_WYN[N])};
 }
 
-int16_t toWX(float x, int N) { return XMap(N)(x); }
+int16_t toWX(float x, int N) {
+    return XMap(N)(x);
+}
 
-int16_t toWY(float y, int N) { return YMap(N)(y); }
+int16_t toWY(float y, int N) {
+    return YMap(N)(y);
+}
 
 float toX(int WX, int i) {
-    return static_cast<float>((double(WX) - _WXN[i]) * _Xs[i] * _Xm[i] / (double(_WXK[i]) - _WXN[i]) +
+    return static_cast<float>((double(WX) - _WXN[i]) * _Xs[i] * _Xm[i] /
+                                  (double(_WXK[i]) - _WXN[i]) +
                               double(_X0[i]) * _Xm[i]);
 }
 
 float toY(int WY, int i) {
-    return static_cast<float>((double(WY) - _WYN[i]) * _Ys[i] * _Ym[i] / (double(_WYK[i]) - _WYN[i]) +
+    return static_cast<float>((double(WY) - _WYN[i]) * _Ys[i] * _Ym[i] /
+                                  (double(_WYK[i]) - _WYN[i]) +
                               double(_Y0[i]) * _Ym[i]);
 }
 

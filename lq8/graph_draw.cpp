@@ -22,8 +22,12 @@ int Line(HDC hdc, int left, int top, int right, int bottom) {
     return 0;
 }
 
-void LineH(HDC hdc, int y, int i) { Line(hdc, _WXN[i], y, _WXK[i], y); }
-void LineV(HDC hdc, int x, int i) { Line(hdc, x, _WYN[i], x, _WYK[i]); }
+void LineH(HDC hdc, int y, int i) {
+    Line(hdc, _WXN[i], y, _WXK[i], y);
+}
+void LineV(HDC hdc, int x, int i) {
+    Line(hdc, x, _WYN[i], x, _WYK[i]);
+}
 
 namespace {
 
@@ -84,10 +88,16 @@ bool ShowXLabels(int z) {
     return true;
 }
 
-bool ShowYLabels(int z) { return _WYN[z] - _WYK[z] > 45; }
+bool ShowYLabels(int z) {
+    return _WYN[z] - _WYK[z] > 45;
+}
 
-int16_t X(float v, int z) { return toWX(v, z); }
-int16_t Yp(float v, int z) { return toWY(v, z); }
+int16_t X(float v, int z) {
+    return toWX(v, z);
+}
+int16_t Yp(float v, int z) {
+    return toWY(v, z);
+}
 
 void Polyline(HDC hdc, const float* X_, const float* Y_, int DIM, int z) {
     if (DIM < 1) return;
@@ -107,7 +117,9 @@ void Polyline(HDC hdc, const float* X_, const float* Y_, int DIM, int z) {
     }
 }
 
-float Inverse(float a) { return static_cast<float>(1.0 / double(a)); }
+float Inverse(float a) {
+    return static_cast<float>(1.0 / double(a));
+}
 
 }  // namespace
 

@@ -122,27 +122,37 @@ int CreateWins() {
     // The popups and their children, created hidden.
     if (!Make(20, "LQ8MOD1", "Моделирование", kPopup, D, D, D, D, 1)) return 0;
     if (!Make(23, "LQ8MOD1TITLE", nullptr, kChild, 0, 0, nWidth[20], 20, 20)) return 0;
-    if (!Make(21, "LQ8MOD1GRAPH", nullptr, kChild, 0, 20, nWidth[20], nHeight[20] / 2 - 20, 20)) return 0;
-    if (!Make(22, "LQ8MOD1GIST", nullptr, kChild, 0, nHeight[20] / 2, nWidth[20], nHeight[20] / 2, 20))
+    if (!Make(21, "LQ8MOD1GRAPH", nullptr, kChild, 0, 20, nWidth[20], nHeight[20] / 2 - 20, 20))
+        return 0;
+    if (!Make(22, "LQ8MOD1GIST", nullptr, kChild, 0, nHeight[20] / 2, nWidth[20], nHeight[20] / 2,
+              20))
         return 0;
     if (!Make(24, "LQ8SPECTR", "", kPopup, D, D, 400, 300, 20)) return 0;
     if (!Make(37, "LQ8KOR", "Корреляция", kPopup, D, D, 400, 300, 20)) return 0;
     if (!Make(25, "LQ8NE", "Нелинейный элемент", kPopup, D, D, 400, 300, 0)) return 0;
-    if (!Make(26, "button", "OK", WS_CHILD | WS_VISIBLE, nWidth[25] - 80, nHeight[25] - 40, 50, 25, 25, 26))
+    if (!Make(26, "button", "OK", WS_CHILD | WS_VISIBLE, nWidth[25] - 80, nHeight[25] - 40, 50, 25,
+              25, 26))
         return 0;
-    if (!Make(27, "edit", "0", WS_CHILD | WS_VISIBLE | WS_BORDER, 50, nHeight[25] - 40, 50, 25, 25, 27))
+    if (!Make(27, "edit", "0", WS_CHILD | WS_VISIBLE | WS_BORDER, 50, nHeight[25] - 40, 50, 25, 25,
+              27))
         return 0;
     if (!Make(28, "LQ8FILTER", "Фильтр", kPopup, D, D, 400, 300, 0)) return 0;
-    if (!Make(29, "button", "OK", WS_CHILD | WS_VISIBLE, nWidth[28] - 80, nHeight[28] - 40, 50, 25, 28, 29))
+    if (!Make(29, "button", "OK", WS_CHILD | WS_VISIBLE, nWidth[28] - 80, nHeight[28] - 40, 50, 25,
+              28, 29))
         return 0;
-    if (!Make(30, "edit", "0", WS_CHILD | WS_VISIBLE | WS_BORDER, 50, nHeight[28] - 40, 50, 25, 28, 30))
+    if (!Make(30, "edit", "0", WS_CHILD | WS_VISIBLE | WS_BORDER, 50, nHeight[28] - 40, 50, 25, 28,
+              30))
         return 0;
-    if (!Make(31, "edit", "0", WS_CHILD | WS_BORDER, 200, nHeight[28] - 40, 50, 25, 28, 31)) return 0;
+    if (!Make(31, "edit", "0", WS_CHILD | WS_BORDER, 200, nHeight[28] - 40, 50, 25, 28, 31))
+        return 0;
     if (!Make(32, "LQ8OGRAN", "Ограничитель", kPopup, D, D, 400, 300, 0)) return 0;
-    if (!Make(33, "button", "OK", WS_CHILD | WS_VISIBLE, nWidth[32] - 80, nHeight[32] - 40, 50, 25, 32, 33))
+    if (!Make(33, "button", "OK", WS_CHILD | WS_VISIBLE, nWidth[32] - 80, nHeight[32] - 40, 50, 25,
+              32, 33))
         return 0;
-    if (!Make(34, "edit", "0", WS_CHILD | WS_BORDER, 50, nHeight[32] - 40, 50, 25, 32, 34)) return 0;
-    if (!Make(35, "edit", "0", WS_CHILD | WS_BORDER, 200, nHeight[32] - 40, 50, 25, 32, 35)) return 0;
+    if (!Make(34, "edit", "0", WS_CHILD | WS_BORDER, 50, nHeight[32] - 40, 50, 25, 32, 34))
+        return 0;
+    if (!Make(35, "edit", "0", WS_CHILD | WS_BORDER, 200, nHeight[32] - 40, 50, 25, 32, 35))
+        return 0;
     if (!Make(36, "LQ8TEORSUM", "Теоретическая сумма", kPopup, D, D, 400, 300, 0)) return 0;
     return 0;
 }

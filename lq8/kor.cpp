@@ -35,13 +35,14 @@ void FinishKor() {
         KORY[i] = static_cast<float>(KORY[i + half] * span / 4.0);
         KORY[i + half] = static_cast<float>(span * t / 4.0);
     }
-    for (int i = 0; i < Npixel; ++i)
-        KORX[i] = static_cast<float>(2.0 * i * span / Npixel - span);
+    for (int i = 0; i < Npixel; ++i) KORX[i] = static_cast<float>(2.0 * i * span / Npixel - span);
 }
 
 }  // namespace
 
-void SetKorWindowView(KorWindowView view) { View() = std::move(view); }
+void SetKorWindowView(KorWindowView view) {
+    View() = std::move(view);
+}
 
 void CalcAutoKor() {
     const float ta = static_cast<float>(double(X1) - X0);

@@ -19,15 +19,32 @@ std::string FormatLawLine(int kind, float p1, float p2, float p3) {
     char buf[256];
     const double a = p1, b = p2, c = p3;
     switch (kind) {
-        case 311: std::snprintf(buf, sizeof buf, "Мин.=%f   Макс.=%f", a, b); break;
-        case 312: std::snprintf(buf, sizeof buf, "M=%f   6=%f", a, b); break;
-        case 313: std::snprintf(buf, sizeof buf, "b=%f", a); break;
-        case 314: std::snprintf(buf, sizeof buf, "f=%f   Um=%f   Oo=%f", a, b, c); break;
-        case 315: std::snprintf(buf, sizeof buf, "Л=%f", a); break;
-        case 316: std::snprintf(buf, sizeof buf, "b=%f   c=%f", a, b); break;
-        case 911: std::snprintf(buf, sizeof buf, "U=%f   K=%f", a, b); break;
-        case 912: std::snprintf(buf, sizeof buf, "U=%f   P=%f   N=%f", a, b, c); break;
-        default: return {};
+        case 311:
+            std::snprintf(buf, sizeof buf, "Мин.=%f   Макс.=%f", a, b);
+            break;
+        case 312:
+            std::snprintf(buf, sizeof buf, "M=%f   6=%f", a, b);
+            break;
+        case 313:
+            std::snprintf(buf, sizeof buf, "b=%f", a);
+            break;
+        case 314:
+            std::snprintf(buf, sizeof buf, "f=%f   Um=%f   Oo=%f", a, b, c);
+            break;
+        case 315:
+            std::snprintf(buf, sizeof buf, "Л=%f", a);
+            break;
+        case 316:
+            std::snprintf(buf, sizeof buf, "b=%f   c=%f", a, b);
+            break;
+        case 911:
+            std::snprintf(buf, sizeof buf, "U=%f   K=%f", a, b);
+            break;
+        case 912:
+            std::snprintf(buf, sizeof buf, "U=%f   P=%f   N=%f", a, b, c);
+            break;
+        default:
+            return {};
     }
     return CutChars(buf, kLawLineChars);
 }

@@ -6,8 +6,8 @@
 
 namespace lq8 {
 
-constexpr int kLawNameChars = 45;   // longest law name read from the string table
-constexpr int kLawLineChars = 49;   // parameter line: a 50-character buffer with its terminator
+constexpr int kLawNameChars = 45;  // longest law name read from the string table
+constexpr int kLawLineChars = 49;  // parameter line: a 50-character buffer with its terminator
 
 // The parameter line of a law of the given kind ("Мин.=%f   Макс.=%f" and so
 // on), cut to kLawLineChars characters. Kinds without parameters (0, 7, or an

@@ -12,8 +12,8 @@
 
 namespace lq8 {
 
-extern classes::SPECTRUM* SP;   // spectrum of Npixel points
-extern classes::NONLINEAR* NE;  // nonlinear element tabulated on Npixel points
+extern classes::SPECTRUM* SP;      // spectrum of Npixel points
+extern classes::NONLINEAR* NE;     // nonlinear element tabulated on Npixel points
 extern classes::OPENFILE* OF_SIG;  // open and save dialogs of signal files
 
 // Filter list of the signal-file dialogs.

@@ -5,7 +5,9 @@
 
 namespace lq8 {
 
-void TabulateNE() { NE->Tabulate(Npixel, NE_UMin, NE_UMax); }
+void TabulateNE() {
+    NE->Tabulate(Npixel, NE_UMin, NE_UMax);
+}
 
 int ConvertNE() {
     NE->Transform(Y, Npixel);

@@ -17,7 +17,9 @@ FilterEdgeView& EdgeView() {
 
 }  // namespace
 
-void SetFilterEdgeView(FilterEdgeView view) { EdgeView() = std::move(view); }
+void SetFilterEdgeView(FilterEdgeView view) {
+    EdgeView() = std::move(view);
+}
 
 bool SpectrumFitsFloat(int n, float span) {
     return std::isfinite(static_cast<float>(double(n) / span));

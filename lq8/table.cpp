@@ -10,7 +10,9 @@ namespace lq8 {
 
 ZAKONTABLE ZT(nullptr);
 
-ZAKONTABLE::ZAKONTABLE(win::HINSTANCE h) : hInst(h) { ClearAll(); }
+ZAKONTABLE::ZAKONTABLE(win::HINSTANCE h) : hInst(h) {
+    ClearAll();
+}
 
 int ZAKONTABLE::Delete() {
     if (t[CurrentPos] == ZAK_EMPTY) return 0;
@@ -55,30 +57,30 @@ void ZAKONTABLE::ClearAll() {
 int CheckLawParams(int16_t kind, float p1, float p2, float p3) {
     auto finite = [](float a) { return std::isfinite(a); };
     switch (kind) {
-    case ZAK_RAVNOM:
-        return finite(p1) && finite(p2) && p1 < p2;
-    case ZAK_NORMAL:
-        return finite(p1) && finite(p2) && p2 != 0.0f;
-    case ZAK_EXPONENT:
-        return finite(p1) && p1 != 0.0f;
-    case ZAK_ARCSIN:
-        return finite(p1) && finite(p2) && finite(p3) && p1 != 0.0f && p2 != 0.0f;
-    case ZAK_PUASSON:
-        return finite(p1) && p1 != 0.0f && p1 <= kPoissonMaxLambda;
-    case ZAK_VEYBUL:
-        return finite(p1) && finite(p2) && p1 > 0.0f && p2 > 0.0f;
-    case ZAK_SYNCHRO: {
-        if (!(finite(p1) && finite(p2) && finite(p3))) return 0;
-        if (!(p1 >= 0.0f && p2 >= 0.0f && p2 <= 1.0f && p3 > 0.0f)) return 0;
-        // The symbol counter runs up to p3 and the symbol length is Npixel / p3,
-        // both in 16-bit integers.
-        if (p3 >= 32767.0f) return 0;
-        return std::trunc(double(Npixel) / p3) <= 32767.0;
-    }
-    case ZAK_FOTO:
-        return finite(p1) && finite(p2) && p1 >= 0.0f && p2 >= 0.0f;
-    default:
-        return 0;
+        case ZAK_RAVNOM:
+            return finite(p1) && finite(p2) && p1 < p2;
+        case ZAK_NORMAL:
+            return finite(p1) && finite(p2) && p2 != 0.0f;
+        case ZAK_EXPONENT:
+            return finite(p1) && p1 != 0.0f;
+        case ZAK_ARCSIN:
+            return finite(p1) && finite(p2) && finite(p3) && p1 != 0.0f && p2 != 0.0f;
+        case ZAK_PUASSON:
+            return finite(p1) && p1 != 0.0f && p1 <= kPoissonMaxLambda;
+        case ZAK_VEYBUL:
+            return finite(p1) && finite(p2) && p1 > 0.0f && p2 > 0.0f;
+        case ZAK_SYNCHRO: {
+            if (!(finite(p1) && finite(p2) && finite(p3))) return 0;
+            if (!(p1 >= 0.0f && p2 >= 0.0f && p2 <= 1.0f && p3 > 0.0f)) return 0;
+            // The symbol counter runs up to p3 and the symbol length is Npixel / p3,
+            // both in 16-bit integers.
+            if (p3 >= 32767.0f) return 0;
+            return std::trunc(double(Npixel) / p3) <= 32767.0;
+        }
+        case ZAK_FOTO:
+            return finite(p1) && finite(p2) && p1 >= 0.0f && p2 >= 0.0f;
+        default:
+            return 0;
     }
 }
 

@@ -11,14 +11,15 @@ namespace lq8 {
 // Law kinds. A kind is also the menu command that adds the law and the id of
 // its name in the string table.
 constexpr int16_t ZAK_EMPTY = 0;
-constexpr int16_t ZAK_FILE = 7;      // "Процесс из файла": a realisation read from a signal file
-constexpr int16_t ZAK_RAVNOM = 311;  // uniform: p1 minimum, p2 maximum
-constexpr int16_t ZAK_NORMAL = 312;  // normal: p1 mean, p2 scale
+constexpr int16_t ZAK_FILE = 7;  // "Процесс из файла": a realisation read from a signal file
+constexpr int16_t ZAK_RAVNOM = 311;    // uniform: p1 minimum, p2 maximum
+constexpr int16_t ZAK_NORMAL = 312;    // normal: p1 mean, p2 scale
 constexpr int16_t ZAK_EXPONENT = 313;  // exponential: p1 scale
-constexpr int16_t ZAK_ARCSIN = 314;  // harmonic with random phase: p1 frequency, p2 amplitude, p3 phase
+constexpr int16_t ZAK_ARCSIN =
+    314;  // harmonic with random phase: p1 frequency, p2 amplitude, p3 phase
 constexpr int16_t ZAK_PUASSON = 315;  // Poisson: p1 lambda
-constexpr int16_t ZAK_VEYBUL = 316;  // Weibull: p1 scale, p2 shape
-constexpr int16_t ZAK_FOTO = 911;    // phototelegraph: p1 level, p2 mean number of sign changes
+constexpr int16_t ZAK_VEYBUL = 316;   // Weibull: p1 scale, p2 shape
+constexpr int16_t ZAK_FOTO = 911;     // phototelegraph: p1 level, p2 mean number of sign changes
 constexpr int16_t ZAK_SYNCHRO = 912;  // synchronous telegraph: p1 level, p2 P(+U), p3 symbols
 
 constexpr int kTableMax = 10;
@@ -28,7 +29,7 @@ constexpr int kTableMax = 10;
 constexpr float kPoissonMaxLambda = 100.0f;
 
 class ZAKONTABLE {
-public:
+  public:
     int16_t t[kTableMax];
     float p1[kTableMax];
     float p2[kTableMax];

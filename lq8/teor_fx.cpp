@@ -73,32 +73,32 @@ double Weibull(double x, double b, double c) {
 
 double Density(double x, int16_t kind, double p1, double p2) {
     switch (kind) {
-    case ZAK_EMPTY:
-        return 0.0;
-    case ZAK_RAVNOM:
-        return (p1 <= x && x <= p2) ? 1 / (p2 - p1) : 0.0;
-    case ZAK_NORMAL: {
-        // The generator's samples p1 + p2 * r are symmetric in the sign of
-        // p2, so the density takes the scale's magnitude.
-        const double s = std::fabs(p2);
-        return std::exp(-(x - p1) * (x - p1) / (2 * s * s)) / (s * std::sqrt(kTwoPi));
-    }
-    case ZAK_EXPONENT:
-        // Samples -b ln u lie on the side of 0 given by the sign of b.
-        if (p1 > 0 ? x < 0 : x > 0) return 0.0;
-        return std::exp(-x / p1) / std::fabs(p1);
-    case ZAK_ARCSIN:
-        return std::fabs(x) < std::fabs(p2) ? 1 / (kPi * std::sqrt(p2 * p2 - x * x)) : 0.0;
-    case ZAK_PUASSON:
-        return PoissonSpike(x, p1);
-    case ZAK_VEYBUL:
-        return Weibull(x, p1, p2);
-    case ZAK_FOTO:
-        return TwoLevelSpike(x, p1, 0.5, 0.5);
-    case ZAK_SYNCHRO:
-        return TwoLevelSpike(x, p1, p2, 1 - p2);
-    default:
-        return 1.0;
+        case ZAK_EMPTY:
+            return 0.0;
+        case ZAK_RAVNOM:
+            return (p1 <= x && x <= p2) ? 1 / (p2 - p1) : 0.0;
+        case ZAK_NORMAL: {
+            // The generator's samples p1 + p2 * r are symmetric in the sign of
+            // p2, so the density takes the scale's magnitude.
+            const double s = std::fabs(p2);
+            return std::exp(-(x - p1) * (x - p1) / (2 * s * s)) / (s * std::sqrt(kTwoPi));
+        }
+        case ZAK_EXPONENT:
+            // Samples -b ln u lie on the side of 0 given by the sign of b.
+            if (p1 > 0 ? x < 0 : x > 0) return 0.0;
+            return std::exp(-x / p1) / std::fabs(p1);
+        case ZAK_ARCSIN:
+            return std::fabs(x) < std::fabs(p2) ? 1 / (kPi * std::sqrt(p2 * p2 - x * x)) : 0.0;
+        case ZAK_PUASSON:
+            return PoissonSpike(x, p1);
+        case ZAK_VEYBUL:
+            return Weibull(x, p1, p2);
+        case ZAK_FOTO:
+            return TwoLevelSpike(x, p1, 0.5, 0.5);
+        case ZAK_SYNCHRO:
+            return TwoLevelSpike(x, p1, p2, 1 - p2);
+        default:
+            return 1.0;
     }
 }
 

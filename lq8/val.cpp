@@ -21,7 +21,9 @@ uint32_t randState = 1;
 constexpr int kPoissonMaxCount = 32767;
 
 // u = random(32000) / 32000.0, in 0 ... 0.99997.
-double U() { return random(32000) / 32000.0; }
+double U() {
+    return random(32000) / 32000.0;
+}
 
 // -ln(u) for the exponential and Weibull laws. A draw of 0 (probability
 // 2/32768) stands for the lowest cell of the draws, [0, 1/32000), and takes
@@ -32,7 +34,9 @@ double MinusLnU() {
     return -std::log(u);
 }
 
-float Level(int16_t d, float p1, float p2) { return d > p2 * 32000.0 ? -p1 : p1; }
+float Level(int16_t d, float p1, float p2) {
+    return d > p2 * 32000.0 ? -p1 : p1;
+}
 
 void Synchro(float* YYYY, int N, float p1, float p2, float p3) {
     // Symbol length and counter are 16-bit integers. The law dialog keeps
@@ -57,76 +61,76 @@ void Synchro(float* YYYY, int N, float p1, float p2, float p3) {
 
 void OneLaw(float* YYYY, int N, int16_t kind, float p1, float p2, float p3, float phi) {
     switch (kind) {
-    case ZAK_RAVNOM:
-        for (int i = 0; i < N; ++i) YYYY[i] = static_cast<float>((double(p2) - p1) * U() + p1);
-        break;
-    case ZAK_NORMAL: {
-        // The twelve draws of each sample are taken in order, a block of
-        // samples at a time; the rounded sums of the block's samples are
-        // independent of one another and run side by side.
-        constexpr int kBlock = 32;
-        double u[kBlock][12];
-        for (int start = 0; start < N; start += kBlock) {
-            const int count = std::min(kBlock, N - start);
-            for (int s = 0; s < count; ++s)
-                for (int n = 0; n < 12; ++n) u[s][n] = U();
-            float r[kBlock] = {};
-            for (int n = 0; n < 12; ++n)
-                for (int s = 0; s < count; ++s) r[s] = static_cast<float>(r[s] + u[s][n]);
-            for (int s = 0; s < count; ++s) {
-                const float centred = static_cast<float>(r[s] - 6.0);
-                YYYY[start + s] = static_cast<float>(p1 + double(p2) * centred);
-            }
-        }
-        break;
-    }
-    case ZAK_EXPONENT:
-        for (int i = 0; i < N; ++i) YYYY[i] = static_cast<float>(double(p1) * MinusLnU());
-        break;
-    case ZAK_ARCSIN:
-        for (int i = 0; i < N; ++i) {
-            const float t = static_cast<float>(X0 + i * (double(X1) - X0) / N);
-            YYYY[i] = static_cast<float>(p2 * std::cos(p1 * 6.283185307179586 * t + phi));
-        }
-        break;
-    case ZAK_PUASSON: {
-        const float L = static_cast<float>(std::exp(-double(p1)));
-        for (int i = 0; i < N; ++i) {
-            int r = 0;
-            float q = 1.0f;
-            for (;;) {
-                q = static_cast<float>(random(32000) * double(q) / 32000.0);
-                if (q >= L && r < kPoissonMaxCount) {
-                    ++r;
-                    continue;
+        case ZAK_RAVNOM:
+            for (int i = 0; i < N; ++i) YYYY[i] = static_cast<float>((double(p2) - p1) * U() + p1);
+            break;
+        case ZAK_NORMAL: {
+            // The twelve draws of each sample are taken in order, a block of
+            // samples at a time; the rounded sums of the block's samples are
+            // independent of one another and run side by side.
+            constexpr int kBlock = 32;
+            double u[kBlock][12];
+            for (int start = 0; start < N; start += kBlock) {
+                const int count = std::min(kBlock, N - start);
+                for (int s = 0; s < count; ++s)
+                    for (int n = 0; n < 12; ++n) u[s][n] = U();
+                float r[kBlock] = {};
+                for (int n = 0; n < 12; ++n)
+                    for (int s = 0; s < count; ++s) r[s] = static_cast<float>(r[s] + u[s][n]);
+                for (int s = 0; s < count; ++s) {
+                    const float centred = static_cast<float>(r[s] - 6.0);
+                    YYYY[start + s] = static_cast<float>(p1 + double(p2) * centred);
                 }
-                break;
             }
-            YYYY[i] = static_cast<float>(r);
+            break;
         }
-        break;
-    }
-    case ZAK_VEYBUL:
-        for (int i = 0; i < N; ++i) {
-            const float w = static_cast<float>(MinusLnU());
-            YYYY[i] = static_cast<float>(p1 * std::pow(double(w), 1.0 / p2));
+        case ZAK_EXPONENT:
+            for (int i = 0; i < N; ++i) YYYY[i] = static_cast<float>(double(p1) * MinusLnU());
+            break;
+        case ZAK_ARCSIN:
+            for (int i = 0; i < N; ++i) {
+                const float t = static_cast<float>(X0 + i * (double(X1) - X0) / N);
+                YYYY[i] = static_cast<float>(p2 * std::cos(p1 * 6.283185307179586 * t + phi));
+            }
+            break;
+        case ZAK_PUASSON: {
+            const float L = static_cast<float>(std::exp(-double(p1)));
+            for (int i = 0; i < N; ++i) {
+                int r = 0;
+                float q = 1.0f;
+                for (;;) {
+                    q = static_cast<float>(random(32000) * double(q) / 32000.0);
+                    if (q >= L && r < kPoissonMaxCount) {
+                        ++r;
+                        continue;
+                    }
+                    break;
+                }
+                YYYY[i] = static_cast<float>(r);
+            }
+            break;
         }
-        break;
-    case ZAK_SYNCHRO:
-        Synchro(YYYY, N, p1, p2, p3);
-        break;
-    case ZAK_FOTO: {
-        if (N < 1) break;
-        YYYY[0] = random(32000) > 16000 ? p1 : -p1;
-        for (int i = 1; i < N; ++i) {
-            const float q = static_cast<float>(p2 * 32000.0 / N);
-            const int16_t d = random(32000);
-            YYYY[i] = q > d ? -YYYY[i - 1] : YYYY[i - 1];
+        case ZAK_VEYBUL:
+            for (int i = 0; i < N; ++i) {
+                const float w = static_cast<float>(MinusLnU());
+                YYYY[i] = static_cast<float>(p1 * std::pow(double(w), 1.0 / p2));
+            }
+            break;
+        case ZAK_SYNCHRO:
+            Synchro(YYYY, N, p1, p2, p3);
+            break;
+        case ZAK_FOTO: {
+            if (N < 1) break;
+            YYYY[0] = random(32000) > 16000 ? p1 : -p1;
+            for (int i = 1; i < N; ++i) {
+                const float q = static_cast<float>(p2 * 32000.0 / N);
+                const int16_t d = random(32000);
+                YYYY[i] = q > d ? -YYYY[i - 1] : YYYY[i - 1];
+            }
+            break;
         }
-        break;
-    }
-    default:
-        break;  // empty slot, process from a file, unknown kind: no samples
+        default:
+            break;  // empty slot, process from a file, unknown kind: no samples
     }
 }
 
@@ -137,10 +141,16 @@ int16_t rand() {
     return static_cast<int16_t>((randState >> 16) & 0x7FFF);
 }
 
-int16_t random(int16_t num) { return static_cast<int16_t>((int32_t(rand()) * num) / 32768); }
+int16_t random(int16_t num) {
+    return static_cast<int16_t>((int32_t(rand()) * num) / 32768);
+}
 
-uint32_t GetRandState() { return randState; }
-void SetRandState(uint32_t state) { randState = state; }
+uint32_t GetRandState() {
+    return randState;
+}
+void SetRandState(uint32_t state) {
+    randState = state;
+}
 
 void Val() {
     const int N = Npixel;

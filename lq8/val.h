@@ -8,8 +8,8 @@ namespace lq8 {
 // The program's random source: a linear congruential generator whose state
 // is 1 at start and never reseeded, so that every run yields the same
 // sequence of realisations.
-int16_t rand();                 // 0 ... 32767
-int16_t random(int16_t num);    // (rand() * num) / 32768, truncated toward zero
+int16_t rand();               // 0 ... 32767
+int16_t random(int16_t num);  // (rand() * num) / 32768, truncated toward zero
 uint32_t GetRandState();
 void SetRandState(uint32_t state);  // tests and start-up only
 

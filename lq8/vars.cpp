@@ -48,9 +48,9 @@ struct Buffer {
 
 // In the order of the start-up allocation.
 const Buffer kBuffers[] = {
-    {&A, 1, true},    {&Y, 1, true},    {&G, 1, false},   {&GA, 1, false},
-    {&S, 1, true},    {&KORFILE, 2, true}, {&F, 1, true}, {&TZSX, 1, true},
-    {&TZSY, 1, true}, {&KORX, 1, true}, {&KORY, 1, true},
+    {&A, 1, true},    {&Y, 1, true},       {&G, 1, false},   {&GA, 1, false},
+    {&S, 1, true},    {&KORFILE, 2, true}, {&F, 1, true},    {&TZSX, 1, true},
+    {&TZSY, 1, true}, {&KORX, 1, true},    {&KORY, 1, true},
 };
 constexpr int kBufferCount = sizeof kBuffers / sizeof kBuffers[0];
 

@@ -13,23 +13,23 @@ namespace lq8 {
 using classes::GetMinMax;
 
 // Scalars and flags, with the values the program starts with.
-extern int16_t IsHelpAbout;        // 1 while the About dialog is open
-extern int16_t IsModeled;          // 1 once a realisation may be shown and analysed
-extern int16_t Npixel;             // points of a realisation (128 ... 4096 from the dialog)
-extern int16_t NN;                 // histogram intervals, 3 ... 128
-extern float X0, X1;               // time axis of the realisation, ms
-extern float Y0, Y1;               // value range of the theoretical densities
-extern float E0, Ex;               // sample mean and standard deviation
-extern int16_t IsOKSelected;       // last nonlinear-element dialog confirmed
-extern int16_t IsSignalConverted;  // realisation passed through a transformation
-extern float NE_UMin, NE_UMax;     // voltage range of the nonlinear element
-extern int16_t CurFilter;          // command id of the chosen filter, 341 ... 344
-extern int16_t CurOgran;           // command id of the chosen limiter, 347 ... 349
-extern float Filter_F1, Filter_F2; // cut-off frequencies of the filter
-extern float Ogran_Max, Ogran_Min; // thresholds of the limiter
-extern const char* const LQ8SigId; // signature of a signal file
-extern float dt;                   // grid step of the density evaluations
-extern float MaxFq;                // highest frequency of the spectrum display
+extern int16_t IsHelpAbout;         // 1 while the About dialog is open
+extern int16_t IsModeled;           // 1 once a realisation may be shown and analysed
+extern int16_t Npixel;              // points of a realisation (128 ... 4096 from the dialog)
+extern int16_t NN;                  // histogram intervals, 3 ... 128
+extern float X0, X1;                // time axis of the realisation, ms
+extern float Y0, Y1;                // value range of the theoretical densities
+extern float E0, Ex;                // sample mean and standard deviation
+extern int16_t IsOKSelected;        // last nonlinear-element dialog confirmed
+extern int16_t IsSignalConverted;   // realisation passed through a transformation
+extern float NE_UMin, NE_UMax;      // voltage range of the nonlinear element
+extern int16_t CurFilter;           // command id of the chosen filter, 341 ... 344
+extern int16_t CurOgran;            // command id of the chosen limiter, 347 ... 349
+extern float Filter_F1, Filter_F2;  // cut-off frequencies of the filter
+extern float Ogran_Max, Ogran_Min;  // thresholds of the limiter
+extern const char* const LQ8SigId;  // signature of a signal file
+extern float dt;                    // grid step of the density evaluations
+extern float MaxFq;                 // highest frequency of the spectrum display
 
 // Window tables, indexed by window slot.
 constexpr int kSlots = 100;

@@ -23,9 +23,13 @@ constexpr TransformWindow kWindow{z, kOk, kEdit1, kEdit2};
 
 float lastF1 = 0.0f, lastF2 = 0.0f;  // the edges the markers are drawn at
 
-bool TwoEdges() { return CurFilter == kBandPass || CurFilter == kBandStop; }
+bool TwoEdges() {
+    return CurFilter == kBandPass || CurFilter == kBandStop;
+}
 
-bool InBand(float f) { return 0 <= f && f <= MaxFq; }
+bool InBand(float f) {
+    return 0 <= f && f <= MaxFq;
+}
 
 // "OK": takes both fields; a band filter needs the first edge below the
 // second. -1 for a refused pair (the markers stay), else 0.
@@ -70,7 +74,8 @@ void FilterMarkers(HDC hdc, float f1, float f2) {
                 InvertLine(hdc, left, top, x1, top);
                 InvertLine(hdc, x2, bottom, x1, bottom);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     if (TwoEdges() && InBand(f2)) {
@@ -115,7 +120,8 @@ LRESULT FILTERWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         }
         case WM_COMMAND:
             switch (LOWORD(wParam)) {
-                case kOk: return TakeEdges(hwnd);
+                case kOk:
+                    return TakeEdges(hwnd);
                 case 521:
                     if (SendMessage(hwnd, WM_COMMAND, kOk, 0) == -1) return -1;
                     ShowWindow(hwnd, SW_HIDE);
@@ -123,7 +129,8 @@ LRESULT FILTERWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
                     UpdateModelWindow();
                     ShowWindow(Hwnd[kEdit2], SW_HIDE);
                     return 0;
-                default: return DefWindowProc(hwnd, msg, wParam, lParam);
+                default:
+                    return DefWindowProc(hwnd, msg, wParam, lParam);
             }
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN: {
@@ -136,7 +143,8 @@ LRESULT FILTERWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             SendMessage(hwnd, WM_COMMAND, kOk, 0);
             return 0;
         }
-        default: return DefWindowProc(hwnd, msg, wParam, lParam);
+        default:
+            return DefWindowProc(hwnd, msg, wParam, lParam);
     }
 }
 

@@ -13,7 +13,9 @@ using namespace win;
 LRESULT KORWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     constexpr int z = 37;
     switch (msg) {
-        case WM_SIZE: SizePlot(z, lParam); return 0;
+        case WM_SIZE:
+            SizePlot(z, lParam);
+            return 0;
         case WM_PAINT: {
             GetMinMax(KORY, _MinY[z], _MaxY[z], Npixel);
             GetMinMax(KORX, _MinX[z], _MaxX[z], Npixel);
@@ -28,7 +30,8 @@ LRESULT KORWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             ShowWindow(hwnd, SW_HIDE);
             FocusBack();
             return 0;
-        default: return DefWindowProc(hwnd, msg, wParam, lParam);
+        default:
+            return DefWindowProc(hwnd, msg, wParam, lParam);
     }
 }
 

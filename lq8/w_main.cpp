@@ -24,7 +24,9 @@ using namespace win;
 
 namespace {
 
-void Say(const char* text) { MessageBox(nullptr, text, nullptr, MB_OK); }
+void Say(const char* text) {
+    MessageBox(nullptr, text, nullptr, MB_OK);
+}
 
 // Shows a popup of the transformations and paints it at once.
 void ShowPopup(int slot) {
@@ -42,7 +44,8 @@ void EditLaw(HWND hwnd) {
 
 void Filter(unsigned id) {
     static const char* const kTitles[] = {"Фильтр нижних частот", "Фильтр верхних частот",
-                                          "Полосо-пропускной фильтр", "Полосо-задерживающий фильтр"};
+                                          "Полосо-пропускной фильтр",
+                                          "Полосо-задерживающий фильтр"};
     CurFilter = static_cast<int16_t>(id);
     SetWindowText(Hwnd[28], kTitles[id - 341]);
     ShowPopup(28);
@@ -61,9 +64,14 @@ void Ogran(unsigned id) {
 
 void OpenSignalCommand(HWND hwnd) {
     switch (OpenSignal()) {
-        case kSigCancelled: Say(kOpenCancelled); return;
-        case kSigNotSignal: Say(kNotSignal); return;
-        default: break;
+        case kSigCancelled:
+            Say(kOpenCancelled);
+            return;
+        case kSigNotSignal:
+            Say(kNotSignal);
+            return;
+        default:
+            break;
     }
     ZT.Add(hwnd, ZAK_FILE);
     IsModeled = 0;
@@ -73,20 +81,39 @@ void OpenSignalCommand(HWND hwnd) {
 void Command(HWND hwnd, unsigned id) {
     // Commands that need a realisation.
     switch (id) {
-        case 321: case 333: case 341: case 342: case 343: case 344:
-        case 347: case 348: case 349: case 401: case 402:
+        case 321:
+        case 333:
+        case 341:
+        case 342:
+        case 343:
+        case 344:
+        case 347:
+        case 348:
+        case 349:
+        case 401:
+        case 402:
             if (!IsModeled) {
                 Say(kNotModeled);
                 return;
             }
             break;
-        default: break;
+        default:
+            break;
     }
     switch (id) {
-        case 311: case 312: case 313: case 314: case 315: case 316: case 911: case 912:
+        case 311:
+        case 312:
+        case 313:
+        case 314:
+        case 315:
+        case 316:
+        case 911:
+        case 912:
             if (ZT.Add(hwnd, id)) SendMessage(hwnd, WM_COMMAND, 317, 0);
             break;
-        case 317: EditLaw(hwnd); break;
+        case 317:
+            EditLaw(hwnd);
+            break;
         case 318:
             if (ZT.Delete()) {
                 IsModeled = 0;
@@ -110,31 +137,62 @@ void Command(HWND hwnd, unsigned id) {
             }
             UpdateModelWindow();
             break;
-        case 321: UpdateModelWindow(); break;
+        case 321:
+            UpdateModelWindow();
+            break;
         case 333:
             switch (NE->SupportLQ1()) {
-                case 1: Say(kNotVAC); break;
-                case 2: Say(kOpenCancelled); break;
+                case 1:
+                    Say(kNotVAC);
+                    break;
+                case 2:
+                    Say(kOpenCancelled);
+                    break;
                 default:
                     IsOKSelected = 1;
                     CheckNE(333);
                     break;
             }
             break;
-        case 334: case 335: case 336: case 337: SelectNE(hwnd, id); break;
-        case 341: case 342: case 343: case 344: Filter(id); break;
-        case 347: case 348: case 349: Ogran(id); break;
-        case 351: break;
+        case 334:
+        case 335:
+        case 336:
+        case 337:
+            SelectNE(hwnd, id);
+            break;
+        case 341:
+        case 342:
+        case 343:
+        case 344:
+            Filter(id);
+            break;
+        case 347:
+        case 348:
+        case 349:
+            Ogran(id);
+            break;
+        case 351:
+            break;
         case 352:
             IsHelpAbout = 1;
             DialogBox(hInst, "DIALOG_ABOUT", hwnd, classes::ABOUTDLGPROC);
             IsHelpAbout = 0;
             break;
-        case 355: OpenSignalCommand(hwnd); break;
-        case 356: SaveSignal(); break;
-        case 357: SendMessage(hwnd, WM_DESTROY, 0, 0); break;
-        case 401: AutoKor(); break;
-        case 402: KorKor(); break;
+        case 355:
+            OpenSignalCommand(hwnd);
+            break;
+        case 356:
+            SaveSignal();
+            break;
+        case 357:
+            SendMessage(hwnd, WM_DESTROY, 0, 0);
+            break;
+        case 401:
+            AutoKor();
+            break;
+        case 402:
+            KorKor();
+            break;
         case 520:
             if (ZT.getSize() == 0 || ZT.getT(0) == ZAK_FILE) {
                 MessageBox(nullptr, kNoTheory, nullptr, MB_TASKMODAL);
@@ -144,7 +202,8 @@ void Command(HWND hwnd, unsigned id) {
             TeorZakSum();
             ShowPopup(36);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -167,7 +226,8 @@ LRESULT MAINWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_COMMAND:
             Command(hwnd, LOWORD(wParam));
             return 0;
-        default: return DefWindowProc(hwnd, msg, wParam, lParam);
+        default:
+            return DefWindowProc(hwnd, msg, wParam, lParam);
     }
 }
 

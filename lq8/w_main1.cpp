@@ -37,11 +37,24 @@ void SelectNE(HWND hwnd, unsigned id) {
     NE->Gr_Cur_NE = static_cast<int16_t>(id);
     const LPARAM ne = reinterpret_cast<LPARAM>(NE);
     switch (id) {
-        case 334: IsOKSelected = static_cast<int16_t>(DialogBoxParam(hInst, "DIALOG_EXP", hwnd, EXPDLGPROC, ne)); break;
-        case 337: IsOKSelected = static_cast<int16_t>(DialogBoxParam(hInst, "DIALOG_INT", hwnd, INTDLGPROC, ne)); break;
-        case 335: IsOKSelected = static_cast<int16_t>(DialogBoxParam(hInst, "DIALOG_POL", hwnd, POLDLGPROC, ne)); break;
-        case 336: IsOKSelected = static_cast<int16_t>(DialogBoxParam(hInst, "DIALOG_TH", hwnd, THDLGPROC, ne)); break;
-        default: break;
+        case 334:
+            IsOKSelected =
+                static_cast<int16_t>(DialogBoxParam(hInst, "DIALOG_EXP", hwnd, EXPDLGPROC, ne));
+            break;
+        case 337:
+            IsOKSelected =
+                static_cast<int16_t>(DialogBoxParam(hInst, "DIALOG_INT", hwnd, INTDLGPROC, ne));
+            break;
+        case 335:
+            IsOKSelected =
+                static_cast<int16_t>(DialogBoxParam(hInst, "DIALOG_POL", hwnd, POLDLGPROC, ne));
+            break;
+        case 336:
+            IsOKSelected =
+                static_cast<int16_t>(DialogBoxParam(hInst, "DIALOG_TH", hwnd, THDLGPROC, ne));
+            break;
+        default:
+            break;
     }
     CheckNE(static_cast<int>(id));
 }

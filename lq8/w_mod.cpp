@@ -37,7 +37,8 @@ std::string StatLine(float e0, float ex) {
     // %f of a float near its limit is about 46 characters; two of them and
     // the labels fit in 160, the strip keeps its first 79 characters.
     char buf[256];
-    std::snprintf(buf, sizeof buf, "Выборочное ср. знач. = %f     Выборочное СКО = %f", double(e0), double(ex));
+    std::snprintf(buf, sizeof buf, "Выборочное ср. знач. = %f     Выборочное СКО = %f", double(e0),
+                  double(ex));
     return CutChars(buf, kStatBuffer - 1);
 }
 
@@ -57,15 +58,21 @@ LRESULT MOD1WNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         }
         case WM_COMMAND:
             switch (LOWORD(wParam)) {
-                case 321: ShowSpectr(kAmplSpectrTitle, false); return 0;
-                case 325: ShowSpectr(kPowerSpectrTitle, true); return 0;
+                case 321:
+                    ShowSpectr(kAmplSpectrTitle, false);
+                    return 0;
+                case 325:
+                    ShowSpectr(kPowerSpectrTitle, true);
+                    return 0;
                 case 322:
                     for (int slot : {21, 22, 23, 20}) ShowWindow(Hwnd[slot], SW_HIDE);
                     SetFocus(Hwnd[0]);
                     return 0;
-                default: return DefWindowProc(hwnd, msg, wParam, lParam);
+                default:
+                    return DefWindowProc(hwnd, msg, wParam, lParam);
             }
-        default: return DefWindowProc(hwnd, msg, wParam, lParam);
+        default:
+            return DefWindowProc(hwnd, msg, wParam, lParam);
     }
 }
 
@@ -86,14 +93,17 @@ LRESULT MOD1TITLEWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             EndPaint(hwnd, &ps);
             return 0;
         }
-        default: return DefWindowProc(hwnd, msg, wParam, lParam);
+        default:
+            return DefWindowProc(hwnd, msg, wParam, lParam);
     }
 }
 
 LRESULT MOD1GRAPHWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     constexpr int z = 21;
     switch (msg) {
-        case WM_SIZE: SizePlot(z, lParam); return 0;
+        case WM_SIZE:
+            SizePlot(z, lParam);
+            return 0;
         case WM_PAINT: {
             GetMinMax(Y, _MinY[z], _MaxY[z], Npixel);
             _MinX[z] = X0;
@@ -107,14 +117,17 @@ LRESULT MOD1GRAPHWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             EndPaint(hwnd, &ps);
             return 0;
         }
-        default: return DefWindowProc(hwnd, msg, wParam, lParam);
+        default:
+            return DefWindowProc(hwnd, msg, wParam, lParam);
     }
 }
 
 LRESULT MOD1GISTWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     constexpr int z = 22;
     switch (msg) {
-        case WM_SIZE: SizePlot(z, lParam); return 0;
+        case WM_SIZE:
+            SizePlot(z, lParam);
+            return 0;
         case WM_PAINT: {
             GetMinMax(G, _MinY[z], _MaxY[z], NN);
             // The classes were built over the extremes of the realisation.
@@ -129,7 +142,8 @@ LRESULT MOD1GISTWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             EndPaint(hwnd, &ps);
             return 0;
         }
-        default: return DefWindowProc(hwnd, msg, wParam, lParam);
+        default:
+            return DefWindowProc(hwnd, msg, wParam, lParam);
     }
 }
 

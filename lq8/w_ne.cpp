@@ -69,7 +69,8 @@ LRESULT NEWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
                     ConvertNE();
                     UpdateModelWindow();
                     return 0;
-                default: return DefWindowProc(hwnd, msg, wParam, lParam);
+                default:
+                    return DefWindowProc(hwnd, msg, wParam, lParam);
             }
         case WM_LBUTTONDOWN: {
             const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
@@ -79,7 +80,8 @@ LRESULT NEWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             MoveMarker(hwnd);
             return 0;
         }
-        default: return DefWindowProc(hwnd, msg, wParam, lParam);
+        default:
+            return DefWindowProc(hwnd, msg, wParam, lParam);
     }
 }
 

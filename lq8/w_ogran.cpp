@@ -22,8 +22,12 @@ constexpr TransformWindow kWindow{z, kOk, kEditMin, kEditMax};
 
 float lastMin = 0.0f, lastMax = 0.0f;  // the bounds the markers are drawn at
 
-bool HasMin() { return CurOgran == kOgranMin || CurOgran == kOgranBoth; }
-bool HasMax() { return CurOgran == kOgranMax || CurOgran == kOgranBoth; }
+bool HasMin() {
+    return CurOgran == kOgranMin || CurOgran == kOgranBoth;
+}
+bool HasMax() {
+    return CurOgran == kOgranMax || CurOgran == kOgranBoth;
+}
 
 // A horizontal inverted line at a bound, only within the plotted range.
 void Level(HDC hdc, float v) {
@@ -81,7 +85,8 @@ LRESULT OGRANWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         }
         case WM_COMMAND:
             switch (LOWORD(wParam)) {
-                case kOk: return TakeBounds(hwnd);
+                case kOk:
+                    return TakeBounds(hwnd);
                 case 521:
                     if (SendMessage(hwnd, WM_COMMAND, kOk, 0) == -1) return -1;
                     ShowWindow(hwnd, SW_HIDE);
@@ -90,7 +95,8 @@ LRESULT OGRANWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
                     ShowWindow(Hwnd[kEditMin], SW_HIDE);
                     ShowWindow(Hwnd[kEditMax], SW_HIDE);
                     return 0;
-                default: return DefWindowProc(hwnd, msg, wParam, lParam);
+                default:
+                    return DefWindowProc(hwnd, msg, wParam, lParam);
             }
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN: {
@@ -102,7 +108,8 @@ LRESULT OGRANWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             SendMessage(hwnd, WM_COMMAND, kOk, 0);
             return 0;
         }
-        default: return DefWindowProc(hwnd, msg, wParam, lParam);
+        default:
+            return DefWindowProc(hwnd, msg, wParam, lParam);
     }
 }
 

@@ -23,7 +23,9 @@ int SpectrLines(const float* F, int npixel, float maxFq) {
 LRESULT SPECTRWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     constexpr int z = 24;
     switch (msg) {
-        case WM_SIZE: SizePlot(z, lParam); return 0;
+        case WM_SIZE:
+            SizePlot(z, lParam);
+            return 0;
         case WM_PAINT: {
             const int n = SpectrLines(F, Npixel, MaxFq);
             PAINTSTRUCT ps;
@@ -49,9 +51,11 @@ LRESULT SPECTRWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
                     ShowWindow(hwnd, SW_HIDE);
                     FocusBack();
                     return 0;
-                default: return DefWindowProc(hwnd, msg, wParam, lParam);
+                default:
+                    return DefWindowProc(hwnd, msg, wParam, lParam);
             }
-        default: return DefWindowProc(hwnd, msg, wParam, lParam);
+        default:
+            return DefWindowProc(hwnd, msg, wParam, lParam);
     }
 }
 
@@ -66,7 +70,8 @@ BOOL MAXFQDLGPROC(HWND hdlg, UINT msg, WPARAM wParam, LPARAM) {
             MaxFq = GetDlgItemFloat(hdlg, 101);
             EndDialog(hdlg, 0);
             return TRUE;
-        default: return FALSE;
+        default:
+            return FALSE;
     }
 }
 

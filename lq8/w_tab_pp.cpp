@@ -11,8 +11,8 @@
 #include "lq8/table.h"
 #include "lq8/teor_fx.h"
 #include "lq8/vars.h"
-#include "platform/win/gdi.h"
 #include "platform/win/controls/controls.h"
+#include "platform/win/gdi.h"
 #include "platform/win/window.h"
 
 namespace lq8 {
@@ -31,7 +31,9 @@ int RowOf(HWND hwnd, int base) {
     return 0;
 }
 
-int Len(const char* s) { return static_cast<int>(std::strlen(s)); }
+int Len(const char* s) {
+    return static_cast<int>(std::strlen(s));
+}
 
 // Draws TEXT centred horizontally at the height `y` computes from the free
 // height (client height minus the text's).
@@ -90,15 +92,26 @@ LRESULT MAIN1WNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_VSCROLL: {
             int pos = ZT.FirstPos;
             switch (LOWORD(wParam)) {
-                case SB_LINEUP: pos -= 1; break;
-                case SB_LINEDOWN: pos += 1; break;
+                case SB_LINEUP:
+                    pos -= 1;
+                    break;
+                case SB_LINEDOWN:
+                    pos += 1;
+                    break;
                 case SB_PAGEUP:
-                case SB_TOP: pos = 0; break;
+                case SB_TOP:
+                    pos = 0;
+                    break;
                 case SB_PAGEDOWN:
-                case SB_BOTTOM: pos = 5; break;
+                case SB_BOTTOM:
+                    pos = 5;
+                    break;
                 case SB_THUMBPOSITION:
-                case SB_THUMBTRACK: pos = static_cast<int16_t>(LOWORD(lParam)); break;
-                default: break;
+                case SB_THUMBTRACK:
+                    pos = static_cast<int16_t>(LOWORD(lParam));
+                    break;
+                default:
+                    break;
             }
             if (pos < 0) pos = 0;
             if (pos > 5) pos = 5;
@@ -107,7 +120,8 @@ LRESULT MAIN1WNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             RedrawMAIN1Wins();
             return 0;
         }
-        default: return DefWindowProc(hwnd, msg, wParam, lParam);
+        default:
+            return DefWindowProc(hwnd, msg, wParam, lParam);
     }
 }
 
@@ -125,7 +139,8 @@ LRESULT MAIN2WNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             EndPaint(hwnd, &ps);
             return 0;
         }
-        default: return DefWindowProc(hwnd, msg, wParam, lParam);
+        default:
+            return DefWindowProc(hwnd, msg, wParam, lParam);
     }
 }
 
@@ -142,7 +157,8 @@ LRESULT MAIN1TITLEWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             EndPaint(hwnd, &ps);
             return 0;
         }
-        default: return DefWindowProc(hwnd, msg, wParam, lParam);
+        default:
+            return DefWindowProc(hwnd, msg, wParam, lParam);
     }
 }
 
@@ -158,7 +174,8 @@ LRESULT ZNRWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             HDC hdc = BeginPaint(hwnd, &ps);
             const std::string text = std::to_string(ZT.FirstPos + k + 1);
             if (ZT.FirstPos + k == ZT.CurrentPos) SetTextColor(hdc, RGB(255, 0, 0));
-            DrawCentred(hdc, nWidth[4], nHeight[4], text.c_str(), [](int free) { return free / 2; });
+            DrawCentred(hdc, nWidth[4], nHeight[4], text.c_str(),
+                        [](int free) { return free / 2; });
             SetTextColor(hdc, RGB(0, 0, 0));
             EndPaint(hwnd, &ps);
             return 0;
@@ -166,7 +183,8 @@ LRESULT ZNRWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_LBUTTONDOWN:
             Select(RowOf(hwnd, 4));
             return 0;
-        default: return DefWindowProc(hwnd, msg, wParam, lParam);
+        default:
+            return DefWindowProc(hwnd, msg, wParam, lParam);
     }
 }
 
@@ -181,7 +199,8 @@ LRESULT ZPARWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             const int kind = ZT.getT(n);
             const bool hasLine = kind != ZAK_EMPTY && kind != ZAK_FILE;
             const std::string line =
-                hasLine ? FormatLawLine(kind, ZT.getP1(n), ZT.getP2(n), ZT.getP3(n)) : std::string();
+                hasLine ? FormatLawLine(kind, ZT.getP1(n), ZT.getP2(n), ZT.getP3(n))
+                        : std::string();
             char name[kLawNameChars * 4 + 1] = {};
             LoadString(hInst, static_cast<UINT>(kind), name, kLawNameChars + 1);
             PAINTSTRUCT ps;
@@ -189,7 +208,8 @@ LRESULT ZPARWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             if (n == ZT.CurrentPos) SetTextColor(hdc, RGB(255, 0, 0));
             DrawCentred(hdc, nWidth[9], nHeight[9], name, [](int free) { return free / 5; });
             if (hasLine)
-                DrawCentred(hdc, nWidth[9], nHeight[9], line.c_str(), [](int free) { return 4 * free / 5; });
+                DrawCentred(hdc, nWidth[9], nHeight[9], line.c_str(),
+                            [](int free) { return 4 * free / 5; });
             SetTextColor(hdc, RGB(0, 0, 0));
             EndPaint(hwnd, &ps);
             return 0;

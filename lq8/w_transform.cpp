@@ -65,7 +65,8 @@ LRESULT KeyProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         SetFocus(stops[next]);
         return 0;
     }
-    return old ? CallWindowProc(old, hwnd, msg, wParam, lParam) : DefWindowProc(hwnd, msg, wParam, lParam);
+    return old ? CallWindowProc(old, hwnd, msg, wParam, lParam)
+               : DefWindowProc(hwnd, msg, wParam, lParam);
 }
 
 void Subclass(HWND control) {
@@ -87,7 +88,9 @@ void SizePlot(int slot, LPARAM lParam, int bottom) {
     _WYN[slot] = static_cast<int16_t>(h - bottom);
 }
 
-void FocusBack() { SetFocus(IsWindowVisible(Hwnd[20]) ? Hwnd[20] : Hwnd[0]); }
+void FocusBack() {
+    SetFocus(IsWindowVisible(Hwnd[20]) ? Hwnd[20] : Hwnd[0]);
+}
 
 namespace {
 
@@ -115,14 +118,18 @@ bool TransformMessage(const TransformWindow& t, HWND hwnd, UINT msg, WPARAM wPar
                       LRESULT* result) {
     *result = 0;
     switch (msg) {
-        case WM_SIZE: LayoutTransform(t, lParam); return true;
+        case WM_SIZE:
+            LayoutTransform(t, lParam);
+            return true;
         case WM_GETMINMAXINFO:
             reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {400, 300};
             return true;
         case WM_SHOWWINDOW:
             if (wParam) {
-                if (t.edit2 >= 0) InstallTransformKeys(t.slot, t.ok, {t.edit1, t.edit2});
-                else InstallTransformKeys(t.slot, t.ok, {t.edit1});
+                if (t.edit2 >= 0)
+                    InstallTransformKeys(t.slot, t.ok, {t.edit1, t.edit2});
+                else
+                    InstallTransformKeys(t.slot, t.ok, {t.edit1});
             }
             *result = DefWindowProc(hwnd, msg, wParam, lParam);
             return true;
@@ -133,7 +140,8 @@ bool TransformMessage(const TransformWindow& t, HWND hwnd, UINT msg, WPARAM wPar
         case kFocusField:
             if (GetFocus() == hwnd) FocusFirstField(t.slot);
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -25,11 +25,16 @@ const char* ChooseBitmap() {
     if (IsHelpAbout == 1) return "BITMAP_ABOUT";
     if (NE == nullptr) return nullptr;
     switch (NE->Gr_Cur_NE) {
-        case 337: return "BITMAP_INT";
-        case 334: return "BITMAP_EXP";
-        case 336: return "BITMAP_TANHYP";
-        case 335: return "BITMAP_POL";
-        default: return nullptr;
+        case 337:
+            return "BITMAP_INT";
+        case 334:
+            return "BITMAP_EXP";
+        case 336:
+            return "BITMAP_TANHYP";
+        case 335:
+            return "BITMAP_POL";
+        default:
+            return nullptr;
     }
 }
 

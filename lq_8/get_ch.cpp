@@ -5,13 +5,13 @@
 namespace lq_8 {
 
 void ClrKBD() {
-  while (bgi::kbhit()) bgi::getch();
+    while (bgi::kbhit()) bgi::getch();
 }
 
 int Get_Ch() {
-  const int c = bgi::getch();
-  if (c == 0) return bgi::getch() + kExtended;
-  return c;
+    const int c = bgi::getch();
+    if (c == 0) return bgi::getch() + kExtended;
+    return c;
 }
 
 }  // namespace lq_8

@@ -6,10 +6,10 @@ namespace lq_8 {
 // Results of graphmenu besides the item numbers 1.. and 0 for Esc.
 constexpr int kMenuNoColorScheme = -1;  // the display mode has no colour scheme
 constexpr int kMenuEmptyList = -2;
-constexpr int kMenuBadGrid = -3;        // page_rows or page_cols 0 or less
-constexpr int kMenuDoesNotFit = -4;     // the menu does not fit on the screen
-constexpr int kMenuAreaTooLarge = -5;   // the screen under it is too large to save
-constexpr int kMenuNoMemory = -6;       // no memory to save the screen under it
+constexpr int kMenuBadGrid = -3;       // page_rows or page_cols 0 or less
+constexpr int kMenuDoesNotFit = -4;    // the menu does not fit on the screen
+constexpr int kMenuAreaTooLarge = -5;  // the screen under it is too large to save
+constexpr int kMenuNoMemory = -6;      // no memory to save the screen under it
 
 // A modal menu of the texts of `menu_item_list` (UTF-8, ended by a null
 // pointer) with its top-left corner at (page_left, page_top), laid out column

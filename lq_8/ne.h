@@ -23,16 +23,16 @@ constexpr int kDataFileSize = 2064;
 
 // The contents of a data file.
 struct NeData {
-  int16_t nSX = 0, nSY = 0, nIX = 0, nIY = 0;
-  float n_0X = 0.0f, n_0Y = 0.0f;
-  float s[kNePoints] = {};
+    int16_t nSX = 0, nSY = 0, nIX = 0, nIY = 0;
+    float n_0X = 0.0f, n_0Y = 0.0f;
+    float s[kNePoints] = {};
 };
 
 // Decodes the 2064 bytes of a data file. False, leaving *out alone, when the
 // data cannot serve as a characteristic: fewer than 2064 bytes, a span that
 // is not positive or beyond 127 (the plot takes spans as 8-bit values, so a
-// larger one would draw mirrored or over a span of 0), a unit 10^exponent that is not a normal float
-// (exponent outside -37 ... 38), or a value that is not a finite number.
+// larger one would draw mirrored or over a span of 0), a unit 10^exponent that is not a normal
+// float (exponent outside -37 ... 38), or a value that is not a finite number.
 bool DecodeNeData(const unsigned char* bytes, size_t size, NeData* out);
 
 // Reads and decodes the file `name` (raw bytes; only its first 2064 are

@@ -10,38 +10,38 @@ namespace lq_8 {
 
 int PutGr(int X1, int Y1, int X2, int Y2, const float* Y, float T0, float T1, int N, int8_t XS,
           float X0, int XI, int8_t YS, float Y0, int YI, int Color) {
-  using namespace bgi;
-  setviewport(X1, Y1, X2, Y2, 1);
-  setcolor(Color);
-  const float Mx = float(std::pow(10.0, XI));
-  const float My = float(std::pow(10.0, YI));
-  // The point of a sample of value v at time t, relative to the rectangle.
-  auto px = [&](double t) {
-    return classes::ToInt16((t - double(X0) * Mx) * (X2 - X1) / (double(XS) * Mx));
-  };
-  auto py = [&](double v) {
-    return classes::ToInt16((1 - (v - double(Y0) * My) / (double(YS) * My)) * (Y2 - Y1));
-  };
-  if (N > 0) {
-    int x = px(T0), y = py(Y[0]);
-    for (int i = 0; i < N; ++i) {
-      const double t = T0 + i * (double(T1) - T0) / N;
-      const int nx = px(t), ny = py(Y[i]);
-      line(x, y, nx, ny);
-      x = nx;
-      y = ny;
+    using namespace bgi;
+    setviewport(X1, Y1, X2, Y2, 1);
+    setcolor(Color);
+    const float Mx = float(std::pow(10.0, XI));
+    const float My = float(std::pow(10.0, YI));
+    // The point of a sample of value v at time t, relative to the rectangle.
+    auto px = [&](double t) {
+        return classes::ToInt16((t - double(X0) * Mx) * (X2 - X1) / (double(XS) * Mx));
+    };
+    auto py = [&](double v) {
+        return classes::ToInt16((1 - (v - double(Y0) * My) / (double(YS) * My)) * (Y2 - Y1));
+    };
+    if (N > 0) {
+        int x = px(T0), y = py(Y[0]);
+        for (int i = 0; i < N; ++i) {
+            const double t = T0 + i * (double(T1) - T0) / N;
+            const int nx = px(t), ny = py(Y[i]);
+            line(x, y, nx, ny);
+            x = nx;
+            y = ny;
+        }
     }
-  }
-  setviewport(0, 0, MaxX, MaxY, 1);
-  return 1;
+    setviewport(0, 0, MaxX, MaxY, 1);
+    return 1;
 }
 
 void MoveLine(int x, int y1, int y2) {
-  using namespace bgi;
-  setcolor(YELLOW);
-  setwritemode(XOR_PUT);
-  line(x, y1, x, y2);
-  setwritemode(COPY_PUT);
+    using namespace bgi;
+    setcolor(YELLOW);
+    setwritemode(XOR_PUT);
+    line(x, y1, x, y2);
+    setwritemode(COPY_PUT);
 }
 
 }  // namespace lq_8

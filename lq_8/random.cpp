@@ -8,17 +8,21 @@ namespace {
 uint32_t state = 1;
 }  // namespace
 
-void srand(uint32_t seed) { state = seed; }
+void srand(uint32_t seed) {
+    state = seed;
+}
 
 int16_t rand() {
-  state = state * 1103515245u + 12345u;
-  return static_cast<int16_t>((state >> 16) & 0x7FFFu);
+    state = state * 1103515245u + 12345u;
+    return static_cast<int16_t>((state >> 16) & 0x7FFFu);
 }
 
 int16_t random(int16_t n) {
-  return static_cast<int16_t>(int32_t(rand()) * int32_t(n) / 32768);
+    return static_cast<int16_t>(int32_t(rand()) * int32_t(n) / 32768);
 }
 
-float Uniform() { return static_cast<float>(double(random(32000)) / 32000.0); }
+float Uniform() {
+    return static_cast<float>(double(random(32000)) / 32000.0);
+}
 
 }  // namespace lq_8

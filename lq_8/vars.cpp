@@ -35,17 +35,17 @@ float n_0X = 0.0f, n_0Y = 0.0f;
 float nMX = 1.0f, nMY = 1.0f;
 
 void SetStartValues() {
-  N = 0;
-  for (int i = 0; i < kMaxLaws; ++i) {
-    Type[i] = kEmpty;
-    for (int p = 0; p < 4; ++p) X[p][i] = 0.0f;
-  }
-  X0 = 0.0f;
-  X1 = 10.0f;
-  Y0 = -5.0f;
-  Y1 = 5.0f;
-  Npixel = 512;
-  NN = 10;
+    N = 0;
+    for (int i = 0; i < kMaxLaws; ++i) {
+        Type[i] = kEmpty;
+        for (int p = 0; p < 4; ++p) X[p][i] = 0.0f;
+    }
+    X0 = 0.0f;
+    X1 = 10.0f;
+    Y0 = -5.0f;
+    Y1 = 5.0f;
+    Npixel = 512;
+    NN = 10;
 }
 
 }  // namespace lq_8

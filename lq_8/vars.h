@@ -10,30 +10,30 @@ namespace lq_8 {
 
 // ---- Law table and display settings --------------------------------------
 
-constexpr int kMaxLaws = 8;       // rows of the law table
-constexpr int kMaxPoints = 4096;  // largest realisation
-constexpr int kMaxIntervals = 64; // largest histogram
-constexpr int kStChars = 80;      // the scratch text `st`: 79 characters and its end mark
+constexpr int kMaxLaws = 8;             // rows of the law table
+constexpr int kMaxPoints = 4096;        // largest realisation
+constexpr int kMaxIntervals = 64;       // largest histogram
+constexpr int kStChars = 80;            // the scratch text `st`: 79 characters and its end mark
 constexpr int kStBytes = 4 * kStChars;  // ... as UTF-8, up to four bytes a character
 
-extern int16_t N;                   // rows of the law table, 0 ... 8
-extern int16_t Type[kMaxLaws];      // law kind of each row: 1 ... 6, anything else is empty
-extern float X[4][kMaxLaws];        // X[p][i]: parameter p of row i (p = 0, 1 used)
-extern int16_t Npixel;              // points of a realisation: 128 ... 4096, a power of two
-extern int16_t NN;                  // histogram intervals, 4 ... 64
-extern float X0, X1;                // time interval of a realisation
-extern float Y0, Y1;                // value range of the plots and the histogram
-extern char st[kStBytes];           // scratch text for formatted lines
+extern int16_t N;               // rows of the law table, 0 ... 8
+extern int16_t Type[kMaxLaws];  // law kind of each row: 1 ... 6, anything else is empty
+extern float X[4][kMaxLaws];    // X[p][i]: parameter p of row i (p = 0, 1 used)
+extern int16_t Npixel;          // points of a realisation: 128 ... 4096, a power of two
+extern int16_t NN;              // histogram intervals, 4 ... 64
+extern float X0, X1;            // time interval of a realisation
+extern float Y0, Y1;            // value range of the plots and the histogram
+extern char st[kStBytes];       // scratch text for formatted lines
 
 // Law kinds, in the order of the law menu.
 enum LawKind : int16_t {
-  kEmpty = 0,
-  kUniform = 1,
-  kNormal = 2,
-  kExponential = 3,
-  kArcsine = 4,
-  kPoisson = 5,
-  kWeibull = 6,
+    kEmpty = 0,
+    kUniform = 1,
+    kNormal = 2,
+    kExponential = 3,
+    kArcsine = 4,
+    kPoisson = 5,
+    kWeibull = 6,
 };
 
 // ---- Realisation, spectrum and histogram ---------------------------------

@@ -22,6 +22,8 @@ win::ControlDef Picture(const char* bitmap, int id, int x, int y, int cx, int cy
     return win::Control(bitmap, id, "static_bmp", 0, x, y, cx, cy);
 }
 
+// The resource tables keep the layout of a resource script.
+// clang-format off
 void RegisterLawDialogs() {
     win::RegisterDialog("DIALOG_RAVNOM", {
         .caption = "Равномерный закон распределения", .x = 40, .y = 30, .cx = 163, .cy = 75,
@@ -245,4 +247,5 @@ void RegisterDialogs() {
     RegisterTransformDialogs();
 }
 
+// clang-format on
 }  // namespace lq8

@@ -8,6 +8,8 @@ using win::Item;
 using win::Popup;
 using win::Separator;
 
+// The resource tables keep the layout of a resource script.
+// clang-format off
 void RegisterMenus() {
     win::RegisterMenu("MAIN_MENU", {
         Popup("Файл", {
@@ -77,4 +79,5 @@ void RegisterMenus() {
     win::RegisterMenu("MENU_TEORSUM", {Item("Назад", 521)});
 }
 
+// clang-format on
 }  // namespace lq8

@@ -15,6 +15,7 @@ RUNTIME_PACKAGES=(
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfftw3-dev python3-numpy
+  clang-format
 )
 
 wanted=("${RUNTIME_PACKAGES[@]}")

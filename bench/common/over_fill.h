@@ -16,40 +16,40 @@ namespace bench {
 
 // One full-screen fill, a new colour each time.
 class ScreenFill {
- public:
-  ScreenFill() : screen_(1024, 768, gfx::PixelFormat::Rgb), painter_(screen_) {}
-  void operator()() {
-    painter_.FillRect(screen_.bounds(), colour_++ & 0xFFFFFF);
-    benchmark::DoNotOptimize(screen_.data());
-  }
+  public:
+    ScreenFill() : screen_(1024, 768, gfx::PixelFormat::Rgb), painter_(screen_) {}
+    void operator()() {
+        painter_.FillRect(screen_.bounds(), colour_++ & 0xFFFFFF);
+        benchmark::DoNotOptimize(screen_.data());
+    }
 
- private:
-  gfx::Bitmap screen_;
-  gfx::Painter painter_;
-  gfx::Color colour_ = 0;
+  private:
+    gfx::Bitmap screen_;
+    gfx::Painter painter_;
+    gfx::Color colour_ = 0;
 };
 
 // The fill alone, to be read beside the ratios.
 inline void FullScreenFill(benchmark::State& state) {
-  ScreenFill fill;
-  for (auto _ : state) fill();
+    ScreenFill fill;
+    for (auto _ : state) fill();
 }
 
 // WORK and the fill alternately in one loop; "ratio" is WORK's time over the fill's.
 template <class Work>
 void OverFill(benchmark::State& state, Work&& work) {
-  ScreenFill fill;
-  double filling = 0, working = 0;
-  for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    fill();
-    const auto t1 = std::chrono::steady_clock::now();
-    work();
-    const auto t2 = std::chrono::steady_clock::now();
-    filling += std::chrono::duration<double>(t1 - t0).count();
-    working += std::chrono::duration<double>(t2 - t1).count();
-  }
-  state.counters["ratio"] = filling > 0 ? working / filling : 0;
+    ScreenFill fill;
+    double filling = 0, working = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        fill();
+        const auto t1 = std::chrono::steady_clock::now();
+        work();
+        const auto t2 = std::chrono::steady_clock::now();
+        filling += std::chrono::duration<double>(t1 - t0).count();
+        working += std::chrono::duration<double>(t2 - t1).count();
+    }
+    state.counters["ratio"] = filling > 0 ? working / filling : 0;
 }
 
 }  // namespace bench

@@ -23,8 +23,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 gfx::Bitmap MakeScreen(bool indexed) {
-  return indexed ? gfx::Bitmap(640, 350, gfx::PixelFormat::Indexed)
-                 : gfx::Bitmap(1024, 768, gfx::PixelFormat::Rgb);
+    return indexed ? gfx::Bitmap(640, 350, gfx::PixelFormat::Indexed)
+                   : gfx::Bitmap(1024, 768, gfx::PixelFormat::Rgb);
 }
 
 // Times `op` and a full-screen memset of the same bitmap in turn (the
@@ -32,90 +32,90 @@ gfx::Bitmap MakeScreen(bool indexed) {
 // x_memset the ratio of the two totals.
 template <class Op>
 void Measure(benchmark::State& state, gfx::Bitmap& bm, Op op) {
-  double op_total = 0, memset_total = 0;
-  int fill = 0;
-  for (auto _ : state) {
-    auto t0 = Clock::now();
-    op();
-    benchmark::ClobberMemory();
-    auto t1 = Clock::now();
-    std::memset(bm.data(), (++fill) & 7, bm.size_bytes());
-    benchmark::ClobberMemory();
-    auto t2 = Clock::now();
-    op_total += std::chrono::duration<double>(t1 - t0).count();
-    memset_total += std::chrono::duration<double>(t2 - t1).count();
-  }
-  state.counters["x_memset"] = memset_total > 0 ? op_total / memset_total : 0;
-  state.counters["op_ns"] = state.iterations() ? op_total * 1e9 / double(state.iterations()) : 0;
+    double op_total = 0, memset_total = 0;
+    int fill = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        op();
+        benchmark::ClobberMemory();
+        auto t1 = Clock::now();
+        std::memset(bm.data(), (++fill) & 7, bm.size_bytes());
+        benchmark::ClobberMemory();
+        auto t2 = Clock::now();
+        op_total += std::chrono::duration<double>(t1 - t0).count();
+        memset_total += std::chrono::duration<double>(t2 - t1).count();
+    }
+    state.counters["x_memset"] = memset_total > 0 ? op_total / memset_total : 0;
+    state.counters["op_ns"] = state.iterations() ? op_total * 1e9 / double(state.iterations()) : 0;
 }
 
 void BM_FullScreenFill(benchmark::State& state) {
-  gfx::Bitmap bm = MakeScreen(state.range(0) != 0);
-  gfx::Painter p(bm);
-  gfx::Color c = 1;
-  Measure(state, bm, [&] { p.FillRect(bm.bounds(), c ^= 3); });
+    gfx::Bitmap bm = MakeScreen(state.range(0) != 0);
+    gfx::Painter p(bm);
+    gfx::Color c = 1;
+    Measure(state, bm, [&] { p.FillRect(bm.bounds(), c ^= 3); });
 }
 
 // A plotted signal of 4097 points across the screen: a sine with noise of
 // 1/noise_div of the height (128: a smooth curve, segments of about 2 pixels;
 // 16: a noisy one whose pixels, not its segments, take the time).
 void BM_Polyline4096(benchmark::State& state) {
-  gfx::Bitmap bm = MakeScreen(state.range(0) != 0);
-  const int noise_div = int(state.range(1));
-  gfx::Painter p(bm);
-  std::vector<gfx::Point> pts(4097);
-  uint32_t seed = 1;
-  const int w = bm.width(), h = bm.height();
-  for (int i = 0; i <= 4096; ++i) {
-    seed = seed * 1103515245u + 12345u;
-    const double noise = (double((seed >> 8) & 0xFFFF) / 65535.0 - 0.5) * h / noise_div;
-    pts[size_t(i)] = {int(i * int64_t(w - 1) / 4096),
-                      int(h / 2 + h / 4 * std::sin(i * 2 * M_PI / 1024) + noise)};
-  }
-  Measure(state, bm, [&] { p.Polyline(pts.data(), int(pts.size()), 4); });
+    gfx::Bitmap bm = MakeScreen(state.range(0) != 0);
+    const int noise_div = int(state.range(1));
+    gfx::Painter p(bm);
+    std::vector<gfx::Point> pts(4097);
+    uint32_t seed = 1;
+    const int w = bm.width(), h = bm.height();
+    for (int i = 0; i <= 4096; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const double noise = (double((seed >> 8) & 0xFFFF) / 65535.0 - 0.5) * h / noise_div;
+        pts[size_t(i)] = {int(i * int64_t(w - 1) / 4096),
+                          int(h / 2 + h / 4 * std::sin(i * 2 * M_PI / 1024) + noise)};
+    }
+    Measure(state, bm, [&] { p.Polyline(pts.data(), int(pts.size()), 4); });
 }
 
 void BM_Text80(benchmark::State& state) {
-  const bool indexed = state.range(0) != 0;
-  gfx::Bitmap bm = MakeScreen(indexed);
-  gfx::Painter p(bm);
-  std::string err;
-  std::unique_ptr<gfx::Face> face;
-  if (indexed) face = gfx::PsfFont::Open(&err);
-  else face = gfx::TrueTypeFace::Open({}, &err);
-  if (!face) {
-    state.SkipWithError(err.c_str());
-    return;
-  }
-  // 80 characters, Cyrillic and Latin.
-  const std::string line =
-      "Моделирование случайного процесса: N = 1024, M = 0.000, D = 1.000, закон №3 !!";
-  face->Draw(p, {0, 0}, line, 1);  // glyphs cached before timing
-  Measure(state, bm, [&] { face->Draw(p, {4, 100}, line, 15); });
+    const bool indexed = state.range(0) != 0;
+    gfx::Bitmap bm = MakeScreen(indexed);
+    gfx::Painter p(bm);
+    std::string err;
+    std::unique_ptr<gfx::Face> face;
+    if (indexed)
+        face = gfx::PsfFont::Open(&err);
+    else
+        face = gfx::TrueTypeFace::Open({}, &err);
+    if (!face) {
+        state.SkipWithError(err.c_str());
+        return;
+    }
+    // 80 characters, Cyrillic and Latin.
+    const std::string line =
+        "Моделирование случайного процесса: N = 1024, M = 0.000, D = 1.000, закон №3 !!";
+    face->Draw(p, {0, 0}, line, 1);  // glyphs cached before timing
+    Measure(state, bm, [&] { face->Draw(p, {4, 100}, line, 15); });
 }
 
 void BM_LineFarOutside(benchmark::State& state) {
-  gfx::Bitmap bm = MakeScreen(state.range(0) != 0);
-  gfx::Painter p(bm);
-  Measure(state, bm, [&] {
-    p.Line({-32768, -32768}, {32767, -30000}, 2);   // above the screen
-    p.Line({-32768, 32767}, {32767, -32768}, 2, {.thickness = 3});  // corner to corner, misses
-  });
+    gfx::Bitmap bm = MakeScreen(state.range(0) != 0);
+    gfx::Painter p(bm);
+    Measure(state, bm, [&] {
+        p.Line({-32768, -32768}, {32767, -30000}, 2);                   // above the screen
+        p.Line({-32768, 32767}, {32767, -32768}, 2, {.thickness = 3});  // corner to corner, misses
+    });
 }
 
 void BM_LineFarAcross(benchmark::State& state) {
-  gfx::Bitmap bm = MakeScreen(state.range(0) != 0);
-  gfx::Painter p(bm);
-  // Enters and leaves the screen far away: only the visible part costs.
-  Measure(state, bm, [&] { p.Line({-32768, 100}, {32767, 300}, 2); });
+    gfx::Bitmap bm = MakeScreen(state.range(0) != 0);
+    gfx::Painter p(bm);
+    // Enters and leaves the screen far away: only the visible part costs.
+    Measure(state, bm, [&] { p.Line({-32768, 100}, {32767, 300}, 2); });
 }
 
 }  // namespace
 
 BENCHMARK(BM_FullScreenFill)->ArgName("indexed")->Arg(0)->Arg(1);
-BENCHMARK(BM_Polyline4096)
-    ->ArgNames({"indexed", "noise_div"})
-    ->ArgsProduct({{0, 1}, {128, 16}});
+BENCHMARK(BM_Polyline4096)->ArgNames({"indexed", "noise_div"})->ArgsProduct({{0, 1}, {128, 16}});
 BENCHMARK(BM_Text80)->ArgName("indexed")->Arg(0)->Arg(1);
 BENCHMARK(BM_LineFarOutside)->ArgName("indexed")->Arg(0)->Arg(1);
 BENCHMARK(BM_LineFarAcross)->ArgName("indexed")->Arg(0)->Arg(1);

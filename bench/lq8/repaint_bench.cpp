@@ -30,12 +30,15 @@ bool StartOnce() {
 }
 
 void Repaint() {
-    win::RedrawWindow(lq8::Hwnd[0], nullptr,
-                      win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_ALLCHILDREN | win::RDW_UPDATENOW);
+    win::RedrawWindow(
+        lq8::Hwnd[0], nullptr,
+        win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_ALLCHILDREN | win::RDW_UPDATENOW);
     benchmark::ClobberMemory();
 }
 
-void BM_FullScreenFill(benchmark::State& state) { bench::FullScreenFill(state); }
+void BM_FullScreenFill(benchmark::State& state) {
+    bench::FullScreenFill(state);
+}
 
 void BM_RepaintMainWindowTenLaws(benchmark::State& state) {
     if (!StartOnce()) {

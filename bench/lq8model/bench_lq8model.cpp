@@ -51,11 +51,11 @@ void BM_Fftw(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     std::vector<float> re = Noise(n, 1), im = Noise(n, 2);
     fftwf_iodim dim{n, 1, 1};
-    fftwf_plan forward = fftwf_plan_guru_split_dft(1, &dim, 0, nullptr, re.data(), im.data(), re.data(),
-                                                   im.data(), FFTW_MEASURE);
+    fftwf_plan forward = fftwf_plan_guru_split_dft(1, &dim, 0, nullptr, re.data(), im.data(),
+                                                   re.data(), im.data(), FFTW_MEASURE);
     // A backward transform is the forward one with the parts exchanged.
-    fftwf_plan backward = fftwf_plan_guru_split_dft(1, &dim, 0, nullptr, im.data(), re.data(), im.data(),
-                                                    re.data(), FFTW_MEASURE);
+    fftwf_plan backward = fftwf_plan_guru_split_dft(1, &dim, 0, nullptr, im.data(), re.data(),
+                                                    im.data(), re.data(), FFTW_MEASURE);
     // Planning overwrote the arrays; refill them in place (the plans keep
     // their addresses).
     const std::vector<float> re0 = Noise(n, 1), im0 = Noise(n, 2);
@@ -102,9 +102,9 @@ void TenLaws() {
         float p1, p2, p3;
     };
     const Law laws[] = {
-        {ZAK_RAVNOM, -1, 1, 0},  {ZAK_NORMAL, 0, 1, 0},   {ZAK_EXPONENT, 1, 0, 0},
-        {ZAK_ARCSIN, 1, 1, 0},   {ZAK_PUASSON, 3, 0, 0},  {ZAK_VEYBUL, 1, 2, 0},
-        {ZAK_SYNCHRO, 1, 0.5f, 16}, {ZAK_FOTO, 1, 10, 0}, {ZAK_NORMAL, 1, 0.5f, 0},
+        {ZAK_RAVNOM, -1, 1, 0},     {ZAK_NORMAL, 0, 1, 0},  {ZAK_EXPONENT, 1, 0, 0},
+        {ZAK_ARCSIN, 1, 1, 0},      {ZAK_PUASSON, 3, 0, 0}, {ZAK_VEYBUL, 1, 2, 0},
+        {ZAK_SYNCHRO, 1, 0.5f, 16}, {ZAK_FOTO, 1, 10, 0},   {ZAK_NORMAL, 1, 0.5f, 0},
         {ZAK_RAVNOM, 0, 2, 0},
     };
     for (const Law& l : laws) {
@@ -154,7 +154,7 @@ BENCHMARK(BM_Job);
 
 // Keeps the time per iteration of every run beside the usual console output.
 class Collector : public benchmark::ConsoleReporter {
-public:
+  public:
     std::map<std::string, double> seconds;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
@@ -186,7 +186,8 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     auto& t = collector.seconds;
 
-    std::printf("\nBpf forward + inverse against FFTW forward + backward (FFTW_MEASURE), same run:\n");
+    std::printf(
+        "\nBpf forward + inverse against FFTW forward + backward (FFTW_MEASURE), same run:\n");
     std::printf("  points  Bpf/FFTW split layout  Bpf/FFTW interleaved\n");
     for (int n = 128; n <= 4096; n *= 2) {
         const std::string size = std::to_string(n);
@@ -201,11 +202,13 @@ int main(int argc, char** argv) {
         std::printf("  numpy job could not be run (/usr/bin/python3 with numpy needed)\n");
         return 0;
     }
-    const std::pair<const char*, const char*> pairs[] = {
-        {"BM_Val", "realisation"}, {"BM_TeorZakSum", "density_sum"},
-        {"BM_Statistics", "statistics"}, {"BM_Job", "job"}};
+    const std::pair<const char*, const char*> pairs[] = {{"BM_Val", "realisation"},
+                                                         {"BM_TeorZakSum", "density_sum"},
+                                                         {"BM_Statistics", "statistics"},
+                                                         {"BM_Job", "job"}};
     for (const auto& [ours, theirs] : pairs)
         if (t.count(ours) && numpy.count(theirs))
-            std::printf("  %-14s / numpy %-12s = %.3f\n", ours + 3, theirs, t.at(ours) / numpy.at(theirs));
+            std::printf("  %-14s / numpy %-12s = %.3f\n", ours + 3, theirs,
+                        t.at(ours) / numpy.at(theirs));
     return 0;
 }

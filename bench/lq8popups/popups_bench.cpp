@@ -23,7 +23,8 @@ bool StartOnce() {
     // A realisation of 4096 points: a tone and a deterministic noise.
     for (int i = 0; i < lq8::Npixel; ++i) {
         lq8::A[i] = static_cast<float>(double(lq8::X1) * i / lq8::Npixel);
-        lq8::Y[i] = static_cast<float>(std::sin(0.05 * i) + 0.3 * std::sin(i * 12.9898) * std::cos(i * 78.233));
+        lq8::Y[i] = static_cast<float>(std::sin(0.05 * i) +
+                                       0.3 * std::sin(i * 12.9898) * std::cos(i * 78.233));
     }
     lq8::IsModeled = 1;
     lq8::IsSignalConverted = 1;  // no theoretical density over a sum of two tones
@@ -37,8 +38,9 @@ bool StartOnce() {
 }
 
 void Repaint(int slot) {
-    win::RedrawWindow(lq8::Hwnd[slot], nullptr,
-                      win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_ALLCHILDREN | win::RDW_UPDATENOW);
+    win::RedrawWindow(
+        lq8::Hwnd[slot], nullptr,
+        win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_ALLCHILDREN | win::RDW_UPDATENOW);
     benchmark::DoNotOptimize(win::WindowStore(lq8::Hwnd[slot]));
 }
 
@@ -51,8 +53,12 @@ void RepaintOverFill(benchmark::State& state, int slot) {
     bench::OverFill(state, [slot] { Repaint(slot); });
 }
 
-void BM_ModellingWindowOverFill(benchmark::State& state) { RepaintOverFill(state, 20); }
-void BM_FilterWindowOverFill(benchmark::State& state) { RepaintOverFill(state, 28); }
+void BM_ModellingWindowOverFill(benchmark::State& state) {
+    RepaintOverFill(state, 20);
+}
+void BM_FilterWindowOverFill(benchmark::State& state) {
+    RepaintOverFill(state, 28);
+}
 
 BENCHMARK(BM_ModellingWindowOverFill);
 BENCHMARK(BM_FilterWindowOverFill);

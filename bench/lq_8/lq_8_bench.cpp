@@ -21,84 +21,85 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 bool OpenScreen() {
-  static bool open = false;
-  if (!open) {
-    bgi::UseInputScript("");
-    int driver = bgi::EGA, mode = bgi::EGAHI;
-    bgi::initgraph(&driver, &mode, "");
-    if (bgi::graphresult() != bgi::grOk) return false;
-    lq_8::SetScreenMetrics();
-    open = true;
-  }
-  return true;
+    static bool open = false;
+    if (!open) {
+        bgi::UseInputScript("");
+        int driver = bgi::EGA, mode = bgi::EGAHI;
+        bgi::initgraph(&driver, &mode, "");
+        if (bgi::graphresult() != bgi::grOk) return false;
+        lq_8::SetScreenMetrics();
+        open = true;
+    }
+    return true;
 }
 
 void EightLaws() {
-  using namespace lq_8;
-  SetStartValues();
-  const int16_t kinds[8] = {kUniform, kNormal, kExponential, kArcsine,
-                            kPoisson, kWeibull, kNormal,     kUniform};
-  const float p0[8] = {-1, 0, 1, 2, 3, 1, 2, 0};
-  const float p1[8] = {1, 1, 0, 1.5f, 0, 2, 0.5f, 3};
-  for (int i = 0; i < 8; ++i) {
-    Type[i] = kinds[i];
-    X[0][i] = p0[i];
-    X[1][i] = p1[i];
-  }
-  N = 8;
-  Npixel = 4096;
-  lq_8::srand(36000);
+    using namespace lq_8;
+    SetStartValues();
+    const int16_t kinds[8] = {kUniform, kNormal,  kExponential, kArcsine,
+                              kPoisson, kWeibull, kNormal,      kUniform};
+    const float p0[8] = {-1, 0, 1, 2, 3, 1, 2, 0};
+    const float p1[8] = {1, 1, 0, 1.5f, 0, 2, 0.5f, 3};
+    for (int i = 0; i < 8; ++i) {
+        Type[i] = kinds[i];
+        X[0][i] = p0[i];
+        X[1][i] = p1[i];
+    }
+    N = 8;
+    Npixel = 4096;
+    lq_8::srand(36000);
 }
 
 void FullScreenFill() {
-  bgi::setfillstyle(bgi::SOLID_FILL, bgi::BLUE);
-  bgi::bar(0, 0, 639, 349);
+    bgi::setfillstyle(bgi::SOLID_FILL, bgi::BLUE);
+    bgi::bar(0, 0, 639, 349);
 }
 
 // Runs `op` once per iteration and then as many screen fills, and reports
 // the ratio of their times.
 template <typename Op>
 void AgainstFill(benchmark::State& state, Op op) {
-  if (!OpenScreen()) {
-    state.SkipWithError("no graphics screen");
-    return;
-  }
-  EightLaws();
-  lq_8::Val();
-  lq_8::GetE();
-  lq_8::GetGist();
-  Clock::duration spent{};
-  int64_t runs = 0;
-  for (auto _ : state) {
+    if (!OpenScreen()) {
+        state.SkipWithError("no graphics screen");
+        return;
+    }
+    EightLaws();
+    lq_8::Val();
+    lq_8::GetE();
+    lq_8::GetGist();
+    Clock::duration spent{};
+    int64_t runs = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        op();
+        spent += Clock::now() - t0;
+        ++runs;
+    }
     const auto t0 = Clock::now();
-    op();
-    spent += Clock::now() - t0;
-    ++runs;
-  }
-  const auto t0 = Clock::now();
-  for (int64_t i = 0; i < runs; ++i) {
-    FullScreenFill();
-    benchmark::ClobberMemory();
-  }
-  const auto fill = Clock::now() - t0;
-  state.counters["per_fill"] = double(spent.count()) / double(fill.count() > 0 ? fill.count() : 1);
+    for (int64_t i = 0; i < runs; ++i) {
+        FullScreenFill();
+        benchmark::ClobberMemory();
+    }
+    const auto fill = Clock::now() - t0;
+    state.counters["per_fill"] =
+        double(spent.count()) / double(fill.count() > 0 ? fill.count() : 1);
 }
 
 void BM_ValEightLaws4096(benchmark::State& state) {
-  AgainstFill(state, [] {
-    lq_8::Val();
-    benchmark::DoNotOptimize(lq_8::Y[4095]);
-  });
+    AgainstFill(state, [] {
+        lq_8::Val();
+        benchmark::DoNotOptimize(lq_8::Y[4095]);
+    });
 }
 BENCHMARK(BM_ValEightLaws4096)->Unit(benchmark::kMicrosecond);
 
 void BM_RealisationScreen(benchmark::State& state) {
-  AgainstFill(state, [] { lq_8::PutScr2(0); });
+    AgainstFill(state, [] { lq_8::PutScr2(0); });
 }
 BENCHMARK(BM_RealisationScreen)->Unit(benchmark::kMicrosecond);
 
 void BM_HistogramScreen(benchmark::State& state) {
-  AgainstFill(state, [] { lq_8::PutScr3(); });
+    AgainstFill(state, [] { lq_8::PutScr3(); });
 }
 BENCHMARK(BM_HistogramScreen)->Unit(benchmark::kMicrosecond);
 

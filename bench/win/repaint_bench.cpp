@@ -118,17 +118,16 @@ bool StartOnce() {
     reg("Plot", PlotProc);
     for (int i = 0; i < 4096; ++i)
         gCurve.push_back({i, 500 + int(400 * std::sin(i * 0.01) * std::cos(i * 0.0007))});
-    gMain = CreateWindow("Main", "LQ-8", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 1024, 768,
-                         nullptr, nullptr, nullptr, nullptr);
+    gMain = CreateWindow("Main", "LQ-8", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 1024, 768, nullptr,
+                         nullptr, nullptr, nullptr);
     for (int i = 0; i < 15; ++i)
-        gCells.push_back(CreateWindow("Cell", nullptr, WS_CHILD | WS_BORDER | WS_VISIBLE, 0, 0,
-                                      10, 10, gMain, reinterpret_cast<HMENU>(intptr_t(i)), nullptr,
+        gCells.push_back(CreateWindow("Cell", nullptr, WS_CHILD | WS_BORDER | WS_VISIBLE, 0, 0, 10,
+                                      10, gMain, reinterpret_cast<HMENU>(intptr_t(i)), nullptr,
                                       nullptr));
     MoveWindow(gMain, 0, 0, 1024, 767, TRUE);
     MoveWindow(gMain, 0, 0, 1024, 768, TRUE);
     gPopup = CreateWindow("Plot", "Фильтр", WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_MAXIMIZEBOX,
-                          CW_USEDEFAULT, CW_USEDEFAULT, 400, 300, gMain, nullptr, nullptr,
-                          nullptr);
+                          CW_USEDEFAULT, CW_USEDEFAULT, 400, 300, gMain, nullptr, nullptr, nullptr);
     ShowWindow(gPopup, SW_SHOW);
     SettleScreen();
     started = true;
@@ -142,7 +141,9 @@ void Repaint() {
     benchmark::DoNotOptimize(&ComposeScreen());
 }
 
-void BM_FullScreenFill(benchmark::State& state) { bench::FullScreenFill(state); }
+void BM_FullScreenFill(benchmark::State& state) {
+    bench::FullScreenFill(state);
+}
 
 void BM_FullRepaint(benchmark::State& state) {
     if (!StartOnce()) {

@@ -2,8 +2,8 @@
 #include "platform/bgi/dos.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -19,101 +19,101 @@ namespace {
 
 // Folds a letter to lower case, Latin and Cyrillic, as DOS compared names.
 char32_t Fold(char32_t c) {
-  if (c >= U'A' && c <= U'Z') return c + 32;
-  if (c >= 0x0410 && c <= 0x042F) return c + 32;
-  if (c == 0x0401) return 0x0451;
-  return c;
+    if (c >= U'A' && c <= U'Z') return c + 32;
+    if (c >= 0x0410 && c <= 0x042F) return c + 32;
+    if (c == 0x0401) return 0x0451;
+    return c;
 }
 
 bool Match(const std::u32string& p, size_t pi, const std::u32string& n, size_t ni) {
-  while (pi < p.size()) {
-    const char32_t c = p[pi];
-    if (c == U'*') {
-      // Runs of stars are one star; then try every split point.
-      while (pi < p.size() && p[pi] == U'*') ++pi;
-      if (pi == p.size()) return true;
-      for (size_t k = ni; k <= n.size(); ++k)
-        if (Match(p, pi, n, k)) return true;
-      return false;
+    while (pi < p.size()) {
+        const char32_t c = p[pi];
+        if (c == U'*') {
+            // Runs of stars are one star; then try every split point.
+            while (pi < p.size() && p[pi] == U'*') ++pi;
+            if (pi == p.size()) return true;
+            for (size_t k = ni; k <= n.size(); ++k)
+                if (Match(p, pi, n, k)) return true;
+            return false;
+        }
+        if (ni >= n.size()) return false;
+        if (c != U'?' && Fold(c) != Fold(n[ni])) return false;
+        ++pi;
+        ++ni;
     }
-    if (ni >= n.size()) return false;
-    if (c != U'?' && Fold(c) != Fold(n[ni])) return false;
-    ++pi;
-    ++ni;
-  }
-  return ni == n.size();
+    return ni == n.size();
 }
 
 void Report(ffblk* f) {
-  const std::string& name = f->found_[f->next_];
-  const size_t n = std::min(name.size(), sizeof f->ff_name - 1);
-  std::memcpy(f->ff_name, name.data(), n);
-  f->ff_name[n] = '\0';
-  f->ff_fsize = f->sizes_[f->next_];
-  f->ff_attrib = FA_ARCH;
-  ++f->next_;
+    const std::string& name = f->found_[f->next_];
+    const size_t n = std::min(name.size(), sizeof f->ff_name - 1);
+    std::memcpy(f->ff_name, name.data(), n);
+    f->ff_name[n] = '\0';
+    f->ff_fsize = f->sizes_[f->next_];
+    f->ff_attrib = FA_ARCH;
+    ++f->next_;
 }
 
 }  // namespace
 
 bool MatchesDosPattern(const std::string& pattern, const std::string& name) {
-  if (pattern == "*.*") return true;
-  const std::u32string p = gfx::DecodeUtf8(pattern);
-  const std::u32string n = gfx::DecodeUtf8(name);
-  // "NAME." asks for names without an extension.
-  if (!p.empty() && p.back() == U'.' && n.find(U'.') == std::u32string::npos)
-    return Match(p.substr(0, p.size() - 1), 0, n, 0);
-  return Match(p, 0, n, 0);
+    if (pattern == "*.*") return true;
+    const std::u32string p = gfx::DecodeUtf8(pattern);
+    const std::u32string n = gfx::DecodeUtf8(name);
+    // "NAME." asks for names without an extension.
+    if (!p.empty() && p.back() == U'.' && n.find(U'.') == std::u32string::npos)
+        return Match(p.substr(0, p.size() - 1), 0, n, 0);
+    return Match(p, 0, n, 0);
 }
 
 int findfirst(const char* pathname, ffblk* f, int /*attrib*/) {
-  if (!f) return -1;
-  f->found_.clear();
-  f->sizes_.clear();
-  f->next_ = 0;
-  f->ff_name[0] = '\0';
-  if (!pathname) return -1;
-  std::error_code ec;
-  std::vector<std::pair<std::string, uint32_t>> found;
-  for (std::filesystem::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.empty() || name[0] == '.') continue;
-    std::error_code fe;
-    if (!it->is_regular_file(fe)) continue;
-    if (!MatchesDosPattern(pathname, name)) continue;
-    const auto size = it->file_size(fe);
-    found.emplace_back(name, fe ? 0u : uint32_t(std::min<uintmax_t>(size, UINT32_MAX)));
-  }
-  std::sort(found.begin(), found.end());
-  for (auto& [name, size] : found) {
-    f->found_.push_back(name);
-    f->sizes_.push_back(size);
-  }
-  return findnext(f);
+    if (!f) return -1;
+    f->found_.clear();
+    f->sizes_.clear();
+    f->next_ = 0;
+    f->ff_name[0] = '\0';
+    if (!pathname) return -1;
+    std::error_code ec;
+    std::vector<std::pair<std::string, uint32_t>> found;
+    for (std::filesystem::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.empty() || name[0] == '.') continue;
+        std::error_code fe;
+        if (!it->is_regular_file(fe)) continue;
+        if (!MatchesDosPattern(pathname, name)) continue;
+        const auto size = it->file_size(fe);
+        found.emplace_back(name, fe ? 0u : uint32_t(std::min<uintmax_t>(size, UINT32_MAX)));
+    }
+    std::sort(found.begin(), found.end());
+    for (auto& [name, size] : found) {
+        f->found_.push_back(name);
+        f->sizes_.push_back(size);
+    }
+    return findnext(f);
 }
 
 int findnext(ffblk* f) {
-  if (!f || f->next_ >= f->found_.size()) return -1;
-  Report(f);
-  return 0;
+    if (!f || f->next_ >= f->found_.size()) return -1;
+    Report(f);
+    return 0;
 }
 
 int32_t time(int32_t* t) {
-  const int32_t v = classes::ToInt32(std::floor(host::ClockSeconds()));
-  if (t) *t = v;
-  return v;
+    const int32_t v = classes::ToInt32(std::floor(host::ClockSeconds()));
+    if (t) *t = v;
+    return v;
 }
 
 void gettime(dostime* t) {
-  if (!t) return;
-  const double s = host::ClockSeconds();
-  const std::time_t whole = std::time_t(std::floor(s));
-  std::tm tm{};
-  localtime_r(&whole, &tm);
-  t->ti_hour = uint8_t(tm.tm_hour);
-  t->ti_min = uint8_t(tm.tm_min);
-  t->ti_sec = uint8_t(tm.tm_sec);
-  t->ti_hund = uint8_t(classes::ToInt32((s - std::floor(s)) * 100.0) % 100);
+    if (!t) return;
+    const double s = host::ClockSeconds();
+    const std::time_t whole = std::time_t(std::floor(s));
+    std::tm tm{};
+    localtime_r(&whole, &tm);
+    t->ti_hour = uint8_t(tm.tm_hour);
+    t->ti_min = uint8_t(tm.tm_min);
+    t->ti_sec = uint8_t(tm.tm_sec);
+    t->ti_hund = uint8_t(classes::ToInt32((s - std::floor(s)) * 100.0) % 100);
 }
 
 }  // namespace bgi

@@ -15,13 +15,13 @@ namespace bgi {
 
 // One entry found by the directory search, and the state of the search.
 struct ffblk {
-  char ff_name[256];      // the name as it is on the disk (UTF-8; longer than 8.3 when it is)
-  unsigned char ff_attrib;
-  uint32_t ff_fsize;
-  // The matches of the search and the next one to report.
-  std::vector<std::string> found_;
-  std::vector<uint32_t> sizes_;
-  size_t next_ = 0;
+    char ff_name[256];  // the name as it is on the disk (UTF-8; longer than 8.3 when it is)
+    unsigned char ff_attrib;
+    uint32_t ff_fsize;
+    // The matches of the search and the next one to report.
+    std::vector<std::string> found_;
+    std::vector<uint32_t> sizes_;
+    size_t next_ = 0;
 };
 
 enum file_attributes { FA_RDONLY = 0x01, FA_HIDDEN = 0x02, FA_SYSTEM = 0x04, FA_ARCH = 0x20 };
@@ -46,10 +46,10 @@ int32_t time(int32_t* t);
 
 // The time of day (local time) from the same clock.
 struct dostime {
-  unsigned char ti_min;
-  unsigned char ti_hour;
-  unsigned char ti_hund;
-  unsigned char ti_sec;
+    unsigned char ti_min;
+    unsigned char ti_hour;
+    unsigned char ti_hund;
+    unsigned char ti_sec;
 };
 void gettime(dostime* t);
 

@@ -30,48 +30,48 @@ namespace bgi {
 // ---- Drivers, modes and results -------------------------------------------
 
 enum graphics_drivers {
-  DETECT = 0,  // choose the best mode of the display: VGA, VGAHI
-  CGA = 1,
-  MCGA = 2,
-  EGA = 3,
-  EGA64 = 4,
-  EGAMONO = 5,
-  IBM8514 = 6,
-  HERCMONO = 7,
-  ATT400 = 8,
-  VGA = 9,
-  PC3270 = 10,
+    DETECT = 0,  // choose the best mode of the display: VGA, VGAHI
+    CGA = 1,
+    MCGA = 2,
+    EGA = 3,
+    EGA64 = 4,
+    EGAMONO = 5,
+    IBM8514 = 6,
+    HERCMONO = 7,
+    ATT400 = 8,
+    VGA = 9,
+    PC3270 = 10,
 };
 
 enum graphics_modes {
-  CGAC0 = 0,  // 320 × 200, four colours, palette 0..3
-  CGAC1 = 1,
-  CGAC2 = 2,
-  CGAC3 = 3,
-  CGAHI = 4,  // 640 × 200, two colours
-  EGALO = 0,  // 640 × 200, 16 colours
-  EGAHI = 1,  // 640 × 350, 16 colours
-  VGALO = 0,  // 640 × 200, 16 colours
-  VGAMED = 1, // 640 × 350, 16 colours
-  VGAHI = 2,  // 640 × 480, 16 colours
+    CGAC0 = 0,  // 320 × 200, four colours, palette 0..3
+    CGAC1 = 1,
+    CGAC2 = 2,
+    CGAC3 = 3,
+    CGAHI = 4,   // 640 × 200, two colours
+    EGALO = 0,   // 640 × 200, 16 colours
+    EGAHI = 1,   // 640 × 350, 16 colours
+    VGALO = 0,   // 640 × 200, 16 colours
+    VGAMED = 1,  // 640 × 350, 16 colours
+    VGAHI = 2,   // 640 × 480, 16 colours
 };
 
 enum graphics_errors {
-  grOk = 0,
-  grNoInitGraph = -1,
-  grNotDetected = -2,
-  grFileNotFound = -3,
-  grInvalidDriver = -4,
-  grNoLoadMem = -5,
-  grNoScanMem = -6,
-  grNoFloodMem = -7,
-  grFontNotFound = -8,
-  grNoFontMem = -9,
-  grInvalidMode = -10,
-  grError = -11,
-  grIOerror = -12,
-  grInvalidFont = -13,
-  grInvalidFontNum = -14,
+    grOk = 0,
+    grNoInitGraph = -1,
+    grNotDetected = -2,
+    grFileNotFound = -3,
+    grInvalidDriver = -4,
+    grNoLoadMem = -5,
+    grNoScanMem = -6,
+    grNoFloodMem = -7,
+    grFontNotFound = -8,
+    grNoFontMem = -9,
+    grInvalidMode = -10,
+    grError = -11,
+    grIOerror = -12,
+    grInvalidFont = -13,
+    grInvalidFontNum = -14,
 };
 
 // Opens the graphics screen in the given driver and mode (DETECT picks VGA,
@@ -102,22 +102,22 @@ int biosvideomode();
 // ---- Colours --------------------------------------------------------------
 
 enum COLORS {
-  BLACK = 0,
-  BLUE = 1,
-  GREEN = 2,
-  CYAN = 3,
-  RED = 4,
-  MAGENTA = 5,
-  BROWN = 6,
-  LIGHTGRAY = 7,
-  DARKGRAY = 8,
-  LIGHTBLUE = 9,
-  LIGHTGREEN = 10,
-  LIGHTCYAN = 11,
-  LIGHTRED = 12,
-  LIGHTMAGENTA = 13,
-  YELLOW = 14,
-  WHITE = 15,
+    BLACK = 0,
+    BLUE = 1,
+    GREEN = 2,
+    CYAN = 3,
+    RED = 4,
+    MAGENTA = 5,
+    BROWN = 6,
+    LIGHTGRAY = 7,
+    DARKGRAY = 8,
+    LIGHTBLUE = 9,
+    LIGHTGREEN = 10,
+    LIGHTCYAN = 11,
+    LIGHTRED = 12,
+    LIGHTMAGENTA = 13,
+    YELLOW = 14,
+    WHITE = 15,
 };
 
 void setcolor(int color);
@@ -127,13 +127,19 @@ int getbkcolor();
 
 // ---- Lines ----------------------------------------------------------------
 
-enum line_styles { SOLID_LINE = 0, DOTTED_LINE = 1, CENTER_LINE = 2, DASHED_LINE = 3, USERBIT_LINE = 4 };
+enum line_styles {
+    SOLID_LINE = 0,
+    DOTTED_LINE = 1,
+    CENTER_LINE = 2,
+    DASHED_LINE = 3,
+    USERBIT_LINE = 4
+};
 enum line_widths { NORM_WIDTH = 1, THICK_WIDTH = 3 };
 
 struct linesettingstype {
-  int linestyle;
-  unsigned upattern;
-  int thickness;
+    int linestyle;
+    unsigned upattern;
+    int thickness;
 };
 
 // Style, the 16-bit pattern used with USERBIT_LINE, thickness 1 or 3. A
@@ -164,24 +170,24 @@ unsigned getpixel(int x, int y);
 // ---- Fills ----------------------------------------------------------------
 
 enum fill_patterns {
-  EMPTY_FILL = 0,   // the background colour
-  SOLID_FILL = 1,
-  LINE_FILL = 2,
-  LTSLASH_FILL = 3,
-  SLASH_FILL = 4,
-  BKSLASH_FILL = 5,
-  LTBKSLASH_FILL = 6,
-  HATCH_FILL = 7,
-  XHATCH_FILL = 8,
-  INTERLEAVE_FILL = 9,
-  WIDE_DOT_FILL = 10,
-  CLOSE_DOT_FILL = 11,
-  USER_FILL = 12,
+    EMPTY_FILL = 0,  // the background colour
+    SOLID_FILL = 1,
+    LINE_FILL = 2,
+    LTSLASH_FILL = 3,
+    SLASH_FILL = 4,
+    BKSLASH_FILL = 5,
+    LTBKSLASH_FILL = 6,
+    HATCH_FILL = 7,
+    XHATCH_FILL = 8,
+    INTERLEAVE_FILL = 9,
+    WIDE_DOT_FILL = 10,
+    CLOSE_DOT_FILL = 11,
+    USER_FILL = 12,
 };
 
 struct fillsettingstype {
-  int pattern;
-  int color;
+    int pattern;
+    int color;
 };
 
 void setfillstyle(int pattern, int color);
@@ -194,8 +200,8 @@ void bar(int left, int top, int right, int bottom);
 // ---- Viewport -------------------------------------------------------------
 
 struct viewporttype {
-  int left, top, right, bottom;
-  int clip;
+    int left, top, right, bottom;
+    int clip;
 };
 
 // Moves the origin to (left, top); with clip non-zero every drawing is cut at
@@ -214,11 +220,11 @@ enum text_directions { HORIZ_DIR = 0, VERT_DIR = 1 };
 enum text_just { LEFT_TEXT = 0, CENTER_TEXT = 1, RIGHT_TEXT = 2, BOTTOM_TEXT = 0, TOP_TEXT = 2 };
 
 struct textsettingstype {
-  int font;
-  int direction;
-  int charsize;
-  int horiz;
-  int vert;
+    int font;
+    int direction;
+    int charsize;
+    int horiz;
+    int vert;
 };
 
 // Only the default 8 × 8 font exists; charsize n draws each font pixel as an

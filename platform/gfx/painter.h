@@ -27,23 +27,23 @@ namespace gfx {
 
 // How a drawn colour S combines with the pixel D already there.
 enum class DrawOp {
-  Copy,     // D = S
-  Xor,      // D = D ^ S  (on indices for indexed bitmaps: YELLOW over BLUE gives WHITE)
-  Invert,   // D = ~D     (S is ignored; RGB: all 24 bits, indexed: the 4 index bits)
-  And,      // D = D & S
-  Or,       // D = D | S
-  NotCopy,  // D = ~S
+    Copy,     // D = S
+    Xor,      // D = D ^ S  (on indices for indexed bitmaps: YELLOW over BLUE gives WHITE)
+    Invert,   // D = ~D     (S is ignored; RGB: all 24 bits, indexed: the 4 index bits)
+    And,      // D = D & S
+    Or,       // D = D | S
+    NotCopy,  // D = ~S
 };
 
 // How a line is drawn.
 struct LineStyle {
-  bool include_end = true;  // draw the last point too
-  int thickness = 1;        // 1 or 3 (3: one pixel either side across the main direction)
-  // Repeating 16-pixel on/off pattern, most significant bit first; 0xFFFF is solid.
-  uint16_t pattern = 0xFFFF;
-  int phase = 0;  // bit of the pattern the first pixel uses (0 = most significant)
-  // Colour of the pattern's gaps; none leaves them untouched.
-  std::optional<Color> gap_color = std::nullopt;
+    bool include_end = true;  // draw the last point too
+    int thickness = 1;        // 1 or 3 (3: one pixel either side across the main direction)
+    // Repeating 16-pixel on/off pattern, most significant bit first; 0xFFFF is solid.
+    uint16_t pattern = 0xFFFF;
+    int phase = 0;  // bit of the pattern the first pixel uses (0 = most significant)
+    // Colour of the pattern's gaps; none leaves them untouched.
+    std::optional<Color> gap_color = std::nullopt;
 };
 
 // 8x8 fill pattern: one byte per row, bit 7 is the leftmost pixel. It is
@@ -59,99 +59,100 @@ extern const Pattern8 kHatchDiagonalCross;
 
 // A 1-bit image: rows of `stride` bytes, bit 7 of each byte is the leftmost pixel.
 struct MonoImage {
-  const uint8_t* bits = nullptr;
-  int width = 0;
-  int height = 0;
-  int stride = 0;
+    const uint8_t* bits = nullptr;
+    int width = 0;
+    int height = 0;
+    int stride = 0;
 };
 
 class Painter {
- public:
-  explicit Painter(Bitmap& target);
+  public:
+    explicit Painter(Bitmap& target);
 
-  Bitmap& target() { return *target_; }
-  const Bitmap& target() const { return *target_; }
+    Bitmap& target() { return *target_; }
+    const Bitmap& target() const { return *target_; }
 
-  // --- State ---------------------------------------------------------------
-  // Clip rectangle in bitmap pixels (not moved by the origin); always kept
-  // inside the bitmap, also when the bitmap is resized under the painter
-  // (then it is cut to the new size; ResetClip takes the whole new bitmap).
-  // The default is the whole bitmap.
-  void SetClip(const Rect& r);
-  void ResetClip();
-  const Rect& clip() const { return clip_; }
-  // Origin: added to every coordinate given to a primitive.
-  void SetOrigin(Point p) { origin_ = p; }
-  Point origin() const { return origin_; }
-  void SetOp(DrawOp op) { op_ = op; }
-  DrawOp op() const { return op_; }
-  // Where fill patterns are anchored, in bitmap pixels (default 0, 0).
-  void SetPatternOrigin(Point p) { pattern_origin_ = p; }
-  Point pattern_origin() const { return pattern_origin_; }
+    // --- State ---------------------------------------------------------------
+    // Clip rectangle in bitmap pixels (not moved by the origin); always kept
+    // inside the bitmap, also when the bitmap is resized under the painter
+    // (then it is cut to the new size; ResetClip takes the whole new bitmap).
+    // The default is the whole bitmap.
+    void SetClip(const Rect& r);
+    void ResetClip();
+    const Rect& clip() const { return clip_; }
+    // Origin: added to every coordinate given to a primitive.
+    void SetOrigin(Point p) { origin_ = p; }
+    Point origin() const { return origin_; }
+    void SetOp(DrawOp op) { op_ = op; }
+    DrawOp op() const { return op_; }
+    // Where fill patterns are anchored, in bitmap pixels (default 0, 0).
+    void SetPatternOrigin(Point p) { pattern_origin_ = p; }
+    Point pattern_origin() const { return pattern_origin_; }
 
-  struct State {
-    Rect clip;
-    Point origin;
-    DrawOp op;
-    Point pattern_origin;
-  };
-  State SaveState() const { return {clip_, origin_, op_, pattern_origin_}; }
-  void RestoreState(const State& s);
+    struct State {
+        Rect clip;
+        Point origin;
+        DrawOp op;
+        Point pattern_origin;
+    };
+    State SaveState() const { return {clip_, origin_, op_, pattern_origin_}; }
+    void RestoreState(const State& s);
 
-  // --- Primitives (coordinates relative to the origin) ------------------------
-  void Pixel(int x, int y, Color c);
-  // Pixel value at a point; `outside` when it is not in the bitmap.
-  Color GetPixel(int x, int y, Color outside = 0) const;
+    // --- Primitives (coordinates relative to the origin) ------------------------
+    void Pixel(int x, int y, Color c);
+    // Pixel value at a point; `outside` when it is not in the bitmap.
+    Color GetPixel(int x, int y, Color outside = 0) const;
 
-  // Line from a to b. Returns the pattern phase for the next pixel, so a
-  // polyline continues its dots across segments.
-  int Line(Point a, Point b, Color c, const LineStyle& style = {});
-  // Lines through the points in order; the pattern phase runs on across
-  // segments and every inner point is drawn once (exclusive-or stays clean).
-  // include_end says whether the last point is drawn.
-  int Polyline(const Point* points, int count, Color c, const LineStyle& style = {});
+    // Line from a to b. Returns the pattern phase for the next pixel, so a
+    // polyline continues its dots across segments.
+    int Line(Point a, Point b, Color c, const LineStyle& style = {});
+    // Lines through the points in order; the pattern phase runs on across
+    // segments and every inner point is drawn once (exclusive-or stays clean).
+    // include_end says whether the last point is drawn.
+    int Polyline(const Point* points, int count, Color c, const LineStyle& style = {});
 
-  // Outline of the half-open rectangle r: its outermost pixel ring.
-  void FrameRect(const Rect& r, Color c);
-  void FillRect(const Rect& r, Color c);
-  // Pattern pixels set in the pattern get `fg`; the others get `bg` if given,
-  // else stay untouched.
-  void PatternFill(const Rect& r, const Pattern8& pattern, Color fg,
-                   std::optional<Color> bg = std::nullopt);
+    // Outline of the half-open rectangle r: its outermost pixel ring.
+    void FrameRect(const Rect& r, Color c);
+    void FillRect(const Rect& r, Color c);
+    // Pattern pixels set in the pattern get `fg`; the others get `bg` if given,
+    // else stay untouched.
+    void PatternFill(const Rect& r, const Pattern8& pattern, Color fg,
+                     std::optional<Color> bg = std::nullopt);
 
-  // 1-bit image at `at`: set bits take `one`, clear bits `zero` (or stay
-  // untouched when `zero` is none).
-  void BlitMono(const MonoImage& img, Point at, Color one, std::optional<Color> zero = std::nullopt);
-  // A run of glyphs 8 pixels wide and `height` rows tall, side by side from
-  // `at`: glyph k's rows are glyphs[k][0 .. height-1], bit 7 leftmost. Set
-  // bits take `c`; the others stay untouched.
-  void BlitGlyphs8(const uint8_t* const* glyphs, int count, int height, Point at, Color c);
+    // 1-bit image at `at`: set bits take `one`, clear bits `zero` (or stay
+    // untouched when `zero` is none).
+    void BlitMono(const MonoImage& img, Point at, Color one,
+                  std::optional<Color> zero = std::nullopt);
+    // A run of glyphs 8 pixels wide and `height` rows tall, side by side from
+    // `at`: glyph k's rows are glyphs[k][0 .. height-1], bit 7 leftmost. Set
+    // bits take `c`; the others stay untouched.
+    void BlitGlyphs8(const uint8_t* const* glyphs, int count, int height, Point at, Color c);
 
-  // Copies the `from` rectangle of `src` (clipped to src) to `at`, through the
-  // draw operation. Same format as the target; an RGB target also takes an
-  // indexed source, resolved through its palette.
-  void Blit(const Bitmap& src, const Rect& from, Point at);
-  void Blit(const Bitmap& src, Point at) { Blit(src, src.bounds(), at); }
+    // Copies the `from` rectangle of `src` (clipped to src) to `at`, through the
+    // draw operation. Same format as the target; an RGB target also takes an
+    // indexed source, resolved through its palette.
+    void Blit(const Bitmap& src, const Rect& from, Point at);
+    void Blit(const Bitmap& src, Point at) { Blit(src, src.bounds(), at); }
 
-  // Copies the pixels of rectangle r (relative to the origin, not clipped):
-  // pixels outside the bitmap read as 0.
-  Bitmap Save(const Rect& r) const;
-  // Puts a saved rectangle back at `at` through the draw operation.
-  void Restore(const Bitmap& saved, Point at) { Blit(saved, saved.bounds(), at); }
+    // Copies the pixels of rectangle r (relative to the origin, not clipped):
+    // pixels outside the bitmap read as 0.
+    Bitmap Save(const Rect& r) const;
+    // Puts a saved rectangle back at `at` through the draw operation.
+    void Restore(const Bitmap& saved, Point at) { Blit(saved, saved.bounds(), at); }
 
- private:
-  void Span(int y, int x0, int x1, Color c);  // bitmap coordinates, clipped, x0 < x1
-  // Cuts the clip to the bitmap when the bitmap has shrunk since.
-  void Guard() {
-    if (clip_.right > target_->width() || clip_.bottom > target_->height())
-      clip_ = clip_.Intersect(target_->bounds());
-  }
+  private:
+    void Span(int y, int x0, int x1, Color c);  // bitmap coordinates, clipped, x0 < x1
+    // Cuts the clip to the bitmap when the bitmap has shrunk since.
+    void Guard() {
+        if (clip_.right > target_->width() || clip_.bottom > target_->height())
+            clip_ = clip_.Intersect(target_->bounds());
+    }
 
-  Bitmap* target_;
-  Rect clip_;
-  Point origin_;
-  DrawOp op_ = DrawOp::Copy;
-  Point pattern_origin_;
+    Bitmap* target_;
+    Rect clip_;
+    Point origin_;
+    DrawOp op_ = DrawOp::Copy;
+    Point pattern_origin_;
 };
 
 }  // namespace gfx

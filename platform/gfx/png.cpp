@@ -11,95 +11,95 @@
 namespace gfx {
 
 bool WritePng(const Bitmap& bitmap, const std::string& path, std::string* error) {
-  auto fail = [&](const std::string& what) {
-    if (error) *error = path + ": " + what;
-    return false;
-  };
-  if (bitmap.empty()) return fail("cannot write an empty picture");
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  image.width = png_uint_32(bitmap.width());
-  image.height = png_uint_32(bitmap.height());
-  std::vector<uint8_t> pixels;
-  std::vector<uint8_t> colormap;
-  if (bitmap.indexed()) {
-    image.format = PNG_FORMAT_RGB_COLORMAP;
-    image.colormap_entries = 16;
-    for (Rgb c : bitmap.palette()) {
-      colormap.push_back(uint8_t(RedOf(c)));
-      colormap.push_back(uint8_t(GreenOf(c)));
-      colormap.push_back(uint8_t(BlueOf(c)));
+    auto fail = [&](const std::string& what) {
+        if (error) *error = path + ": " + what;
+        return false;
+    };
+    if (bitmap.empty()) return fail("cannot write an empty picture");
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(bitmap.width());
+    image.height = png_uint_32(bitmap.height());
+    std::vector<uint8_t> pixels;
+    std::vector<uint8_t> colormap;
+    if (bitmap.indexed()) {
+        image.format = PNG_FORMAT_RGB_COLORMAP;
+        image.colormap_entries = 16;
+        for (Rgb c : bitmap.palette()) {
+            colormap.push_back(uint8_t(RedOf(c)));
+            colormap.push_back(uint8_t(GreenOf(c)));
+            colormap.push_back(uint8_t(BlueOf(c)));
+        }
+        pixels.resize(bitmap.size_bytes());
+        for (int y = 0; y < bitmap.height(); ++y)
+            for (int x = 0; x < bitmap.width(); ++x)
+                pixels[size_t(y) * size_t(bitmap.width()) + size_t(x)] = bitmap.row8(y)[x] & 15u;
+    } else {
+        image.format = PNG_FORMAT_RGB;
+        pixels.reserve(size_t(bitmap.width()) * size_t(bitmap.height()) * 3);
+        for (int y = 0; y < bitmap.height(); ++y)
+            for (int x = 0; x < bitmap.width(); ++x) {
+                const Rgb c = bitmap.row32(y)[x];
+                pixels.push_back(uint8_t(RedOf(c)));
+                pixels.push_back(uint8_t(GreenOf(c)));
+                pixels.push_back(uint8_t(BlueOf(c)));
+            }
     }
-    pixels.resize(bitmap.size_bytes());
-    for (int y = 0; y < bitmap.height(); ++y)
-      for (int x = 0; x < bitmap.width(); ++x)
-        pixels[size_t(y) * size_t(bitmap.width()) + size_t(x)] = bitmap.row8(y)[x] & 15u;
-  } else {
-    image.format = PNG_FORMAT_RGB;
-    pixels.reserve(size_t(bitmap.width()) * size_t(bitmap.height()) * 3);
-    for (int y = 0; y < bitmap.height(); ++y)
-      for (int x = 0; x < bitmap.width(); ++x) {
-        const Rgb c = bitmap.row32(y)[x];
-        pixels.push_back(uint8_t(RedOf(c)));
-        pixels.push_back(uint8_t(GreenOf(c)));
-        pixels.push_back(uint8_t(BlueOf(c)));
-      }
-  }
-  // Written beside the target and renamed, so no reader sees half a file.
-  const std::string tmp = path + ".tmp";
-  if (!png_image_write_to_file(&image, tmp.c_str(), 0, pixels.data(), 0,
-                               colormap.empty() ? nullptr : colormap.data())) {
-    std::string msg = image.message;
-    png_image_free(&image);
-    std::remove(tmp.c_str());
-    return fail("cannot write PNG (" + msg + ")");
-  }
-  if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-    std::remove(tmp.c_str());
-    return fail("cannot write the file");
-  }
-  return true;
+    // Written beside the target and renamed, so no reader sees half a file.
+    const std::string tmp = path + ".tmp";
+    if (!png_image_write_to_file(&image, tmp.c_str(), 0, pixels.data(), 0,
+                                 colormap.empty() ? nullptr : colormap.data())) {
+        std::string msg = image.message;
+        png_image_free(&image);
+        std::remove(tmp.c_str());
+        return fail("cannot write PNG (" + msg + ")");
+    }
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+        std::remove(tmp.c_str());
+        return fail("cannot write the file");
+    }
+    return true;
 }
 
 std::optional<Bitmap> ReadPng(const std::string& path, std::string* error) {
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  auto fail = [&](const std::string& what) -> std::optional<Bitmap> {
-    if (error) *error = path + ": " + what;
-    png_image_free(&image);
-    return std::nullopt;
-  };
-  if (!png_image_begin_read_from_file(&image, path.c_str()))
-    return fail(std::string("cannot read PNG (") + image.message + ")");
-  const int w = int(image.width), h = int(image.height);
-  if ((image.format & PNG_FORMAT_FLAG_COLORMAP) && image.colormap_entries <= 16) {
-    image.format = PNG_FORMAT_RGB_COLORMAP;
-    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
-    std::vector<uint8_t> colormap(PNG_IMAGE_COLORMAP_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, colormap.data()))
-      return fail(std::string("cannot read PNG (") + image.message + ")");
-    Bitmap out(w, h, PixelFormat::Indexed);
-    Palette pal{};
-    for (size_t i = 0; i < image.colormap_entries && i < 16; ++i)
-      pal[i] = MakeRgb(colormap[3 * i], colormap[3 * i + 1], colormap[3 * i + 2]);
-    out.SetPalette(pal);
-    for (int y = 0; y < h; ++y)
-      std::memcpy(out.row8(y), pixels.data() + size_t(y) * size_t(w), size_t(w));
-    return out;
-  }
-  image.format = PNG_FORMAT_RGB;
-  std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
-    return fail(std::string("cannot read PNG (") + image.message + ")");
-  Bitmap out(w, h, PixelFormat::Rgb);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const uint8_t* p = pixels.data() + (size_t(y) * size_t(w) + size_t(x)) * 3;
-      out.row32(y)[x] = MakeRgb(p[0], p[1], p[2]);
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    auto fail = [&](const std::string& what) -> std::optional<Bitmap> {
+        if (error) *error = path + ": " + what;
+        png_image_free(&image);
+        return std::nullopt;
+    };
+    if (!png_image_begin_read_from_file(&image, path.c_str()))
+        return fail(std::string("cannot read PNG (") + image.message + ")");
+    const int w = int(image.width), h = int(image.height);
+    if ((image.format & PNG_FORMAT_FLAG_COLORMAP) && image.colormap_entries <= 16) {
+        image.format = PNG_FORMAT_RGB_COLORMAP;
+        std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+        std::vector<uint8_t> colormap(PNG_IMAGE_COLORMAP_SIZE(image));
+        if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, colormap.data()))
+            return fail(std::string("cannot read PNG (") + image.message + ")");
+        Bitmap out(w, h, PixelFormat::Indexed);
+        Palette pal{};
+        for (size_t i = 0; i < image.colormap_entries && i < 16; ++i)
+            pal[i] = MakeRgb(colormap[3 * i], colormap[3 * i + 1], colormap[3 * i + 2]);
+        out.SetPalette(pal);
+        for (int y = 0; y < h; ++y)
+            std::memcpy(out.row8(y), pixels.data() + size_t(y) * size_t(w), size_t(w));
+        return out;
     }
-  return out;
+    image.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
+        return fail(std::string("cannot read PNG (") + image.message + ")");
+    Bitmap out(w, h, PixelFormat::Rgb);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint8_t* p = pixels.data() + (size_t(y) * size_t(w) + size_t(x)) * 3;
+            out.row32(y)[x] = MakeRgb(p[0], p[1], p[2]);
+        }
+    return out;
 }
 
 }  // namespace gfx

@@ -17,157 +17,172 @@ namespace {
 constexpr FT_Int32 kLoadFlags = FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME;
 
 // 26.6 fixed point to whole pixels, rounding half up.
-int Round26_6(FT_Pos v) { return int((v + 32) >> 6); }
+int Round26_6(FT_Pos v) {
+    return int((v + 32) >> 6);
+}
 
 std::string PackageFor(const std::string& family) {
-  if (family.rfind("DejaVu", 0) == 0) return "the package fonts-dejavu-core";
-  return "a package that provides it";
+    if (family.rfind("DejaVu", 0) == 0) return "the package fonts-dejavu-core";
+    return "a package that provides it";
 }
 
 }  // namespace
 
 struct TrueTypeFace::Impl {
-  struct Glyph {
-    int advance = 0;
-    int left = 0;  // bitmap origin relative to the pen and the baseline
-    int top = 0;
-    int width = 0;
-    int rows = 0;
-    int pitch = 0;
-    std::vector<uint8_t> bits;
-  };
+    struct Glyph {
+        int advance = 0;
+        int left = 0;  // bitmap origin relative to the pen and the baseline
+        int top = 0;
+        int width = 0;
+        int rows = 0;
+        int pitch = 0;
+        std::vector<uint8_t> bits;
+    };
 
-  std::string path;
-  FT_Library library = nullptr;
-  FT_Face face = nullptr;
-  int line_height = 0;
-  int ascent = 0;
-  int average = 0;
-  mutable std::unordered_map<char32_t, Glyph> cache;
+    std::string path;
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    int line_height = 0;
+    int ascent = 0;
+    int average = 0;
+    mutable std::unordered_map<char32_t, Glyph> cache;
 
-  ~Impl() {
-    if (face) FT_Done_Face(face);
-    if (library) FT_Done_FreeType(library);
-  }
-
-  const Glyph& Get(char32_t c) const {
-    auto it = cache.find(c);
-    if (it != cache.end()) return it->second;
-    Glyph g;
-    // A code point the face lacks takes glyph 0, the face's visible box.
-    const FT_UInt index = FT_Get_Char_Index(face, FT_ULong(c));
-    if (FT_Load_Glyph(face, index, kLoadFlags) == 0) {
-      const FT_GlyphSlot slot = face->glyph;
-      g.advance = Round26_6(slot->advance.x);
-      g.left = slot->bitmap_left;
-      g.top = slot->bitmap_top;
-      const FT_Bitmap& bm = slot->bitmap;
-      if (bm.pixel_mode == FT_PIXEL_MODE_MONO && bm.pitch > 0) {
-        g.width = int(bm.width);
-        g.rows = int(bm.rows);
-        g.pitch = bm.pitch;
-        g.bits.assign(bm.buffer, bm.buffer + size_t(bm.pitch) * bm.rows);
-      }
+    ~Impl() {
+        if (face) FT_Done_Face(face);
+        if (library) FT_Done_FreeType(library);
     }
-    return cache.emplace(c, std::move(g)).first->second;
-  }
+
+    const Glyph& Get(char32_t c) const {
+        auto it = cache.find(c);
+        if (it != cache.end()) return it->second;
+        Glyph g;
+        // A code point the face lacks takes glyph 0, the face's visible box.
+        const FT_UInt index = FT_Get_Char_Index(face, FT_ULong(c));
+        if (FT_Load_Glyph(face, index, kLoadFlags) == 0) {
+            const FT_GlyphSlot slot = face->glyph;
+            g.advance = Round26_6(slot->advance.x);
+            g.left = slot->bitmap_left;
+            g.top = slot->bitmap_top;
+            const FT_Bitmap& bm = slot->bitmap;
+            if (bm.pixel_mode == FT_PIXEL_MODE_MONO && bm.pitch > 0) {
+                g.width = int(bm.width);
+                g.rows = int(bm.rows);
+                g.pitch = bm.pitch;
+                g.bits.assign(bm.buffer, bm.buffer + size_t(bm.pitch) * bm.rows);
+            }
+        }
+        return cache.emplace(c, std::move(g)).first->second;
+    }
 };
 
 TrueTypeFace::TrueTypeFace(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 TrueTypeFace::~TrueTypeFace() = default;
 
 std::unique_ptr<TrueTypeFace> TrueTypeFace::Open(const FaceRequest& request, std::string* error) {
-  const std::string missing = "font " + request.family + (request.bold ? " Bold" : "") +
-                              " not found: install " + PackageFor(request.family);
-  std::string path;
-  // A configuration of our own, destroyed after the look-up, so that
-  // fontconfig keeps no global state (and nothing to leak at exit).
-  if (FcConfig* config = FcInitLoadConfigAndFonts()) {
-    FcPattern* pat = FcPatternCreate();
-    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(request.family.c_str()));
-    FcPatternAddInteger(pat, FC_WEIGHT, request.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pat, FC_SLANT, FC_SLANT_ROMAN);
-    FcConfigSubstitute(config, pat, FcMatchPattern);
-    FcDefaultSubstitute(pat);
-    FcResult result;
-    FcPattern* match = FcFontMatch(config, pat, &result);
-    if (match) {
-      FcChar8* family = nullptr;
-      FcChar8* file = nullptr;
-      // fontconfig always offers some face; take it only if it is the family asked for.
-      if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
-          FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
-          request.family == reinterpret_cast<const char*>(family))
-        path = reinterpret_cast<const char*>(file);
-      FcPatternDestroy(match);
+    const std::string missing = "font " + request.family + (request.bold ? " Bold" : "") +
+                                " not found: install " + PackageFor(request.family);
+    std::string path;
+    // A configuration of our own, destroyed after the look-up, so that
+    // fontconfig keeps no global state (and nothing to leak at exit).
+    if (FcConfig* config = FcInitLoadConfigAndFonts()) {
+        FcPattern* pat = FcPatternCreate();
+        FcPatternAddString(pat, FC_FAMILY,
+                           reinterpret_cast<const FcChar8*>(request.family.c_str()));
+        FcPatternAddInteger(pat, FC_WEIGHT, request.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+        FcPatternAddInteger(pat, FC_SLANT, FC_SLANT_ROMAN);
+        FcConfigSubstitute(config, pat, FcMatchPattern);
+        FcDefaultSubstitute(pat);
+        FcResult result;
+        FcPattern* match = FcFontMatch(config, pat, &result);
+        if (match) {
+            FcChar8* family = nullptr;
+            FcChar8* file = nullptr;
+            // fontconfig always offers some face; take it only if it is the family asked for.
+            if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
+                FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+                request.family == reinterpret_cast<const char*>(family))
+                path = reinterpret_cast<const char*>(file);
+            FcPatternDestroy(match);
+        }
+        FcPatternDestroy(pat);
+        FcConfigDestroy(config);
     }
-    FcPatternDestroy(pat);
-    FcConfigDestroy(config);
-  }
-  if (path.empty()) {
-    if (error) *error = missing;
-    return nullptr;
-  }
-  auto face = OpenFile(path, request.pixel_size, error);
-  if (!face && error) *error = missing + " (" + *error + ")";
-  return face;
+    if (path.empty()) {
+        if (error) *error = missing;
+        return nullptr;
+    }
+    auto face = OpenFile(path, request.pixel_size, error);
+    if (!face && error) *error = missing + " (" + *error + ")";
+    return face;
 }
 
 std::unique_ptr<TrueTypeFace> TrueTypeFace::OpenFile(const std::string& path, int pixel_size,
                                                      std::string* error) {
-  auto impl = std::make_unique<Impl>();
-  impl->path = path;
-  if (FT_Init_FreeType(&impl->library) != 0) {
-    if (error) *error = "FreeType cannot start";
-    return nullptr;
-  }
-  if (FT_New_Face(impl->library, path.c_str(), 0, &impl->face) != 0 ||
-      FT_Set_Pixel_Sizes(impl->face, 0, FT_UInt(pixel_size)) != 0) {
-    if (error) *error = "cannot read the font file " + path;
-    return nullptr;
-  }
-  FT_Face f = impl->face;
-  // Line metrics from the unrounded design ascender and descender: DejaVu
-  // Sans at 14 pixels gives 13 + 3 = 16.
-  const FT_Fixed ys = f->size->metrics.y_scale;
-  const FT_Pos asc = FT_MulFix(f->ascender, ys), desc = FT_MulFix(-f->descender, ys);
-  impl->ascent = Round26_6(asc);
-  impl->line_height = Round26_6(asc + desc);
-  if (!FT_IS_SCALABLE(f)) {
-    impl->ascent = Round26_6(f->size->metrics.ascender);
-    impl->line_height = Round26_6(f->size->metrics.height);
-  }
-  int sum = 0;
-  for (char32_t c = U'A'; c <= U'Z'; ++c) sum += impl->Get(c).advance + impl->Get(c + 32).advance;
-  impl->average = (sum + 26) / 52;
-  return std::unique_ptr<TrueTypeFace>(new TrueTypeFace(std::move(impl)));
+    auto impl = std::make_unique<Impl>();
+    impl->path = path;
+    if (FT_Init_FreeType(&impl->library) != 0) {
+        if (error) *error = "FreeType cannot start";
+        return nullptr;
+    }
+    if (FT_New_Face(impl->library, path.c_str(), 0, &impl->face) != 0 ||
+        FT_Set_Pixel_Sizes(impl->face, 0, FT_UInt(pixel_size)) != 0) {
+        if (error) *error = "cannot read the font file " + path;
+        return nullptr;
+    }
+    FT_Face f = impl->face;
+    // Line metrics from the unrounded design ascender and descender: DejaVu
+    // Sans at 14 pixels gives 13 + 3 = 16.
+    const FT_Fixed ys = f->size->metrics.y_scale;
+    const FT_Pos asc = FT_MulFix(f->ascender, ys), desc = FT_MulFix(-f->descender, ys);
+    impl->ascent = Round26_6(asc);
+    impl->line_height = Round26_6(asc + desc);
+    if (!FT_IS_SCALABLE(f)) {
+        impl->ascent = Round26_6(f->size->metrics.ascender);
+        impl->line_height = Round26_6(f->size->metrics.height);
+    }
+    int sum = 0;
+    for (char32_t c = U'A'; c <= U'Z'; ++c) sum += impl->Get(c).advance + impl->Get(c + 32).advance;
+    impl->average = (sum + 26) / 52;
+    return std::unique_ptr<TrueTypeFace>(new TrueTypeFace(std::move(impl)));
 }
 
 int TrueTypeFace::TextWidth(std::u32string_view text) const {
-  int w = 0;
-  for (char32_t c : text) w += impl_->Get(c).advance;
-  return w;
+    int w = 0;
+    for (char32_t c : text) w += impl_->Get(c).advance;
+    return w;
 }
 
-int TrueTypeFace::CharWidth(char32_t c) const { return impl_->Get(c).advance; }
-int TrueTypeFace::LineHeight() const { return impl_->line_height; }
-int TrueTypeFace::Ascent() const { return impl_->ascent; }
-int TrueTypeFace::AverageCharWidth() const { return impl_->average; }
-const std::string& TrueTypeFace::path() const { return impl_->path; }
+int TrueTypeFace::CharWidth(char32_t c) const {
+    return impl_->Get(c).advance;
+}
+int TrueTypeFace::LineHeight() const {
+    return impl_->line_height;
+}
+int TrueTypeFace::Ascent() const {
+    return impl_->ascent;
+}
+int TrueTypeFace::AverageCharWidth() const {
+    return impl_->average;
+}
+const std::string& TrueTypeFace::path() const {
+    return impl_->path;
+}
 
 int TrueTypeFace::Draw(Painter& p, Point at, std::u32string_view text, Color c,
                        const TextOptions& opt) const {
-  const int width = TextWidth(text);
-  if (opt.background) p.FillRect({at.x, at.y, at.x + width, at.y + impl_->line_height}, *opt.background);
-  int x = at.x;
-  const int baseline = at.y + impl_->ascent;
-  for (char32_t ch : text) {
-    const Impl::Glyph& g = impl_->Get(ch);
-    if (!g.bits.empty())
-      p.BlitMono({g.bits.data(), g.width, g.rows, g.pitch}, {x + g.left, baseline - g.top}, c);
-    x += g.advance;
-  }
-  return width;
+    const int width = TextWidth(text);
+    if (opt.background)
+        p.FillRect({at.x, at.y, at.x + width, at.y + impl_->line_height}, *opt.background);
+    int x = at.x;
+    const int baseline = at.y + impl_->ascent;
+    for (char32_t ch : text) {
+        const Impl::Glyph& g = impl_->Get(ch);
+        if (!g.bits.empty())
+            p.BlitMono({g.bits.data(), g.width, g.rows, g.pitch}, {x + g.left, baseline - g.top},
+                       c);
+        x += g.advance;
+    }
+    return width;
 }
 
 }  // namespace gfx

@@ -38,56 +38,56 @@ namespace host {
 enum class ScreenKind { Resizable, Graphics };
 
 struct ScreenOptions {
-  std::string title;
-  ScreenKind kind = ScreenKind::Resizable;
-  int width = 1024;
-  int height = 768;
-  // false: at the end of the script WaitEvent returns false instead of
-  // ending the process (for tests).
-  bool exit_at_script_end = true;
+    std::string title;
+    ScreenKind kind = ScreenKind::Resizable;
+    int width = 1024;
+    int height = 768;
+    // false: at the end of the script WaitEvent returns false instead of
+    // ending the process (for tests).
+    bool exit_at_script_end = true;
 };
 
 // Exit status when the input script is used up.
 constexpr int kScriptEndedStatus = 3;
 
 class Screen {
- public:
-  // Opens the window, or the headless screen when settings.headless. nullptr
-  // with a one-line error (e.g. no display: suggests LQ_VIDEO=headless).
-  static std::unique_ptr<Screen> Open(const ScreenOptions& options, const Settings& settings,
-                                      std::string* error);
-  virtual ~Screen() = default;
+  public:
+    // Opens the window, or the headless screen when settings.headless. nullptr
+    // with a one-line error (e.g. no display: suggests LQ_VIDEO=headless).
+    static std::unique_ptr<Screen> Open(const ScreenOptions& options, const Settings& settings,
+                                        std::string* error);
+    virtual ~Screen() = default;
 
-  // The screen's pixels: RGB for Resizable, indexed (palette) for Graphics.
-  virtual gfx::Bitmap& bitmap() = 0;
-  virtual bool headless() const = 0;
-  virtual ScreenKind kind() const = 0;
+    // The screen's pixels: RGB for Resizable, indexed (palette) for Graphics.
+    virtual gfx::Bitmap& bitmap() = 0;
+    virtual bool headless() const = 0;
+    virtual ScreenKind kind() const = 0;
 
-  virtual void SetTitle(const std::string& title) = 0;
-  // Changes the screen's size (a Graphics screen changing its mode). The
-  // contents are cleared to 0.
-  virtual void Resize(int width, int height) = 0;
+    virtual void SetTitle(const std::string& title) = 0;
+    // Changes the screen's size (a Graphics screen changing its mode). The
+    // contents are cleared to 0.
+    virtual void Resize(int width, int height) = 0;
 
-  // Shows the bitmap in the window (nothing headless).
-  virtual void Present() = 0;
+    // Shows the bitmap in the window (nothing headless).
+    virtual void Present() = 0;
 
-  // Presents the screen, then blocks until an event arrives. Under a script
-  // the event comes from the script. False only at the end of the script when
-  // exit_at_script_end is off.
-  virtual bool WaitEvent(Event* e) = 0;
-  // Takes a waiting event without blocking; false when there is none (always,
-  // under a script, except a Close of the real window).
-  virtual bool PollEvent(Event* e) = 0;
+    // Presents the screen, then blocks until an event arrives. Under a script
+    // the event comes from the script. False only at the end of the script when
+    // exit_at_script_end is off.
+    virtual bool WaitEvent(Event* e) = 0;
+    // Takes a waiting event without blocking; false when there is none (always,
+    // under a script, except a Close of the real window).
+    virtual bool PollEvent(Event* e) = 0;
 
-  // Writes the current screen as PNG (a palette PNG for a Graphics screen).
-  virtual bool Screenshot(const std::string& path, std::string* error) = 0;
+    // Writes the current screen as PNG (a palette PNG for a Graphics screen).
+    virtual bool Screenshot(const std::string& path, std::string* error) = 0;
 
-  // The mouse position last reported, in screen pixels.
-  virtual gfx::Point mouse() const = 0;
+    // The mouse position last reported, in screen pixels.
+    virtual gfx::Point mouse() const = 0;
 
-  // The clipboard's text (UTF-8); empty headless unless set by SetClipboard.
-  virtual std::string Clipboard() const = 0;
-  virtual void SetClipboard(const std::string& utf8) = 0;
+    // The clipboard's text (UTF-8); empty headless unless set by SetClipboard.
+    virtual std::string Clipboard() const = 0;
+    virtual void SetClipboard(const std::string& utf8) = 0;
 };
 
 }  // namespace host

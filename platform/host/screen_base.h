@@ -9,37 +9,37 @@
 namespace host {
 
 class ScreenBase : public Screen {
- public:
-  ScreenBase(const ScreenOptions& options, const Settings& settings);
+  public:
+    ScreenBase(const ScreenOptions& options, const Settings& settings);
 
-  gfx::Bitmap& bitmap() override { return bitmap_; }
-  ScreenKind kind() const override { return options_.kind; }
-  bool Screenshot(const std::string& path, std::string* error) override;
-  gfx::Point mouse() const override { return mouse_; }
+    gfx::Bitmap& bitmap() override { return bitmap_; }
+    ScreenKind kind() const override { return options_.kind; }
+    bool Screenshot(const std::string& path, std::string* error) override;
+    gfx::Point mouse() const override { return mouse_; }
 
- protected:
-  bool scripted() const { return settings_.script != nullptr; }
-  // The next scripted event; false when the script is used up (the caller
-  // then ends the run through ScriptEnded).
-  bool NextScripted(Event* e);
-  // The end of the input: ends the process (status 3) or returns false.
-  bool ScriptEnded(const char* message);
-  // Called before the process ends from inside the host.
-  virtual void Shutdown() {}
-  // Gives the pause between scripted actions (a window, to be watched).
-  virtual void BetweenActions() {}
+  protected:
+    bool scripted() const { return settings_.script != nullptr; }
+    // The next scripted event; false when the script is used up (the caller
+    // then ends the run through ScriptEnded).
+    bool NextScripted(Event* e);
+    // The end of the input: ends the process (status 3) or returns false.
+    bool ScriptEnded(const char* message);
+    // Called before the process ends from inside the host.
+    virtual void Shutdown() {}
+    // Gives the pause between scripted actions (a window, to be watched).
+    virtual void BetweenActions() {}
 
-  ScreenOptions options_;
-  Settings settings_;
-  gfx::Bitmap bitmap_;
-  gfx::Point mouse_;
-  uint8_t buttons_ = 0;
+    ScreenOptions options_;
+    Settings settings_;
+    gfx::Bitmap bitmap_;
+    gfx::Point mouse_;
+    uint8_t buttons_ = 0;
 
- private:
-  void Expand(const ScriptAction& a);
+  private:
+    void Expand(const ScriptAction& a);
 
-  size_t next_action_ = 0;
-  std::deque<Event> pending_;
+    size_t next_action_ = 0;
+    std::deque<Event> pending_;
 };
 
 }  // namespace host

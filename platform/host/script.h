@@ -29,21 +29,21 @@
 namespace host {
 
 struct ScriptAction {
-  enum class Kind { Key, Text, Click, Drag, Screenshot, Menu, Control };
-  Kind kind = Kind::Key;
-  int line = 0;
-  Key key = Key::None;  // Key
-  uint8_t mods = 0;     // Key
-  std::string text;     // Text: the characters; Screenshot: the file
-  MouseButton button = MouseButton::Left;  // Click
-  bool double_click = false;               // Click
-  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;      // Click uses x1, y1
-  ScriptCommand command;                   // Menu, Control
+    enum class Kind { Key, Text, Click, Drag, Screenshot, Menu, Control };
+    Kind kind = Kind::Key;
+    int line = 0;
+    Key key = Key::None;                     // Key
+    uint8_t mods = 0;                        // Key
+    std::string text;                        // Text: the characters; Screenshot: the file
+    MouseButton button = MouseButton::Left;  // Click
+    bool double_click = false;               // Click
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;      // Click uses x1, y1
+    ScriptCommand command;                   // Menu, Control
 };
 
 struct Script {
-  std::string path;  // where it was read from, for messages
-  std::vector<ScriptAction> actions;
+    std::string path;  // where it was read from, for messages
+    std::vector<ScriptAction> actions;
 };
 
 // Parses script text. On a malformed line returns false with

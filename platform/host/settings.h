@@ -22,12 +22,12 @@
 namespace host {
 
 struct Settings {
-  bool headless = false;
-  std::shared_ptr<const Script> script;  // none: live keyboard and mouse
-  int scale = 0;                         // 0: from the display's DPI
-  int screen_width = 1024;
-  int screen_height = 768;
-  std::optional<double> clock;           // fixed clock reading
+    bool headless = false;
+    std::shared_ptr<const Script> script;  // none: live keyboard and mouse
+    int scale = 0;                         // 0: from the display's DPI
+    int screen_width = 1024;
+    int screen_height = 768;
+    std::optional<double> clock;  // fixed clock reading
 };
 
 // Reads LQ_VIDEO, LQ_INPUT (and parses the script), LQ_SCALE, LQ_SCREEN and
@@ -36,8 +36,8 @@ bool LoadSettings(Settings* out, std::string* error);
 
 // Parsers of the single values, for tests and the layers.
 bool ParseScreenSize(std::string_view text, int* width, int* height);  // "800x600"
-bool ParseScale(std::string_view text, int* scale);                     // "1".."16"
-bool ParseClock(std::string_view text, double* seconds);                // "12345" or "12345.5"
+bool ParseScale(std::string_view text, int* scale);                    // "1".."16"
+bool ParseClock(std::string_view text, double* seconds);               // "12345" or "12345.5"
 
 // Seconds since 1970-01-01 UTC: LQ_CLOCK's fixed time when it is set, the
 // real time otherwise.

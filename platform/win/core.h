@@ -4,8 +4,8 @@
 
 #include <deque>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -40,8 +40,8 @@ struct Window {
     DWORD style = 0;  // WS_VISIBLE, WS_DISABLED and WS_MAXIMIZE are kept in the flags below
     DWORD exStyle = 0;
     std::string text;
-    Window* parent = nullptr;  // children only
-    Window* owner = nullptr;   // top-level windows only
+    Window* parent = nullptr;       // children only
+    Window* owner = nullptr;        // top-level windows only
     std::vector<Window*> children;  // creation order: later ones lie above
     gfx::Rect rect;  // in the parent's client coordinates; on the screen for top-level windows
     int id = 0;
@@ -122,8 +122,8 @@ struct DeviceContext {
     Window* window = nullptr;
     bool whole = false;  // the whole window (frame included), not only the client area
     gfx::Bitmap* target = nullptr;
-    gfx::Point origin;   // where logical (0, 0) lies in the target
-    Region clip;         // in target pixels
+    gfx::Point origin;  // where logical (0, 0) lies in the target
+    Region clip;        // in target pixels
     PenImpl* pen = nullptr;
     BrushImpl* brush = nullptr;
     FontImpl* font = nullptr;
@@ -163,7 +163,7 @@ struct Layer {
     std::vector<void (*)()> registrars;
     bool registrarsRun = false;
 
-    std::vector<std::unique_ptr<Window>> windows;    // live
+    std::vector<std::unique_ptr<Window>> windows;  // live
     // Destroyed windows keep their (small) record until the layer stops, so that
     // a stale handle can never name a newer window.
     std::vector<std::unique_ptr<Window>> graveyard;
@@ -211,7 +211,7 @@ struct Layer {
     bool placedFirstOverlapped = false;
     int cascade = 0;
 
-    Region screenDirty;  // screen pixels to compose again
+    Region screenDirty;        // screen pixels to compose again
     uint64_t layoutEpoch = 1;  // changes whenever what covers which window changes
 
     // Drawing objects.
@@ -225,15 +225,21 @@ struct Layer {
 
 extern Layer* gLayer;  // the state, made on first use
 Layer& MakeLayer();
-inline Layer& L() { return gLayer ? *gLayer : MakeLayer(); }
-inline bool HaveLayer() { return gLayer != nullptr; }
+inline Layer& L() {
+    return gLayer ? *gLayer : MakeLayer();
+}
+inline bool HaveLayer() {
+    return gLayer != nullptr;
+}
 void EnsureScreen();  // opens the screen from the environment if not started
 const gfx::Face& Face();
 void RunRegistrars();
 
 // Handles.
 Window* W(HWND hwnd);  // null unless live
-inline HWND H(Window* w) { return w; }
+inline HWND H(Window* w) {
+    return w;
+}
 DeviceContext* DC(HDC hdc);
 GdiObject* Obj(HGDIOBJ object);
 
@@ -241,10 +247,10 @@ GdiObject* Obj(HGDIOBJ object);
 struct Insets {
     int left = 0, top = 0, right = 0, bottom = 0;
 };
-int FrameWidth(const Window* w);      // border or frame, each side
+int FrameWidth(const Window* w);  // border or frame, each side
 bool HasCaption(const Window* w);
-Insets NonClient(const Window* w);    // frame, caption and menu bar
-gfx::Rect ClientRect(const Window* w);  // (0, 0, width, height) of the client area
+Insets NonClient(const Window* w);        // frame, caption and menu bar
+gfx::Rect ClientRect(const Window* w);    // (0, 0, width, height) of the client area
 gfx::Point StoreOrigin(const Window* w);  // window's top left in its store
 gfx::Point StoreClientOrigin(const Window* w);
 gfx::Point ScreenClientOrigin(const Window* w);
@@ -253,8 +259,8 @@ Window* TopLevel(Window* w);
 bool VisibleChain(const Window* w);  // the window and every parent shown
 bool EnabledChain(const Window* w);
 Region VisibleRegion(Window* w, bool whole);  // in store pixels
-Window* TopLevelAt(gfx::Point screen);  // highest visible top-level window there
-Window* WindowAt(gfx::Point screen);    // deepest visible window there
+Window* TopLevelAt(gfx::Point screen);        // highest visible top-level window there
+Window* WindowAt(gfx::Point screen);          // deepest visible window there
 void UpdateMenuHeight(Window* w);
 
 // Painting.

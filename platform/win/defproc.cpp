@@ -29,8 +29,11 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (!w) return 0;
     Layer& l = L();
     switch (msg) {
-        case WM_NCCREATE: return TRUE;
-        case WM_CLOSE: DestroyWindow(w); return 0;
+        case WM_NCCREATE:
+            return TRUE;
+        case WM_CLOSE:
+            DestroyWindow(w);
+            return 0;
         case WM_SETTEXT: {
             const char* text = reinterpret_cast<const char*>(lParam);
             w->text = text ? text : "";
@@ -44,7 +47,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             CopyChars(w->text, reinterpret_cast<char*>(lParam), int(wParam), &copied);
             return copied;
         }
-        case WM_GETTEXTLENGTH: return LRESULT(gfx::CountChars(w->text));
+        case WM_GETTEXTLENGTH:
+            return LRESULT(gfx::CountChars(w->text));
         case WM_PAINT: {
             PAINTSTRUCT ps;
             BeginPaint(w, &ps);
@@ -87,11 +91,20 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_SYSCOMMAND:
             switch (wParam & 0xFFF0) {
-                case SC_CLOSE: SendMessage(w, WM_CLOSE, 0, 0); break;
-                case SC_MAXIMIZE: ShowWindow(w, SW_MAXIMIZE); break;
-                case SC_RESTORE: ShowWindow(w, SW_RESTORE); break;
-                case SC_KEYMENU: KeyMenu(w, UINT(lParam)); break;
-                default: break;
+                case SC_CLOSE:
+                    SendMessage(w, WM_CLOSE, 0, 0);
+                    break;
+                case SC_MAXIMIZE:
+                    ShowWindow(w, SW_MAXIMIZE);
+                    break;
+                case SC_RESTORE:
+                    ShowWindow(w, SW_RESTORE);
+                    break;
+                case SC_KEYMENU:
+                    KeyMenu(w, UINT(lParam));
+                    break;
+                default:
+                    break;
             }
             return 0;
         case WM_NCLBUTTONDOWN:
@@ -113,7 +126,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         }
         case WM_NCHITTEST:
             return HitTest(TopLevel(w), {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-        default: return 0;
+        default:
+            return 0;
     }
 }
 

@@ -31,10 +31,13 @@ controls::StateMap<DialogState>& States() {
     return states;
 }
 
-DialogState* StateOf(HWND dialog) { return States().Find(dialog); }
+DialogState* StateOf(HWND dialog) {
+    return States().Find(dialog);
+}
 
 LRESULT CodeOf(HWND control, MSG* msg) {
-    return SendMessage(control, WM_GETDLGCODE, msg ? msg->wParam : 0, reinterpret_cast<LPARAM>(msg));
+    return SendMessage(control, WM_GETDLGCODE, msg ? msg->wParam : 0,
+                       reinterpret_cast<LPARAM>(msg));
 }
 
 bool IsPushButton(HWND w) {
@@ -123,18 +126,27 @@ void RegisterDialogClass() {
                               reinterpret_cast<HBRUSH>(static_cast<intptr_t>(COLOR_WINDOW + 1)));
 }
 
-int BaseX() { return LOWORD(static_cast<uintptr_t>(GetDialogBaseUnits())); }
-int BaseY() { return HIWORD(static_cast<uintptr_t>(GetDialogBaseUnits())); }
-int UnitsX(int v, bool pixels) { return pixels ? v : v * BaseX() / 4; }
-int UnitsY(int v, bool pixels) { return pixels ? v : v * BaseY() / 8; }
+int BaseX() {
+    return LOWORD(static_cast<uintptr_t>(GetDialogBaseUnits()));
+}
+int BaseY() {
+    return HIWORD(static_cast<uintptr_t>(GetDialogBaseUnits()));
+}
+int UnitsX(int v, bool pixels) {
+    return pixels ? v : v * BaseX() / 4;
+}
+int UnitsY(int v, bool pixels) {
+    return pixels ? v : v * BaseY() / 8;
+}
 
 // Makes the dialog window and its controls, hidden; null on failure.
 HWND MakeDialog(const DialogTemplate& t, HWND owner, const DialogHandler& handler,
                 const DialogOptions& opt) {
     RegisterDialogClass();
     const DWORD style = WS_POPUP | WS_CAPTION | (t.style & DS_MODALFRAME ? WS_DLGFRAME : 0);
-    HWND dlg = CreateWindowEx(WS_EX_DLGMODALFRAME, kDialogClass, t.caption.c_str(), style, 0, 0,
-                              100, 100, owner, nullptr, nullptr, const_cast<DialogHandler*>(&handler));
+    HWND dlg =
+        CreateWindowEx(WS_EX_DLGMODALFRAME, kDialogClass, t.caption.c_str(), style, 0, 0, 100, 100,
+                       owner, nullptr, nullptr, const_cast<DialogHandler*>(&handler));
     if (!dlg) return nullptr;
     // Size the frame around the template's client area.
     RECT outer, inner;
@@ -160,12 +172,13 @@ HWND MakeDialog(const DialogTemplate& t, HWND owner, const DialogHandler& handle
     MoveWindow(dlg, x, y, w, h, FALSE);
     for (const ControlDef& c : t.controls) {
         const DWORD cstyle = WS_CHILD | WS_VISIBLE | c.style;
-        HWND ctl = CreateWindow(c.class_name.c_str(), c.text.c_str(), cstyle, UnitsX(c.x, opt.pixels),
-                                UnitsY(c.y, opt.pixels), UnitsX(c.cx, opt.pixels),
-                                UnitsY(c.cy, opt.pixels), dlg,
-                                reinterpret_cast<HMENU>(static_cast<intptr_t>(c.id)), nullptr, nullptr);
-        if (!ctl) std::fprintf(stderr, "dialog \"%s\": no control class \"%s\"\n", t.caption.c_str(),
-                               c.class_name.c_str());
+        HWND ctl = CreateWindow(
+            c.class_name.c_str(), c.text.c_str(), cstyle, UnitsX(c.x, opt.pixels),
+            UnitsY(c.y, opt.pixels), UnitsX(c.cx, opt.pixels), UnitsY(c.cy, opt.pixels), dlg,
+            reinterpret_cast<HMENU>(static_cast<intptr_t>(c.id)), nullptr, nullptr);
+        if (!ctl)
+            std::fprintf(stderr, "dialog \"%s\": no control class \"%s\"\n", t.caption.c_str(),
+                         c.class_name.c_str());
     }
     return dlg;
 }
@@ -174,7 +187,8 @@ HWND MakeDialog(const DialogTemplate& t, HWND owner, const DialogHandler& handle
 HWND EnterGroup(HWND dialog, HWND w) {
     if (!w || !(CodeOf(w, nullptr) & DLGC_RADIOBUTTON)) return w;
     for (HWND g = w;;) {
-        if ((CodeOf(g, nullptr) & DLGC_RADIOBUTTON) && Navigable(g) && SendMessage(g, BM_GETCHECK, 0, 0))
+        if ((CodeOf(g, nullptr) & DLGC_RADIOBUTTON) && Navigable(g) &&
+            SendMessage(g, BM_GETCHECK, 0, 0))
             return g;
         g = GetNextDlgGroupItem(dialog, g, FALSE);
         if (!g || g == w) return w;
@@ -284,7 +298,8 @@ LRESULT DefDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
     std::vector<HWND> stops;
     for (HWND w = GetWindow(dialog, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
-        if (((controls::StyleOf(w) & WS_TABSTOP) && Navigable(w)) || w == control) stops.push_back(w);
+        if (((controls::StyleOf(w) & WS_TABSTOP) && Navigable(w)) || w == control)
+            stops.push_back(w);
     if (stops.empty()) return nullptr;
     auto it = std::find(stops.begin(), stops.end(), control);
     if (it == stops.end()) return EnterGroup(dialog, previous ? stops.back() : stops.front());
@@ -389,7 +404,8 @@ UINT GetDlgItemText(HWND dialog, int id, char* buffer, int maxChars) {
 }
 
 BOOL SetDlgItemInt(HWND dialog, int id, UINT value, BOOL isSigned) {
-    const std::string text = isSigned ? std::to_string(static_cast<int>(value)) : std::to_string(value);
+    const std::string text =
+        isSigned ? std::to_string(static_cast<int>(value)) : std::to_string(value);
     return SetDlgItemText(dialog, id, text.c_str());
 }
 

@@ -13,7 +13,7 @@ namespace win {
 using DialogHandler = std::function<BOOL(HWND, UINT, WPARAM, LPARAM)>;
 
 struct DialogOptions {
-    bool pixels = false;  // the template's numbers are pixels, not dialog units
+    bool pixels = false;   // the template's numbers are pixels, not dialog units
     bool centred = false;  // centred on the screen, whatever the template's place
 };
 

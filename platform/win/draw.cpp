@@ -46,28 +46,58 @@ bool Mode(int rop2, COLORREF color, gfx::DrawOp* op, gfx::Rgb* rgb) {
     *rgb = c;
     *op = gfx::DrawOp::Copy;
     switch (rop2) {
-        case R2_NOP: return false;
-        case R2_BLACK: *rgb = gfx::kBlack; return true;
-        case R2_WHITE: *rgb = gfx::kWhite; return true;
-        case R2_NOT: *op = gfx::DrawOp::Invert; return true;
-        case R2_NOTCOPYPEN: *op = gfx::DrawOp::NotCopy; return true;
-        case R2_XORPEN: *op = gfx::DrawOp::Xor; return true;
-        case R2_NOTXORPEN: *op = gfx::DrawOp::Xor; *rgb = c ^ 0xFFFFFF; return true;
-        case R2_MASKPEN: *op = gfx::DrawOp::And; return true;
-        case R2_MASKNOTPEN: *op = gfx::DrawOp::And; *rgb = c ^ 0xFFFFFF; return true;
-        case R2_MERGEPEN: *op = gfx::DrawOp::Or; return true;
-        case R2_MERGENOTPEN: *op = gfx::DrawOp::Or; *rgb = c ^ 0xFFFFFF; return true;
-        default: return true;
+        case R2_NOP:
+            return false;
+        case R2_BLACK:
+            *rgb = gfx::kBlack;
+            return true;
+        case R2_WHITE:
+            *rgb = gfx::kWhite;
+            return true;
+        case R2_NOT:
+            *op = gfx::DrawOp::Invert;
+            return true;
+        case R2_NOTCOPYPEN:
+            *op = gfx::DrawOp::NotCopy;
+            return true;
+        case R2_XORPEN:
+            *op = gfx::DrawOp::Xor;
+            return true;
+        case R2_NOTXORPEN:
+            *op = gfx::DrawOp::Xor;
+            *rgb = c ^ 0xFFFFFF;
+            return true;
+        case R2_MASKPEN:
+            *op = gfx::DrawOp::And;
+            return true;
+        case R2_MASKNOTPEN:
+            *op = gfx::DrawOp::And;
+            *rgb = c ^ 0xFFFFFF;
+            return true;
+        case R2_MERGEPEN:
+            *op = gfx::DrawOp::Or;
+            return true;
+        case R2_MERGENOTPEN:
+            *op = gfx::DrawOp::Or;
+            *rgb = c ^ 0xFFFFFF;
+            return true;
+        default:
+            return true;
     }
 }
 
 uint16_t PenPattern(int style) {
     switch (style) {
-        case PS_DASH: return 0xFFF0;
-        case PS_DOT: return 0xAAAA;
-        case PS_DASHDOT: return 0xFF18;
-        case PS_DASHDOTDOT: return 0xFCCC;
-        default: return 0xFFFF;
+        case PS_DASH:
+            return 0xFFF0;
+        case PS_DOT:
+            return 0xAAAA;
+        case PS_DASHDOT:
+            return 0xFF18;
+        case PS_DASHDOTDOT:
+            return 0xFCCC;
+        default:
+            return 0xFFFF;
     }
 }
 
@@ -84,12 +114,18 @@ gfx::LineStyle PenStyle(const DeviceContext* dc, const PenImpl* pen, gfx::DrawOp
 
 const gfx::Pattern8& Hatch(int hatch) {
     switch (hatch) {
-        case HS_HORIZONTAL: return gfx::kHatchHorizontal;
-        case HS_VERTICAL: return gfx::kHatchVertical;
-        case HS_FDIAGONAL: return gfx::kHatchDiagonalDown;
-        case HS_BDIAGONAL: return gfx::kHatchDiagonalUp;
-        case HS_CROSS: return gfx::kHatchCross;
-        default: return gfx::kHatchDiagonalCross;
+        case HS_HORIZONTAL:
+            return gfx::kHatchHorizontal;
+        case HS_VERTICAL:
+            return gfx::kHatchVertical;
+        case HS_FDIAGONAL:
+            return gfx::kHatchDiagonalDown;
+        case HS_BDIAGONAL:
+            return gfx::kHatchDiagonalUp;
+        case HS_CROSS:
+            return gfx::kHatchCross;
+        default:
+            return gfx::kHatchDiagonalCross;
     }
 }
 
@@ -156,13 +192,13 @@ namespace {
 // nothing to draw there. Otherwise the raster core draws it (Painter).
 enum class Quick { Drawn, Painter };
 
-Quick QuickLine(const DeviceContext* dc, const ClipPart& part, gfx::Point a, gfx::Point b, gfx::DrawOp op,
-                gfx::Rgb c, const gfx::LineStyle& style) {
+Quick QuickLine(const DeviceContext* dc, const ClipPart& part, gfx::Point a, gfx::Point b,
+                gfx::DrawOp op, gfx::Rgb c, const gfx::LineStyle& style) {
     gfx::Bitmap* target = part.target;
     if (target->format() != gfx::PixelFormat::Rgb) return Quick::Painter;
     const gfx::Rect& pr = part.rect;
-    const gfx::Rect cr{std::max(pr.left, 0), std::max(pr.top, 0), std::min(pr.right, target->width()),
-                       std::min(pr.bottom, target->height())};
+    const gfx::Rect cr{std::max(pr.left, 0), std::max(pr.top, 0),
+                       std::min(pr.right, target->width()), std::min(pr.bottom, target->height())};
     const gfx::Point o{dc->origin.x + part.shift.x, dc->origin.y + part.shift.y};
     const int ax = a.x + o.x, ay = a.y + o.y;
     const int bx = b.x + o.x, by = b.y + o.y;
@@ -244,7 +280,8 @@ BOOL LineTo(HDC hdc, int x, int y) {
     auto line = [&](gfx::Painter& p) { p.Line(a, b, c, style); };
     if (style.thickness == 1 && (op == gfx::DrawOp::Copy || op == gfx::DrawOp::Invert)) {
         for (const ClipPart& part : Parts(dc))
-            if (QuickLine(dc, part, a, b, op, c, style) == Quick::Painter) PaintPart(dc, part, op, line);
+            if (QuickLine(dc, part, a, b, op, c, style) == Quick::Painter)
+                PaintPart(dc, part, op, line);
         return TRUE;
     }
     Paint(dc, op, line);

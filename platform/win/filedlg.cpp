@@ -1,8 +1,9 @@
 #include "platform/win/filedlg.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/win/controls/controls.h"
@@ -25,7 +26,7 @@ struct FileDialog {
     std::string folder;
     std::string pattern;
     std::vector<filedlg::Filter> filters;
-    DWORD index = 1;  // 1-based type chosen
+    DWORD index = 1;                   // 1-based type chosen
     std::vector<std::string> folders;  // names behind the folder list's lines
 };
 
@@ -53,7 +54,8 @@ void FillLists(HWND dlg, FileDialog& d) {
     d.folders = listing.folders;
     for (const std::string& f : listing.folders) {
         const std::string line = "[" + f + "]";
-        SendDlgItemMessage(dlg, kFolderList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+        SendDlgItemMessage(dlg, kFolderList, LB_ADDSTRING, 0,
+                           reinterpret_cast<LPARAM>(line.c_str()));
     }
     RECT r;
     GetClientRect(GetDlgItem(dlg, kFolderPath), &r);
@@ -71,7 +73,9 @@ void OpenFolder(HWND dlg, FileDialog& d, const std::string& folder) {
     FillLists(dlg, d);
 }
 
-std::string FieldText(HWND dlg) { return GetWindowTextString(GetDlgItem(dlg, kFileNameEdit)); }
+std::string FieldText(HWND dlg) {
+    return GetWindowTextString(GetDlgItem(dlg, kFileNameEdit));
+}
 
 // OK (or Enter): a folder of the list, or the name in the field.
 void Ok(HWND dlg, FileDialog& d) {
@@ -89,8 +93,8 @@ void Ok(HWND dlg, FileDialog& d) {
         filedlg::NameOf(typed).find('.') == std::string::npos &&
         !filedlg::IsFolder(filedlg::ResolvePath(d.folder, typed)))
         typed += std::string(".") + ofn.lpstrDefExt;
-    const filedlg::Decision dec =
-        filedlg::Decide(d.folder, typed, ofn.Flags, ofn.nMaxFile, ofn.lpstrFileTitle ? ofn.nMaxFileTitle : 0);
+    const filedlg::Decision dec = filedlg::Decide(d.folder, typed, ofn.Flags, ofn.nMaxFile,
+                                                  ofn.lpstrFileTitle ? ofn.nMaxFileTitle : 0);
     switch (dec.kind) {
         case filedlg::Decision::Nothing:
             return;
@@ -144,7 +148,8 @@ BOOL Handle(FileDialog& d, HWND dlg, UINT msg, WPARAM wParam) {
         for (const auto& f : d.filters)
             SendDlgItemMessage(dlg, kFileTypeList, LB_ADDSTRING, 0,
                                reinterpret_cast<LPARAM>(f.description.c_str()));
-        if (!d.filters.empty()) SendDlgItemMessage(dlg, kFileTypeList, LB_SETCURSEL, d.index - 1, 0);
+        if (!d.filters.empty())
+            SendDlgItemMessage(dlg, kFileTypeList, LB_SETCURSEL, d.index - 1, 0);
         FillLists(dlg, d);
         SetDlgItemText(dlg, kFileNameEdit, ofn.lpstrFile);
         FocusName(dlg);
@@ -165,9 +170,11 @@ BOOL Handle(FileDialog& d, HWND dlg, UINT msg, WPARAM wParam) {
             if (sel < 0) return TRUE;
             const LRESULT len = SendDlgItemMessage(dlg, kFileList, LB_GETTEXTLEN, sel, 0);
             std::string name(static_cast<size_t>(len) * 4 + 1, '\0');
-            SendDlgItemMessage(dlg, kFileList, LB_GETTEXT, sel, reinterpret_cast<LPARAM>(name.data()));
+            SendDlgItemMessage(dlg, kFileList, LB_GETTEXT, sel,
+                               reinterpret_cast<LPARAM>(name.data()));
             name.resize(name.find('\0'));
-            if (code == LBN_SELCHANGE || code == LBN_DBLCLK) SetDlgItemText(dlg, kFileNameEdit, name.c_str());
+            if (code == LBN_SELCHANGE || code == LBN_DBLCLK)
+                SetDlgItemText(dlg, kFileNameEdit, name.c_str());
             if (code == LBN_DBLCLK) Ok(dlg, d);
             return TRUE;
         }
@@ -175,7 +182,8 @@ BOOL Handle(FileDialog& d, HWND dlg, UINT msg, WPARAM wParam) {
             if (code == LBN_DBLCLK) {
                 const LRESULT sel = SendDlgItemMessage(dlg, kFolderList, LB_GETCURSEL, 0, 0);
                 if (sel >= 0 && sel < static_cast<LRESULT>(d.folders.size()))
-                    OpenFolder(dlg, d, filedlg::ResolvePath(d.folder, d.folders[static_cast<size_t>(sel)]));
+                    OpenFolder(dlg, d,
+                               filedlg::ResolvePath(d.folder, d.folders[static_cast<size_t>(sel)]));
             }
             return TRUE;
         case kFileTypeList:
@@ -218,17 +226,24 @@ BOOL Run(OPENFILENAME* ofn, bool save) {
     FileDialog d;
     d.ofn = ofn;
     d.save = save;
-    d.title = ofn->lpstrTitle && *ofn->lpstrTitle ? ofn->lpstrTitle : save ? "Сохранить как" : "Открыть";
+    d.title = ofn->lpstrTitle && *ofn->lpstrTitle ? ofn->lpstrTitle
+              : save                              ? "Сохранить как"
+                                                  : "Открыть";
     DialogHandler handler = [&d](HWND dlg, UINT msg, WPARAM wParam, LPARAM) {
         return Handle(d, dlg, msg, wParam);
     };
-    const int r = RunDialog(Layout(d.title), ofn->hwndOwner, handler, 0, {.pixels = true, .centred = true});
+    const int r =
+        RunDialog(Layout(d.title), ofn->hwndOwner, handler, 0, {.pixels = true, .centred = true});
     return r == 1 ? TRUE : FALSE;
 }
 
 }  // namespace
 
-BOOL GetOpenFileName(OPENFILENAME* ofn) { return Run(ofn, false); }
-BOOL GetSaveFileName(OPENFILENAME* ofn) { return Run(ofn, true); }
+BOOL GetOpenFileName(OPENFILENAME* ofn) {
+    return Run(ofn, false);
+}
+BOOL GetSaveFileName(OPENFILENAME* ofn) {
+    return Run(ofn, true);
+}
 
 }  // namespace win

@@ -39,11 +39,11 @@ struct OPENFILENAME {
     const char* lpstrFilter = nullptr;  // pairs of NUL-ended strings, then an empty one
     char* lpstrCustomFilter = nullptr;  // not used
     DWORD nMaxCustFilter = 0;
-    DWORD nFilterIndex = 0;              // 1-based; 0 or too large shows the first type
-    char* lpstrFile = nullptr;           // in: initial name; out: the chosen path
-    DWORD nMaxFile = 0;                  // bytes of lpstrFile
-    char* lpstrFileTitle = nullptr;      // out: the name without its folder (may be null)
-    DWORD nMaxFileTitle = 0;             // bytes of lpstrFileTitle
+    DWORD nFilterIndex = 0;                 // 1-based; 0 or too large shows the first type
+    char* lpstrFile = nullptr;              // in: initial name; out: the chosen path
+    DWORD nMaxFile = 0;                     // bytes of lpstrFile
+    char* lpstrFileTitle = nullptr;         // out: the name without its folder (may be null)
+    DWORD nMaxFileTitle = 0;                // bytes of lpstrFileTitle
     const char* lpstrInitialDir = nullptr;  // null: the current folder
     const char* lpstrTitle = nullptr;       // null: "Открыть" or "Сохранить как"
     DWORD Flags = 0;

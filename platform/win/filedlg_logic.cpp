@@ -1,9 +1,10 @@
 #include "platform/win/filedlg_logic.h"
 
-#include <algorithm>
-#include <cstring>
 #include <dirent.h>
 #include <sys/stat.h>
+
+#include <algorithm>
+#include <cstring>
 
 #include "platform/win/controls/utf8.h"
 
@@ -40,8 +41,8 @@ bool Match(std::u32string_view name, std::u32string_view pat) {
     // Iterative glob with one backtrack point for the last '*'.
     size_t n = 0, p = 0, star = std::u32string_view::npos, mark = 0;
     while (n < name.size()) {
-        if (p < pat.size() && (pat[p] == U'?' ||
-                               utf8::FoldCase(pat[p]) == utf8::FoldCase(name[n]))) {
+        if (p < pat.size() &&
+            (pat[p] == U'?' || utf8::FoldCase(pat[p]) == utf8::FoldCase(name[n]))) {
             ++n;
             ++p;
         } else if (p < pat.size() && pat[p] == U'*') {
@@ -78,7 +79,8 @@ bool MatchesPattern(std::string_view name, std::string_view patterns) {
     size_t start = 0;
     for (;;) {
         size_t end = patterns.find(';', start);
-        if (MatchOne(name, patterns.substr(start, end == std::string_view::npos ? end : end - start)))
+        if (MatchOne(name,
+                     patterns.substr(start, end == std::string_view::npos ? end : end - start)))
             return true;
         if (end == std::string_view::npos) return false;
         start = end + 1;
@@ -159,9 +161,10 @@ Decision Decide(const std::string& folder, std::string_view typed, DWORD flags, 
         size_t slash = typed.rfind('/');
         d.kind = Decision::ChangePattern;
         d.pattern = std::string(slash == std::string_view::npos ? typed : typed.substr(slash + 1));
-        d.folder = slash == std::string_view::npos
-                       ? folder
-                       : ResolvePath(folder, slash == 0 ? std::string_view("/") : typed.substr(0, slash));
+        d.folder =
+            slash == std::string_view::npos
+                ? folder
+                : ResolvePath(folder, slash == 0 ? std::string_view("/") : typed.substr(0, slash));
         if (!IsFolder(d.folder)) {
             d.kind = Decision::Refuse;
             d.message = std::string(typed) + "\nПуть не найден.\nПроверьте правильность пути.";

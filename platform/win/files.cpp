@@ -1,9 +1,10 @@
 #include "platform/win/files.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace win {
 
@@ -13,7 +14,9 @@ constexpr UINT kCountError = static_cast<UINT>(HFILE_ERROR);
 
 // A descriptor the C library could hand out is a valid handle; the standard
 // streams are never ours to close.
-bool IsFileHandle(HFILE file) { return file > 2; }
+bool IsFileHandle(HFILE file) {
+    return file > 2;
+}
 
 }  // namespace
 
@@ -21,9 +24,14 @@ HFILE _lopen(const char* path, int mode) {
     if (!path || !*path) return HFILE_ERROR;
     int flags = O_RDONLY;
     switch (mode & 0x3) {
-        case OF_WRITE: flags = O_WRONLY; break;
-        case OF_READWRITE: flags = O_RDWR; break;
-        default: break;
+        case OF_WRITE:
+            flags = O_WRONLY;
+            break;
+        case OF_READWRITE:
+            flags = O_RDWR;
+            break;
+        default:
+            break;
     }
     int fd;
     do fd = ::open(path, flags | O_CLOEXEC);
@@ -71,6 +79,8 @@ HFILE _lclose(HFILE file) {
     return ::close(file) == 0 ? 0 : HFILE_ERROR;
 }
 
-int lstrlen(const char* text) { return text ? static_cast<int>(std::strlen(text)) : 0; }
+int lstrlen(const char* text) {
+    return text ? static_cast<int>(std::strlen(text)) : 0;
+}
 
 }  // namespace win

@@ -42,9 +42,9 @@ struct FramePainter {
         const gfx::Point o = p.origin();
         gfx::Bitmap& b = p.target();
         for (const gfx::Rect& c : clip.rects()) {
-            const gfx::Rect part = gfx::Rect{x + o.x, top + o.y, x + o.x + 1, bottom + o.y}
-                                       .Intersect(c)
-                                       .Intersect(b.bounds());
+            const gfx::Rect part =
+                gfx::Rect{x + o.x, top + o.y, x + o.x + 1, bottom + o.y}.Intersect(c).Intersect(
+                    b.bounds());
             for (int y = part.top; y < part.bottom; ++y) b.row32(y)[part.left] = rgb;
         }
     }
@@ -76,10 +76,11 @@ void Rings(FramePainter& fp, int width, int height, const std::vector<gfx::Rgb>&
         for (int x = x0; x < x1; ++x) row[x + o.x] = ring[size_t(std::min({x, width - 1 - x, dy}))];
     };
     const int fy = std::min(f, (height + 1) / 2);  // rows of the top band
-    const gfx::Rect bands[4] = {{0, 0, width, fy},
-                                {0, std::max(fy, height - f), width, height},
-                                {0, fy, std::min(f, width), height - std::min(f, height - fy)},
-                                {std::max(f, width - f), fy, width, height - std::min(f, height - fy)}};
+    const gfx::Rect bands[4] = {
+        {0, 0, width, fy},
+        {0, std::max(fy, height - f), width, height},
+        {0, fy, std::min(f, width), height - std::min(f, height - fy)},
+        {std::max(f, width - f), fy, width, height - std::min(f, height - fy)}};
     for (const gfx::Rect& c : fp.clip.rects()) {
         const gfx::Rect part = c.Intersect(b.bounds()).Offset(-o.x, -o.y);
         for (const gfx::Rect& band : bands) {
@@ -190,7 +191,8 @@ void DrawFrame(FramePainter& fp, Window* w) {
         const int tw = face.TextWidth(w->text);
         const int tx = textArea.left + std::max(0, (textArea.Width() - tw) / 2);
         const int ty = band.top + (band.Height() - face.LineHeight()) / 2;
-        const gfx::Rgb ink = ToRgb(SysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+        const gfx::Rgb ink =
+            ToRgb(SysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
         const gfx::Point so = fp.p.origin();
         for (const gfx::Rect& r : fp.clip.rects()) {
             gfx::Rect c = r.Intersect(textArea.Offset(so.x, so.y));

@@ -30,11 +30,20 @@ GdiObject* Obj(HGDIOBJ object) {
 
 void DeleteGdi(GdiObject* o) {
     switch (o->gdiKind) {
-        case kGdiPen: delete static_cast<PenImpl*>(o); break;
-        case kGdiBrush: delete static_cast<BrushImpl*>(o); break;
-        case kGdiBitmap: delete static_cast<BitmapImpl*>(o); break;
-        case kGdiFont: delete static_cast<FontImpl*>(o); break;
-        default: break;
+        case kGdiPen:
+            delete static_cast<PenImpl*>(o);
+            break;
+        case kGdiBrush:
+            delete static_cast<BrushImpl*>(o);
+            break;
+        case kGdiBitmap:
+            delete static_cast<BitmapImpl*>(o);
+            break;
+        case kGdiFont:
+            delete static_cast<FontImpl*>(o);
+            break;
+        default:
+            break;
     }
 }
 
@@ -90,8 +99,10 @@ GdiObject* MakeStock(int index) {
         }
         case SYSTEM_FONT:
         case DEFAULT_GUI_FONT:
-        case ANSI_VAR_FONT: return make(new FontImpl);
-        default: return nullptr;
+        case ANSI_VAR_FONT:
+            return make(new FontImpl);
+        default:
+            return nullptr;
     }
 }
 
@@ -110,7 +121,8 @@ HGDIOBJ GetStockObject(int index) {
 
 BrushImpl* BrushFromHandle(HBRUSH brush) {
     const uintptr_t v = reinterpret_cast<uintptr_t>(brush);
-    if (v > 0 && v <= uintptr_t(kSysColorCount)) return static_cast<BrushImpl*>(GetSysColorBrush(int(v) - 1));
+    if (v > 0 && v <= uintptr_t(kSysColorCount))
+        return static_cast<BrushImpl*>(GetSysColorBrush(int(v) - 1));
     GdiObject* o = Obj(brush);
     return (o && o->gdiKind == kGdiBrush) ? static_cast<BrushImpl*>(o) : nullptr;
 }
@@ -202,7 +214,8 @@ int GetObject(HGDIOBJ object, int size, void* buffer) {
             lb.lbHatch = b->hatch;
             return put(lb);
         }
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
@@ -322,9 +335,8 @@ BOOL DeleteDC(HDC hdc) {
 
 HBITMAP LoadBitmap(HINSTANCE, const char* name) {
     if (!name) return nullptr;
-    std::string key = IS_INTRESOURCE(name)
-                          ? ResourceName(int(reinterpret_cast<uintptr_t>(name)))
-                          : std::string(name);
+    std::string key = IS_INTRESOURCE(name) ? ResourceName(int(reinterpret_cast<uintptr_t>(name)))
+                                           : std::string(name);
     const BitmapDef* def = FindBitmap(key);
     if (!def || def->width <= 0 || def->height <= 0) return nullptr;
     auto* b = new BitmapImpl;
@@ -375,12 +387,19 @@ namespace {
 gfx::DrawOp BlitOp(DWORD rop, bool* ok) {
     *ok = true;
     switch (rop) {
-        case SRCCOPY: return gfx::DrawOp::Copy;
-        case SRCPAINT: return gfx::DrawOp::Or;
-        case SRCAND: return gfx::DrawOp::And;
-        case SRCINVERT: return gfx::DrawOp::Xor;
-        case NOTSRCCOPY: return gfx::DrawOp::NotCopy;
-        default: *ok = false; return gfx::DrawOp::Copy;
+        case SRCCOPY:
+            return gfx::DrawOp::Copy;
+        case SRCPAINT:
+            return gfx::DrawOp::Or;
+        case SRCAND:
+            return gfx::DrawOp::And;
+        case SRCINVERT:
+            return gfx::DrawOp::Xor;
+        case NOTSRCCOPY:
+            return gfx::DrawOp::NotCopy;
+        default:
+            *ok = false;
+            return gfx::DrawOp::Copy;
     }
 }
 
@@ -395,15 +414,22 @@ BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop) {
     gfx::Rgb c = 0;
     gfx::DrawOp op = gfx::DrawOp::Copy;
     switch (rop) {
-        case BLACKNESS: c = gfx::kBlack; break;
-        case WHITENESS: c = gfx::kWhite; break;
-        case DSTINVERT: op = gfx::DrawOp::Invert; break;
+        case BLACKNESS:
+            c = gfx::kBlack;
+            break;
+        case WHITENESS:
+            c = gfx::kWhite;
+            break;
+        case DSTINVERT:
+            op = gfx::DrawOp::Invert;
+            break;
         case PATCOPY: {
             RECT rr{r.left, r.top, r.right, r.bottom};
             FillRect(hdc, &rr, dc->brush);
             return TRUE;
         }
-        default: return FALSE;
+        default:
+            return FALSE;
     }
     for (const ClipPart& part : Parts(dc)) {
         gfx::Painter p(*part.target);
@@ -415,8 +441,7 @@ BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop) {
     return TRUE;
 }
 
-BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int xSrc, int ySrc,
-            DWORD rop) {
+BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int xSrc, int ySrc, DWORD rop) {
     DeviceContext* d = DC(dst);
     if (!d) return FALSE;
     if (rop == BLACKNESS || rop == WHITENESS || rop == DSTINVERT || rop == PATCOPY)
@@ -507,9 +532,15 @@ int SetMapMode(HDC hdc, int mode) {
     if (!dc || mode != MM_TEXT) return 0;
     return MM_TEXT;
 }
-int GetMapMode(HDC hdc) { return DC(hdc) ? MM_TEXT : 0; }
-BOOL DPtoLP(HDC hdc, POINT* points, int count) { return (DC(hdc) && (points || count == 0)) ? TRUE : FALSE; }
-BOOL LPtoDP(HDC hdc, POINT* points, int count) { return (DC(hdc) && (points || count == 0)) ? TRUE : FALSE; }
+int GetMapMode(HDC hdc) {
+    return DC(hdc) ? MM_TEXT : 0;
+}
+BOOL DPtoLP(HDC hdc, POINT* points, int count) {
+    return (DC(hdc) && (points || count == 0)) ? TRUE : FALSE;
+}
+BOOL LPtoDP(HDC hdc, POINT* points, int count) {
+    return (DC(hdc) && (points || count == 0)) ? TRUE : FALSE;
+}
 
 namespace {
 int ClipResult(const DeviceContext* dc) {
@@ -548,15 +579,20 @@ BOOL SetRect(RECT* r, int left, int top, int right, int bottom) {
     *r = {left, top, right, bottom};
     return TRUE;
 }
-BOOL SetRectEmpty(RECT* r) { return SetRect(r, 0, 0, 0, 0); }
+BOOL SetRectEmpty(RECT* r) {
+    return SetRect(r, 0, 0, 0, 0);
+}
 BOOL CopyRect(RECT* dst, const RECT* src) {
     if (!dst || !src) return FALSE;
     *dst = *src;
     return TRUE;
 }
-BOOL IsRectEmpty(const RECT* r) { return (!r || r->right <= r->left || r->bottom <= r->top) ? TRUE : FALSE; }
+BOOL IsRectEmpty(const RECT* r) {
+    return (!r || r->right <= r->left || r->bottom <= r->top) ? TRUE : FALSE;
+}
 BOOL PtInRect(const RECT* r, POINT pt) {
-    return (r && pt.x >= r->left && pt.x < r->right && pt.y >= r->top && pt.y < r->bottom) ? TRUE : FALSE;
+    return (r && pt.x >= r->left && pt.x < r->right && pt.y >= r->top && pt.y < r->bottom) ? TRUE
+                                                                                           : FALSE;
 }
 BOOL OffsetRect(RECT* r, int dx, int dy) {
     if (!r) return FALSE;

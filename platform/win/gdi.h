@@ -15,8 +15,8 @@ namespace win {
 
 // Pen styles.
 constexpr int PS_SOLID = 0;
-constexpr int PS_DASH = 1;        // wider than 1 pixel: drawn solid
-constexpr int PS_DOT = 2;         // one pixel on, one off
+constexpr int PS_DASH = 1;  // wider than 1 pixel: drawn solid
+constexpr int PS_DOT = 2;   // one pixel on, one off
 constexpr int PS_DASHDOT = 3;
 constexpr int PS_DASHDOTDOT = 4;
 constexpr int PS_NULL = 5;
@@ -141,8 +141,7 @@ HDC CreateCompatibleDC(HDC hdc);  // holds a 1 x 1 monochrome bitmap until one i
 BOOL DeleteDC(HDC hdc);
 // Copies from src at (xSrc, ySrc) to dst at (x, y). From a monochrome bitmap,
 // white becomes dst's background colour and black its text colour.
-BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int xSrc, int ySrc,
-            DWORD rop);
+BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int xSrc, int ySrc, DWORD rop);
 BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop);
 
 // ---- State --------------------------------------------------------------------------

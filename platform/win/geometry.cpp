@@ -11,7 +11,9 @@ Window* W(HWND hwnd) {
     return L().live.count(hwnd) ? hwnd : nullptr;
 }
 
-bool HasCaption(const Window* w) { return (w->style & WS_CAPTION) == WS_CAPTION; }
+bool HasCaption(const Window* w) {
+    return (w->style & WS_CAPTION) == WS_CAPTION;
+}
 
 int FrameWidth(const Window* w) {
     if (w->style & WS_THICKFRAME) return 4;

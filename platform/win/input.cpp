@@ -14,36 +14,66 @@ UINT VirtualKey(host::Key k) {
     if (k >= Key::Num0 && k <= Key::Num9) return '0' + UINT(k) - UINT(Key::Num0);
     if (k >= Key::F1 && k <= Key::F12) return VK_F1 + UINT(k) - UINT(Key::F1);
     switch (k) {
-        case Key::Esc: return VK_ESCAPE;
-        case Key::Enter: return VK_RETURN;
-        case Key::Tab: return VK_TAB;
-        case Key::Backspace: return VK_BACK;
-        case Key::Space: return VK_SPACE;
-        case Key::Up: return VK_UP;
-        case Key::Down: return VK_DOWN;
-        case Key::Left: return VK_LEFT;
-        case Key::Right: return VK_RIGHT;
-        case Key::Home: return VK_HOME;
-        case Key::End: return VK_END;
-        case Key::PgUp: return VK_PRIOR;
-        case Key::PgDn: return VK_NEXT;
-        case Key::Ins: return VK_INSERT;
-        case Key::Del: return VK_DELETE;
-        case Key::Shift: return VK_SHIFT;
-        case Key::Ctrl: return VK_CONTROL;
-        case Key::Alt: return VK_MENU;
-        case Key::Minus: return VK_OEM_MINUS;
-        case Key::Equals: return VK_OEM_PLUS;
-        case Key::Comma: return VK_OEM_COMMA;
-        case Key::Period: return VK_OEM_PERIOD;
-        case Key::Slash: return VK_OEM_2;
-        case Key::Semicolon: return VK_OEM_1;
-        case Key::Quote: return VK_OEM_7;
-        case Key::LeftBracket: return VK_OEM_4;
-        case Key::RightBracket: return VK_OEM_6;
-        case Key::Backslash: return VK_OEM_5;
-        case Key::Backquote: return VK_OEM_3;
-        default: return 0;
+        case Key::Esc:
+            return VK_ESCAPE;
+        case Key::Enter:
+            return VK_RETURN;
+        case Key::Tab:
+            return VK_TAB;
+        case Key::Backspace:
+            return VK_BACK;
+        case Key::Space:
+            return VK_SPACE;
+        case Key::Up:
+            return VK_UP;
+        case Key::Down:
+            return VK_DOWN;
+        case Key::Left:
+            return VK_LEFT;
+        case Key::Right:
+            return VK_RIGHT;
+        case Key::Home:
+            return VK_HOME;
+        case Key::End:
+            return VK_END;
+        case Key::PgUp:
+            return VK_PRIOR;
+        case Key::PgDn:
+            return VK_NEXT;
+        case Key::Ins:
+            return VK_INSERT;
+        case Key::Del:
+            return VK_DELETE;
+        case Key::Shift:
+            return VK_SHIFT;
+        case Key::Ctrl:
+            return VK_CONTROL;
+        case Key::Alt:
+            return VK_MENU;
+        case Key::Minus:
+            return VK_OEM_MINUS;
+        case Key::Equals:
+            return VK_OEM_PLUS;
+        case Key::Comma:
+            return VK_OEM_COMMA;
+        case Key::Period:
+            return VK_OEM_PERIOD;
+        case Key::Slash:
+            return VK_OEM_2;
+        case Key::Semicolon:
+            return VK_OEM_1;
+        case Key::Quote:
+            return VK_OEM_7;
+        case Key::LeftBracket:
+            return VK_OEM_4;
+        case Key::RightBracket:
+            return VK_OEM_6;
+        case Key::Backslash:
+            return VK_OEM_5;
+        case Key::Backquote:
+            return VK_OEM_3;
+        default:
+            return 0;
     }
 }
 
@@ -65,10 +95,14 @@ LPARAM ClientPoint(Window* w, gfx::Point screen) {
 
 uint8_t ButtonBit(host::MouseButton b) {
     switch (b) {
-        case host::MouseButton::Left: return host::kButtonLeft;
-        case host::MouseButton::Right: return host::kButtonRight;
-        case host::MouseButton::Middle: return host::kButtonMiddle;
-        default: return 0;
+        case host::MouseButton::Left:
+            return host::kButtonLeft;
+        case host::MouseButton::Right:
+            return host::kButtonRight;
+        case host::MouseButton::Middle:
+            return host::kButtonMiddle;
+        default:
+            return 0;
     }
 }
 
@@ -127,8 +161,7 @@ void DragTo(gfx::Point p) {
     if (left) r.left = r.right - limit(r.Width() - dx, mm.ptMinTrackSize.x, mm.ptMaxTrackSize.x);
     if (right) r.right = r.left + limit(r.Width() + dx, mm.ptMinTrackSize.x, mm.ptMaxTrackSize.x);
     if (top) r.top = r.bottom - limit(r.Height() - dy, mm.ptMinTrackSize.y, mm.ptMaxTrackSize.y);
-    if (bottom)
-        r.bottom = r.top + limit(r.Height() + dy, mm.ptMinTrackSize.y, mm.ptMaxTrackSize.y);
+    if (bottom) r.bottom = r.top + limit(r.Height() + dy, mm.ptMinTrackSize.y, mm.ptMaxTrackSize.y);
     SetWindowRect(w, r, true);
 }
 
@@ -186,8 +219,10 @@ void MouseMove(const host::Event& e) {
     Layer& l = L();
     const gfx::Point p{e.x, e.y};
     if (l.drag != Layer::Drag::None) {
-        if (e.buttons & host::kButtonLeft) DragTo(p);
-        else l.drag = Layer::Drag::None;
+        if (e.buttons & host::kButtonLeft)
+            DragTo(p);
+        else
+            l.drag = Layer::Drag::None;
         return;
     }
     if (Window* c = W(l.capture)) {
@@ -271,8 +306,12 @@ void TranslateEvent(const host::Event& e) {
         e.type != host::EventType::Close && e.type != host::EventType::None)
         l.mods = e.mods;
     switch (e.type) {
-        case host::EventType::KeyDown: KeyDown(e); break;
-        case host::EventType::KeyUp: KeyUp(e); break;
+        case host::EventType::KeyDown:
+            KeyDown(e);
+            break;
+        case host::EventType::KeyUp:
+            KeyUp(e);
+            break;
         case host::EventType::MouseDown:
             l.mouse = {e.x, e.y};
             l.buttons |= ButtonBit(e.button);
@@ -289,16 +328,21 @@ void TranslateEvent(const host::Event& e) {
             l.buttons = e.buttons;
             MouseMove(e);
             break;
-        case host::EventType::Resize: ScreenResized(); break;
+        case host::EventType::Resize:
+            ScreenResized();
+            break;
         case host::EventType::Close:
-            if (Window* m = MainWindow()) PostInternal(m, WM_CLOSE, 0, 0);
-            else PostQuitMessage(0);
+            if (Window* m = MainWindow())
+                PostInternal(m, WM_CLOSE, 0, 0);
+            else
+                PostQuitMessage(0);
             break;
         case host::EventType::Script:
             l.scripts.push_back(e.script);
             PostInternal(nullptr, kScriptMessage, 0, 0);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -307,13 +351,26 @@ int16_t GetKeyState(int vk) {
     Layer& l = L();
     bool down = false;
     switch (vk) {
-        case VK_SHIFT: down = l.mods & host::kModShift; break;
-        case VK_CONTROL: down = l.mods & host::kModCtrl; break;
-        case VK_MENU: down = l.mods & host::kModAlt; break;
-        case VK_LBUTTON: down = l.buttons & host::kButtonLeft; break;
-        case VK_RBUTTON: down = l.buttons & host::kButtonRight; break;
-        case VK_MBUTTON: down = l.buttons & host::kButtonMiddle; break;
-        default: break;
+        case VK_SHIFT:
+            down = l.mods & host::kModShift;
+            break;
+        case VK_CONTROL:
+            down = l.mods & host::kModCtrl;
+            break;
+        case VK_MENU:
+            down = l.mods & host::kModAlt;
+            break;
+        case VK_LBUTTON:
+            down = l.buttons & host::kButtonLeft;
+            break;
+        case VK_RBUTTON:
+            down = l.buttons & host::kButtonRight;
+            break;
+        case VK_MBUTTON:
+            down = l.buttons & host::kButtonMiddle;
+            break;
+        default:
+            break;
     }
     return down ? int16_t(0x8000) : int16_t(0);
 }

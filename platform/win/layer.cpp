@@ -66,7 +66,9 @@ bool StartLayer(const LayerOptions& options, std::string* error) {
     return OpenScreen(options, error);
 }
 
-bool LayerStarted() { return HaveLayer() && L().screen != nullptr; }
+bool LayerStarted() {
+    return HaveLayer() && L().screen != nullptr;
+}
 
 void StopLayer() {
     if (!HaveLayer()) return;
@@ -98,9 +100,13 @@ const gfx::Face& Face() {
     return *l.face;
 }
 
-const gfx::Face& SystemFace() { return Face(); }
+const gfx::Face& SystemFace() {
+    return Face();
+}
 
-host::Screen* LayerScreen() { return HaveLayer() ? L().screen.get() : nullptr; }
+host::Screen* LayerScreen() {
+    return HaveLayer() ? L().screen.get() : nullptr;
+}
 
 void AddClassRegistrar(void (*registrar)()) {
     Layer& l = L();
@@ -118,7 +124,9 @@ void RunRegistrars() {
     for (auto r : l.registrars) r();
 }
 
-void SetMenuBarHooks(MenuBarHooks hooks) { L().menuHooks = std::move(hooks); }
+void SetMenuBarHooks(MenuBarHooks hooks) {
+    L().menuHooks = std::move(hooks);
+}
 void SetScriptCommandHandler(ScriptCommandHandler handler) {
     L().scriptHandler = std::move(handler);
 }
@@ -237,8 +245,8 @@ std::vector<ClipPart> ScreenParts(Window* top, const Region& clip) {
 
 const std::vector<ClipPart>& MakeParts(DeviceContext* dc) {
     Layer& l = L();
-    Window* top = dc->kind == DeviceContext::Kind::Window && W(dc->window) ? TopLevel(dc->window)
-                                                                          : nullptr;
+    Window* top =
+        dc->kind == DeviceContext::Kind::Window && W(dc->window) ? TopLevel(dc->window) : nullptr;
     if (top && top->store.get() == dc->target) {
         dc->parts = ScreenParts(top, dc->clip);
     } else {
@@ -313,7 +321,9 @@ bool WriteScreenshot(const std::string& path, std::string* error) {
     return gfx::WritePng(SettleScreen(), path, error);
 }
 
-void InjectEvent(const host::Event& event) { L().injected.push_back(event); }
+void InjectEvent(const host::Event& event) {
+    L().injected.push_back(event);
+}
 
 std::string GetClipboardText() {
     EnsureScreen();
@@ -324,8 +334,12 @@ void SetClipboardText(const std::string& text) {
     L().screen->SetClipboard(text);
 }
 
-int LiveGdiObjects() { return HaveLayer() ? int(L().objects.size()) : 0; }
-int LiveDCs() { return HaveLayer() ? int(L().dcs.size()) : 0; }
+int LiveGdiObjects() {
+    return HaveLayer() ? int(L().objects.size()) : 0;
+}
+int LiveDCs() {
+    return HaveLayer() ? int(L().dcs.size()) : 0;
+}
 
 const gfx::Bitmap* WindowStore(HWND hwnd) {
     Window* w = W(hwnd);
@@ -365,40 +379,57 @@ COLORREF SysColor(int index) {
     return colors[index];
 }
 
-COLORREF GetSysColor(int index) { return SysColor(index); }
+COLORREF GetSysColor(int index) {
+    return SysColor(index);
+}
 
-gfx::Rgb ToRgb(COLORREF c) { return gfx::MakeRgb(GetRValue(c), GetGValue(c), GetBValue(c)); }
+gfx::Rgb ToRgb(COLORREF c) {
+    return gfx::MakeRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+}
 
 int GetSystemMetrics(int index) {
     const gfx::Bitmap* screen = LayerStarted() ? &L().screen->bitmap() : nullptr;
     switch (index) {
         case SM_CXSCREEN:
-        case SM_CXFULLSCREEN: return screen ? screen->width() : 1024;
+        case SM_CXFULLSCREEN:
+            return screen ? screen->width() : 1024;
         case SM_CYSCREEN:
-        case SM_CYFULLSCREEN: return screen ? screen->height() : 768;
+        case SM_CYFULLSCREEN:
+            return screen ? screen->height() : 768;
         case SM_CXVSCROLL:
         case SM_CYHSCROLL:
         case SM_CYVSCROLL:
         case SM_CXHSCROLL:
         case SM_CYVTHUMB:
-        case SM_CXHTHUMB: return 20;
-        case SM_CYCAPTION: return 20;
+        case SM_CXHTHUMB:
+            return 20;
+        case SM_CYCAPTION:
+            return 20;
         case SM_CXBORDER:
-        case SM_CYBORDER: return 1;
+        case SM_CYBORDER:
+            return 1;
         case SM_CXDLGFRAME:
         case SM_CYDLGFRAME:
         case SM_CXFRAME:
-        case SM_CYFRAME: return 4;
+        case SM_CYFRAME:
+            return 4;
         case SM_CXICON:
-        case SM_CYICON: return 32;
-        case SM_CYMENU: return 20;
-        case SM_CXMIN: return 100;
-        case SM_CYMIN: return 28;
+        case SM_CYICON:
+            return 32;
+        case SM_CYMENU:
+            return 20;
+        case SM_CXMIN:
+            return 100;
+        case SM_CYMIN:
+            return 28;
         case SM_CXSIZE:
-        case SM_CYSIZE: return 19;
+        case SM_CYSIZE:
+            return 19;
         case SM_CXDOUBLECLK:
-        case SM_CYDOUBLECLK: return 4;
-        default: return 0;
+        case SM_CYDOUBLECLK:
+            return 4;
+        default:
+            return 0;
     }
 }
 
@@ -425,7 +456,9 @@ HCURSOR LoadCursor(HINSTANCE, const char* name) {
     if (name == IDC_WAIT) return &wait;
     return &arrow;
 }
-HCURSOR SetCursor(HCURSOR cursor) { return cursor; }
+HCURSOR SetCursor(HCURSOR cursor) {
+    return cursor;
+}
 void MessageBeep(UINT) {}
 
 int LoadString(HINSTANCE, UINT id, char* buffer, int maxChars) {

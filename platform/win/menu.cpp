@@ -10,8 +10,8 @@ namespace win {
 namespace {
 
 // Virtual keys the selection reads.
-constexpr UINT kVkReturn = 0x0D, kVkEscape = 0x1B, kVkLeft = 0x25, kVkUp = 0x26,
-               kVkRight = 0x27, kVkDown = 0x28;
+constexpr UINT kVkReturn = 0x0D, kVkEscape = 0x1B, kVkLeft = 0x25, kVkUp = 0x26, kVkRight = 0x27,
+               kVkDown = 0x28;
 
 std::set<const Menu*>& LiveMenus() {
     static std::set<const Menu*> live;
@@ -50,8 +50,7 @@ void Forget(const Menu& menu) {
 
 MenuItem* FindItem(HMENU menu, UINT id, UINT flags) {
     if (!IsMenu(menu)) return nullptr;
-    if (flags & MF_BYPOSITION)
-        return id < menu->items.size() ? &menu->items[id] : nullptr;
+    if (flags & MF_BYPOSITION) return id < menu->items.size() ? &menu->items[id] : nullptr;
     return FindMenuCommand(menu, id);
 }
 
@@ -68,13 +67,16 @@ HMENU CreateMenuFrom(const MenuDef& def) {
 
 HMENU LoadMenu(HINSTANCE, const char* name) {
     if (!name) return nullptr;
-    const MenuDef* def = IS_INTRESOURCE(name)
-                             ? FindMenu(ResourceName(static_cast<int>(reinterpret_cast<uintptr_t>(name))))
-                             : FindMenu(name);
+    const MenuDef* def =
+        IS_INTRESOURCE(name)
+            ? FindMenu(ResourceName(static_cast<int>(reinterpret_cast<uintptr_t>(name))))
+            : FindMenu(name);
     return def ? CreateMenuFrom(*def) : nullptr;
 }
 
-bool IsMenu(HMENU menu) { return menu && LiveMenus().count(menu); }
+bool IsMenu(HMENU menu) {
+    return menu && LiveMenus().count(menu);
+}
 
 BOOL DestroyMenu(HMENU menu) {
     auto root = Roots().find(menu);
@@ -286,7 +288,8 @@ MenuSelection::Outcome MenuSelection::Key(UINT vk, char32_t ch) {
             if (depth == 1) {
                 Drop();
             } else {
-                deepest.selected = Step(deepest.menu, deepest.selected < 0 ? 0 : deepest.selected, -1);
+                deepest.selected =
+                    Step(deepest.menu, deepest.selected < 0 ? 0 : deepest.selected, -1);
             }
             return {};
         case kVkReturn:

@@ -68,7 +68,7 @@ bool FindMenuPath(HMENU bar, const std::vector<std::string>& path, std::vector<i
 // its selected item (-1: none). The window part of the layer draws it and
 // feeds it keys and clicks.
 class MenuSelection {
-public:
+  public:
     explicit MenuSelection(HMENU bar) : bar_(bar) {}
 
     struct Level {
@@ -101,7 +101,7 @@ public:
     // Chooses the selected item of the deepest level (Enter, a click).
     Outcome Choose();
 
-private:
+  private:
     Menu* SubmenuOf(const Level& level) const;
     int Step(const Menu* menu, int from, int dir) const;
     void SelectBar(int pos, bool drop);

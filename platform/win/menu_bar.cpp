@@ -12,22 +12,26 @@ namespace win {
 namespace {
 
 constexpr const char* kPopupClass = "LQMenuPopup";
-constexpr int kBarPad = 8;       // pixels left and right of a bar item's text
+constexpr int kBarPad = 8;  // pixels left and right of a bar item's text
 constexpr int kPopupBorder = 1;
 constexpr int kPopupPadY = 2;
-constexpr int kCheckRoom = 20;   // left of an item's text: the check mark
-constexpr int kArrowRoom = 20;   // right of it: the arrow of a submenu
+constexpr int kCheckRoom = 20;  // left of an item's text: the check mark
+constexpr int kArrowRoom = 20;  // right of it: the arrow of a submenu
 constexpr int kSeparatorH = 8;
 
-int ItemHeight() { return controls::LineHeight() + 4; }
+int ItemHeight() {
+    return controls::LineHeight() + 4;
+}
 
-const gfx::Face& MenuFont() { return SystemFace(); }
+const gfx::Face& MenuFont() {
+    return SystemFace();
+}
 
 struct Tracking {
     HWND window = nullptr;
     HMENU menu = nullptr;
     MenuSelection selection{nullptr};
-    std::vector<HWND> popups;         // popups[k] shows level k + 1
+    std::vector<HWND> popups;        // popups[k] shows level k + 1
     std::vector<const Menu*> shown;  // the menu each popup shows
     bool done = false;
     UINT command = 0;
@@ -134,7 +138,8 @@ void PaintPopup(HWND hwnd, HDC dc) {
         DrawText(dc, label.c_str(), -1, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
         if (tab != std::string::npos) {
             const std::string keys = item.text.substr(tab + 1);
-            DrawText(dc, keys.c_str(), -1, &text, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+            DrawText(dc, keys.c_str(), -1, &text,
+                     DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         }
         if (item.state & MF_CHECKED) DrawCheck(dc, r.left + 6, (r.top + r.bottom) / 2 - 4, ink);
         if (item.submenu) {
@@ -228,10 +233,12 @@ bool Filter(Tracking& t, MSG& m) {
             const POINT pt = ScreenPointOf(m);
             int item = -1;
             if (size_t level = LevelAt(t, pt, &item)) {
-                if (item >= 0 && t.selection.Levels()[level].selected != item) t.selection.Hover(level, item);
+                if (item >= 0 && t.selection.Levels()[level].selected != item)
+                    t.selection.Hover(level, item);
             } else if (t.selection.Dropped()) {
                 const int bar = BarItemAt(t.window, t.menu, pt);
-                if (bar >= 0 && bar != t.selection.Levels()[0].selected) t.selection.OpenBarItem(bar);
+                if (bar >= 0 && bar != t.selection.Levels()[0].selected)
+                    t.selection.OpenBarItem(bar);
             }
             break;
         }
@@ -268,7 +275,8 @@ bool Filter(Tracking& t, MSG& m) {
             if (size_t level = LevelAt(t, pt, &item)) {
                 if (item >= 0) {
                     t.selection.Hover(level, item);
-                    if (!t.selection.Levels()[level].menu->items[item].submenu) out = t.selection.Choose();
+                    if (!t.selection.Levels()[level].menu->items[item].submenu)
+                        out = t.selection.Choose();
                 }
                 break;
             }
@@ -339,7 +347,8 @@ void PaintBar(HWND window, HMENU menu, HDC dc, const RECT& bar) {
     FillRect(dc, &line, controls::SysBrush(COLOR_WINDOWFRAME));
     if (!IsMenu(menu)) return;
     const Tracking* t = Current();
-    const int selected = t && t->window == window && t->selection.Active() ? t->selection.Levels()[0].selected : -1;
+    const int selected =
+        t && t->window == window && t->selection.Active() ? t->selection.Levels()[0].selected : -1;
     SetBkMode(dc, TRANSPARENT);
     const std::vector<RECT> items = LayoutMenuBar(menu, bar.right - bar.left);
     for (size_t i = 0; i < items.size(); ++i) {
@@ -440,10 +449,12 @@ std::vector<RECT> MenuPopupRects(HWND window, HMENU menu, const std::vector<int>
         RECT r;
         if (k == 0) {
             const RECT item = MenuBarItemRect(window, menu, pos);
-            r = {item.left, item.bottom, item.left + PopupWidth(sub), item.bottom + PopupHeight(sub)};
+            r = {item.left, item.bottom, item.left + PopupWidth(sub),
+                 item.bottom + PopupHeight(sub)};
         } else {
             const RECT item = MenuPopupItemRect(current, anchor, pos);
-            r = {anchor.right - 2, item.top - kPopupBorder - kPopupPadY, anchor.right - 2 + PopupWidth(sub),
+            r = {anchor.right - 2, item.top - kPopupBorder - kPopupPadY,
+                 anchor.right - 2 + PopupWidth(sub),
                  item.top - kPopupBorder - kPopupPadY + PopupHeight(sub)};
         }
         r = KeepOnScreen(r);
@@ -454,7 +465,9 @@ std::vector<RECT> MenuPopupRects(HWND window, HMENU menu, const std::vector<int>
     return out;
 }
 
-bool MenuTracking() { return Current() != nullptr; }
+bool MenuTracking() {
+    return Current() != nullptr;
+}
 
 void InstallMenuBar() {
     MenuBarHooks hooks;

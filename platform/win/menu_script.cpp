@@ -26,7 +26,9 @@ void Click(POINT pt) {
     InjectEvent(up);
 }
 
-POINT Centre(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+POINT Centre(const RECT& r) {
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
 
 HWND TopLevelTitled(const std::string& title) {
     HWND any = GetActiveWindow();

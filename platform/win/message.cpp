@@ -164,8 +164,10 @@ BOOL TranslateMessage(const MSG* msg) {
     if (chars.empty()) {
         if (msg->message == WM_SYSKEYDOWN) {
             if (!alt) return FALSE;
-            if (vk >= 'A' && vk <= 'Z') chars.push_back(char32_t(vk - 'A' + 'a'));
-            else if (vk >= '0' && vk <= '9') chars.push_back(char32_t(vk));
+            if (vk >= 'A' && vk <= 'Z')
+                chars.push_back(char32_t(vk - 'A' + 'a'));
+            else if (vk >= '0' && vk <= '9')
+                chars.push_back(char32_t(vk));
             charMsg = WM_SYSCHAR;
         } else if (vk == VK_RETURN) {
             chars.push_back(U'\r');
@@ -196,9 +198,11 @@ LRESULT DispatchMessage(const MSG* msg) {
         if (msg->message == kScriptMessage && !l.scripts.empty()) {
             host::ScriptCommand cmd = l.scripts.front();
             l.scripts.pop_front();
-            if (l.scriptHandler) l.scriptHandler(cmd);
-            else std::fprintf(stderr, "script line %d: no menus and controls to carry it out\n",
-                              cmd.line);
+            if (l.scriptHandler)
+                l.scriptHandler(cmd);
+            else
+                std::fprintf(stderr, "script line %d: no menus and controls to carry it out\n",
+                             cmd.line);
         }
         return 0;
     }
@@ -241,8 +245,10 @@ bool RunModalLoop(HWND modal, const bool& done, const MessageFilter& filter) {
     }
     for (Window* t : disabled) EnableWindow(t, FALSE);
     if (W(m)) {
-        if (!m->visible) ShowWindow(m, SW_SHOW);
-        else SetActiveWindow(m);
+        if (!m->visible)
+            ShowWindow(m, SW_SHOW);
+        else
+            SetActiveWindow(m);
     }
     ++l.modalDepth;
     bool quit = false;
@@ -263,6 +269,8 @@ bool RunModalLoop(HWND modal, const bool& done, const MessageFilter& filter) {
     return !quit;
 }
 
-int ModalDepth() { return HaveLayer() ? L().modalDepth : 0; }
+int ModalDepth() {
+    return HaveLayer() ? L().modalDepth : 0;
+}
 
 }  // namespace win

@@ -11,16 +11,16 @@ namespace win {
 
 // ---- Messages ---------------------------------------------------------------
 constexpr UINT WM_NULL = 0x0000;
-constexpr UINT WM_CREATE = 0x0001;   // lParam: CREATESTRUCT*; -1 refuses the window
+constexpr UINT WM_CREATE = 0x0001;  // lParam: CREATESTRUCT*; -1 refuses the window
 constexpr UINT WM_DESTROY = 0x0002;
-constexpr UINT WM_MOVE = 0x0003;     // lParam: client origin in the parent (or on the screen)
-constexpr UINT WM_SIZE = 0x0005;     // wParam: SIZE_xxx; lParam: MAKELPARAM(client width, height)
-constexpr UINT WM_ACTIVATE = 0x0006; // wParam: WA_xxx; lParam: the other window
-constexpr UINT WM_SETFOCUS = 0x0007; // wParam: the window that lost the focus
-constexpr UINT WM_KILLFOCUS = 0x0008;// wParam: the window that takes the focus
-constexpr UINT WM_ENABLE = 0x000A;   // wParam: TRUE when enabled
-constexpr UINT WM_SETTEXT = 0x000C;  // lParam: const char* (UTF-8)
-constexpr UINT WM_GETTEXT = 0x000D;  // wParam: buffer size in characters; lParam: char*
+constexpr UINT WM_MOVE = 0x0003;       // lParam: client origin in the parent (or on the screen)
+constexpr UINT WM_SIZE = 0x0005;       // wParam: SIZE_xxx; lParam: MAKELPARAM(client width, height)
+constexpr UINT WM_ACTIVATE = 0x0006;   // wParam: WA_xxx; lParam: the other window
+constexpr UINT WM_SETFOCUS = 0x0007;   // wParam: the window that lost the focus
+constexpr UINT WM_KILLFOCUS = 0x0008;  // wParam: the window that takes the focus
+constexpr UINT WM_ENABLE = 0x000A;     // wParam: TRUE when enabled
+constexpr UINT WM_SETTEXT = 0x000C;    // lParam: const char* (UTF-8)
+constexpr UINT WM_GETTEXT = 0x000D;    // wParam: buffer size in characters; lParam: char*
 constexpr UINT WM_GETTEXTLENGTH = 0x000E;  // result: length in characters
 constexpr UINT WM_PAINT = 0x000F;
 constexpr UINT WM_CLOSE = 0x0010;
@@ -29,12 +29,12 @@ constexpr UINT WM_ERASEBKGND = 0x0014;  // wParam: HDC; nonzero result: erased
 constexpr UINT WM_SHOWWINDOW = 0x0018;  // wParam: TRUE when shown
 constexpr UINT WM_CANCELMODE = 0x001F;
 constexpr UINT WM_GETMINMAXINFO = 0x0024;  // lParam: MINMAXINFO*
-constexpr UINT WM_SETFONT = 0x0030;     // wParam: HFONT; lParam: redraw
+constexpr UINT WM_SETFONT = 0x0030;        // wParam: HFONT; lParam: redraw
 constexpr UINT WM_GETFONT = 0x0031;
 constexpr UINT WM_WINDOWPOSCHANGED = 0x0047;
 constexpr UINT WM_NCCREATE = 0x0081;
 constexpr UINT WM_NCDESTROY = 0x0082;
-constexpr UINT WM_NCHITTEST = 0x0084;   // lParam: screen point; result: HTxxx
+constexpr UINT WM_NCHITTEST = 0x0084;  // lParam: screen point; result: HTxxx
 constexpr UINT WM_NCPAINT = 0x0085;
 constexpr UINT WM_NCACTIVATE = 0x0086;  // wParam: TRUE for the active look
 constexpr UINT WM_GETDLGCODE = 0x0087;
@@ -43,14 +43,15 @@ constexpr UINT WM_NCLBUTTONDOWN = 0x00A1;  // wParam: HTxxx; lParam: screen poin
 constexpr UINT WM_NCLBUTTONUP = 0x00A2;
 constexpr UINT WM_NCLBUTTONDBLCLK = 0x00A3;
 constexpr UINT WM_NCRBUTTONDOWN = 0x00A4;
-constexpr UINT WM_KEYDOWN = 0x0100;     // wParam: VK_xxx; lParam: repeat count, bit 29 with Alt
+constexpr UINT WM_KEYDOWN = 0x0100;  // wParam: VK_xxx; lParam: repeat count, bit 29 with Alt
 constexpr UINT WM_KEYUP = 0x0101;
 constexpr UINT WM_CHAR = 0x0102;        // wParam: the character (a Unicode code point)
 constexpr UINT WM_SYSKEYDOWN = 0x0104;  // keys with Alt, and F10
 constexpr UINT WM_SYSKEYUP = 0x0105;
 constexpr UINT WM_SYSCHAR = 0x0106;
 constexpr UINT WM_INITDIALOG = 0x0110;
-constexpr UINT WM_COMMAND = 0x0111;     // LOWORD(wParam): id; HIWORD(wParam): notification; lParam: control
+constexpr UINT WM_COMMAND =
+    0x0111;  // LOWORD(wParam): id; HIWORD(wParam): notification; lParam: control
 constexpr UINT WM_SYSCOMMAND = 0x0112;  // wParam: SC_xxx
 constexpr UINT WM_HSCROLL = 0x0114;     // as WM_VSCROLL
 constexpr UINT WM_VSCROLL = 0x0115;     // wParam: SB_xxx code; LOWORD(lParam): the position
@@ -61,7 +62,8 @@ constexpr UINT WM_MENUSELECT = 0x011F;
 constexpr UINT WM_ENTERIDLE = 0x0121;
 constexpr UINT WM_CTLCOLOR = 0x0019;
 constexpr UINT WM_MOUSEFIRST = 0x0200;
-constexpr UINT WM_MOUSEMOVE = 0x0200;   // wParam: MK_xxx; lParam: MAKELPARAM(x, y), client coordinates
+constexpr UINT WM_MOUSEMOVE =
+    0x0200;  // wParam: MK_xxx; lParam: MAKELPARAM(x, y), client coordinates
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;
 constexpr UINT WM_LBUTTONDBLCLK = 0x0203;  // only for classes with CS_DBLCLKS
@@ -99,8 +101,9 @@ constexpr DWORD WS_POPUPWINDOW = WS_POPUP | WS_BORDER | WS_SYSMENU;
 
 // Extended styles (CreateWindowEx).
 constexpr DWORD WS_EX_DLGMODALFRAME = 0x00000001;
-constexpr DWORD WS_EX_TOPMOST = 0x00000008;     // above every window without it (menus)
-constexpr DWORD WS_EX_NOACTIVATE = 0x08000000;  // never activated: showing or clicking it keeps the active window
+constexpr DWORD WS_EX_TOPMOST = 0x00000008;  // above every window without it (menus)
+constexpr DWORD WS_EX_NOACTIVATE =
+    0x08000000;  // never activated: showing or clicking it keeps the active window
 
 // Class styles.
 constexpr UINT CS_VREDRAW = 0x0001;
@@ -203,7 +206,7 @@ constexpr UINT GW_HWNDLAST = 1;
 constexpr UINT GW_HWNDNEXT = 2;  // next sibling in creation order
 constexpr UINT GW_HWNDPREV = 3;
 constexpr UINT GW_OWNER = 4;
-constexpr UINT GW_CHILD = 5;     // first child in creation order
+constexpr UINT GW_CHILD = 5;  // first child in creation order
 
 // SetWindowPos.
 inline const HWND HWND_TOP = nullptr;
@@ -261,24 +264,24 @@ constexpr UINT VK_F9 = 0x78;
 constexpr UINT VK_F10 = 0x79;
 constexpr UINT VK_F11 = 0x7A;
 constexpr UINT VK_F12 = 0x7B;
-constexpr UINT VK_OEM_1 = 0xBA;       // ;
-constexpr UINT VK_OEM_PLUS = 0xBB;    // =
+constexpr UINT VK_OEM_1 = 0xBA;     // ;
+constexpr UINT VK_OEM_PLUS = 0xBB;  // =
 constexpr UINT VK_OEM_COMMA = 0xBC;
 constexpr UINT VK_OEM_MINUS = 0xBD;
 constexpr UINT VK_OEM_PERIOD = 0xBE;
-constexpr UINT VK_OEM_2 = 0xBF;       // /
-constexpr UINT VK_OEM_3 = 0xC0;       // `
-constexpr UINT VK_OEM_4 = 0xDB;       // [
-constexpr UINT VK_OEM_5 = 0xDC;       // backslash
-constexpr UINT VK_OEM_6 = 0xDD;       // ]
-constexpr UINT VK_OEM_7 = 0xDE;       // '
+constexpr UINT VK_OEM_2 = 0xBF;  // /
+constexpr UINT VK_OEM_3 = 0xC0;  // `
+constexpr UINT VK_OEM_4 = 0xDB;  // [
+constexpr UINT VK_OEM_5 = 0xDC;  // backslash
+constexpr UINT VK_OEM_6 = 0xDD;  // ]
+constexpr UINT VK_OEM_7 = 0xDE;  // '
 
 // ---- System metrics -----------------------------------------------------------
 constexpr int SM_CXSCREEN = 0;
 constexpr int SM_CYSCREEN = 1;
-constexpr int SM_CXVSCROLL = 2;   // width of a vertical scroll bar
+constexpr int SM_CXVSCROLL = 2;  // width of a vertical scroll bar
 constexpr int SM_CYHSCROLL = 3;
-constexpr int SM_CYCAPTION = 4;   // caption height, its bottom line included
+constexpr int SM_CYCAPTION = 4;  // caption height, its bottom line included
 constexpr int SM_CXBORDER = 5;
 constexpr int SM_CYBORDER = 6;
 constexpr int SM_CXDLGFRAME = 7;
@@ -287,16 +290,16 @@ constexpr int SM_CYVTHUMB = 9;
 constexpr int SM_CXHTHUMB = 10;
 constexpr int SM_CXICON = 11;
 constexpr int SM_CYICON = 12;
-constexpr int SM_CYMENU = 15;     // height of one row of a menu bar
+constexpr int SM_CYMENU = 15;  // height of one row of a menu bar
 constexpr int SM_CXFULLSCREEN = 16;
 constexpr int SM_CYFULLSCREEN = 17;
 constexpr int SM_CYVSCROLL = 20;  // height of the arrow of a vertical scroll bar
 constexpr int SM_CXHSCROLL = 21;
 constexpr int SM_CXMIN = 28;
 constexpr int SM_CYMIN = 29;
-constexpr int SM_CXSIZE = 30;     // width of a caption box
+constexpr int SM_CXSIZE = 30;  // width of a caption box
 constexpr int SM_CYSIZE = 31;
-constexpr int SM_CXFRAME = 32;    // width of a sizing frame
+constexpr int SM_CXFRAME = 32;  // width of a sizing frame
 constexpr int SM_CYFRAME = 33;
 constexpr int SM_CXDOUBLECLK = 36;
 constexpr int SM_CYDOUBLECLK = 37;

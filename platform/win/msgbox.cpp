@@ -22,7 +22,7 @@ MessageBoxRecorder& Recorder() {
     return recorder;
 }
 
-constexpr int kMargin = 16;      // pixels around the text
+constexpr int kMargin = 16;  // pixels around the text
 constexpr int kButtonW = 80;
 constexpr int kButtonH = 26;
 constexpr int kButtonGap = 12;
@@ -34,8 +34,10 @@ constexpr int kTextId = 0xFFFF;  // id of the text (a static control)
 std::vector<std::string> Lines(const std::string& text, const gfx::Face& face, int width) {
     std::vector<std::string> given(1);
     for (char c : text) {
-        if (c == '\n') given.emplace_back();
-        else if (c != '\r') given.back().push_back(c);
+        if (c == '\n')
+            given.emplace_back();
+        else if (c != '\r')
+            given.back().push_back(c);
     }
     std::vector<std::string> out;
     for (const std::string& line : given) {
@@ -61,7 +63,9 @@ std::vector<std::string> Lines(const std::string& text, const gfx::Face& face, i
 
 }  // namespace
 
-void SetMessageBoxRecorder(MessageBoxRecorder recorder) { Recorder() = std::move(recorder); }
+void SetMessageBoxRecorder(MessageBoxRecorder recorder) {
+    Recorder() = std::move(recorder);
+}
 
 int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
     const std::string body = text ? text : "";
@@ -82,8 +86,9 @@ int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
     const int text_h = static_cast<int>(lines.size()) * face.LineHeight();
     const int buttons_w = ok_cancel ? 2 * kButtonW + kButtonGap : kButtonW;
     const int caption_w = face.TextWidth(title) + 2 * kMargin;
-    const int w = std::min(std::max({text_w + 2 * kMargin, buttons_w + 2 * kMargin, caption_w, 160}),
-                           std::max(200, screen_w - 16));
+    const int w =
+        std::min(std::max({text_w + 2 * kMargin, buttons_w + 2 * kMargin, caption_w, 160}),
+                 std::max(200, screen_w - 16));
     const int h = kMargin + text_h + kMargin + kButtonH + kMargin;
 
     DialogTemplate t;
@@ -95,7 +100,8 @@ int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
     const int bx = (w - buttons_w) / 2, by = kMargin + text_h + kMargin;
     t.controls.push_back(DefPushButton("OK", IDOK, bx, by, kButtonW, kButtonH));
     if (ok_cancel)
-        t.controls.push_back(PushButton("Отмена", IDCANCEL, bx + kButtonW + kButtonGap, by, kButtonW, kButtonH));
+        t.controls.push_back(
+            PushButton("Отмена", IDCANCEL, bx + kButtonW + kButtonGap, by, kButtonW, kButtonH));
 
     // An OK box closed by Esc answers as its only button does.
     const int esc_answer = ok_cancel ? IDCANCEL : IDOK;
@@ -103,8 +109,10 @@ int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
         if (msg == WM_INITDIALOG) return TRUE;
         if (msg == WM_COMMAND) {
             const int id = LOWORD(wParam);
-            if (id == IDOK) EndDialog(dlg, IDOK);
-            else if (id == IDCANCEL) EndDialog(dlg, esc_answer);
+            if (id == IDOK)
+                EndDialog(dlg, IDOK);
+            else if (id == IDCANCEL)
+                EndDialog(dlg, esc_answer);
             return TRUE;
         }
         return FALSE;

@@ -36,9 +36,13 @@ void InvalidateAll(Window* w) {
         if (c->visible) InvalidateAll(c);
 }
 
-void ExposeArea(Window* parent, const gfx::Rect& r) { InvalidateSubtree(parent, r); }
+void ExposeArea(Window* parent, const gfx::Rect& r) {
+    InvalidateSubtree(parent, r);
+}
 
-bool NeedsPaint(const Window* w) { return !w->update.Empty() && VisibleChain(w); }
+bool NeedsPaint(const Window* w) {
+    return !w->update.Empty() && VisibleChain(w);
+}
 
 namespace {
 Window* FindIn(Window* w) {
@@ -77,7 +81,8 @@ BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
     }
     Window* w = W(hwnd);
     if (!w) return FALSE;
-    gfx::Rect r = rect ? gfx::Rect{rect->left, rect->top, rect->right, rect->bottom} : ClientRect(w);
+    gfx::Rect r =
+        rect ? gfx::Rect{rect->left, rect->top, rect->right, rect->bottom} : ClientRect(w);
     Invalidate(w, r, erase != FALSE);
     return TRUE;
 }
@@ -129,8 +134,8 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, UINT flags) {
     if (!w) return FALSE;
     if (flags & RDW_INVALIDATE) {
         if (flags & RDW_ALLCHILDREN) {
-            gfx::Rect r = rect ? gfx::Rect{rect->left, rect->top, rect->right, rect->bottom}
-                               : ClientRect(w);
+            gfx::Rect r =
+                rect ? gfx::Rect{rect->left, rect->top, rect->right, rect->bottom} : ClientRect(w);
             InvalidateSubtree(w, r);
         } else {
             InvalidateRect(w, rect, (flags & RDW_ERASE) ? TRUE : FALSE);
@@ -201,7 +206,8 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
     ps->hdc = hdc;
     ps->rcPaint = {area.left, area.top, area.right, area.bottom};
     ps->fErase = FALSE;
-    if (erase) ps->fErase = SendMessage(w, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0) ? FALSE : TRUE;
+    if (erase)
+        ps->fErase = SendMessage(w, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0) ? FALSE : TRUE;
     return hdc;
 }
 

@@ -10,7 +10,7 @@
 namespace win {
 
 class Region {
- public:
+  public:
     Region() = default;
     explicit Region(const gfx::Rect& r) : version_(NextVersion()) {
         if (!r.Empty()) rects_.push_back(r);
@@ -30,7 +30,7 @@ class Region {
     // version means equal pixels (what a cache of derived values needs).
     uint64_t version() const { return version_; }
 
- private:
+  private:
     static uint64_t NextVersion();
     std::vector<gfx::Rect> rects_;
     uint64_t version_ = 0;

@@ -27,7 +27,9 @@ const typename Map::mapped_type* Find(const Map& map, std::string_view name) {
 
 }  // namespace
 
-std::string ResourceName(int id) { return "#" + std::to_string(id); }
+std::string ResourceName(int id) {
+    return "#" + std::to_string(id);
+}
 
 BitmapDef BitmapArt(std::initializer_list<std::pair<char, uint32_t>> palette,
                     std::initializer_list<std::string_view> rows) {
@@ -55,7 +57,9 @@ void RegisterMenu(std::string name, MenuDef menu) {
 void RegisterDialog(std::string name, DialogTemplate dialog) {
     TheRegistry().dialogs[std::move(name)] = std::move(dialog);
 }
-void RegisterString(UINT id, std::string text) { TheRegistry().strings[id] = std::move(text); }
+void RegisterString(UINT id, std::string text) {
+    TheRegistry().strings[id] = std::move(text);
+}
 void RegisterAccelerators(std::string name, AccelTable table) {
     TheRegistry().accels[std::move(name)] = std::move(table);
 }
@@ -63,7 +67,9 @@ void RegisterBitmap(std::string name, BitmapDef bitmap) {
     TheRegistry().bitmaps[std::move(name)] = std::move(bitmap);
 }
 
-const MenuDef* FindMenu(std::string_view name) { return Find(TheRegistry().menus, name); }
+const MenuDef* FindMenu(std::string_view name) {
+    return Find(TheRegistry().menus, name);
+}
 const DialogTemplate* FindDialog(std::string_view name) {
     return Find(TheRegistry().dialogs, name);
 }
@@ -74,8 +80,12 @@ const std::string* FindString(UINT id) {
 const AccelTable* FindAccelerators(std::string_view name) {
     return Find(TheRegistry().accels, name);
 }
-const BitmapDef* FindBitmap(std::string_view name) { return Find(TheRegistry().bitmaps, name); }
+const BitmapDef* FindBitmap(std::string_view name) {
+    return Find(TheRegistry().bitmaps, name);
+}
 
-void ClearResources() { TheRegistry() = Registry{}; }
+void ClearResources() {
+    TheRegistry() = Registry{};
+}
 
 }  // namespace win

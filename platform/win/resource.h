@@ -51,7 +51,7 @@ constexpr UINT MF_BYPOSITION = 0x0400;
 struct MenuItemDef {
     std::string text;
     UINT id = 0;
-    UINT flags = 0;  // MF_POPUP, MF_SEPARATOR, MF_CHECKED, MF_GRAYED
+    UINT flags = 0;                  // MF_POPUP, MF_SEPARATOR, MF_CHECKED, MF_GRAYED
     std::vector<MenuItemDef> items;  // the drop-down of a popup
 
     bool IsPopup() const { return (flags & MF_POPUP) != 0; }
@@ -64,7 +64,9 @@ using MenuDef = std::vector<MenuItemDef>;
 inline MenuItemDef Item(std::string text, UINT id, UINT flags = 0) {
     return MenuItemDef{std::move(text), id, flags, {}};
 }
-inline MenuItemDef Separator() { return MenuItemDef{{}, 0, MF_SEPARATOR, {}}; }
+inline MenuItemDef Separator() {
+    return MenuItemDef{{}, 0, MF_SEPARATOR, {}};
+}
 inline MenuItemDef Popup(std::string text, std::vector<MenuItemDef> items) {
     return MenuItemDef{std::move(text), 0, MF_POPUP, std::move(items)};
 }
@@ -74,7 +76,7 @@ inline MenuItemDef Popup(std::string text, std::vector<MenuItemDef> items) {
 // Window style bits that dialog navigation reads from a template.
 constexpr DWORD WS_TABSTOP = 0x00010000;
 constexpr DWORD WS_GROUP = 0x00020000;
-constexpr DWORD kBorderStyle = 0x00800000;  // the value of WS_BORDER
+constexpr DWORD kBorderStyle = 0x00800000;   // the value of WS_BORDER
 constexpr DWORD kVScrollStyle = 0x00200000;  // the value of WS_VSCROLL
 
 // Dialog styles.
@@ -116,8 +118,9 @@ constexpr DWORD LBS_SORT = 0x0002;
 // a horizontal unit is a quarter of the system font's average character
 // width, a vertical unit an eighth of its height.
 struct ControlDef {
-    std::string class_name;  // "button", "edit", "static", "scrollbar", "listbox" or a registered class
-    std::string text;        // the window text (for "static_bmp": the bitmap's name)
+    std::string
+        class_name;    // "button", "edit", "static", "scrollbar", "listbox" or a registered class
+    std::string text;  // the window text (for "static_bmp": the bitmap's name)
     int id = -1;
     int x = 0, y = 0, cx = 0, cy = 0;
     DWORD style = 0;  // class-specific style; WS_TABSTOP and WS_GROUP for navigation
@@ -158,7 +161,8 @@ inline ControlDef EditText(int id, int x, int y, int cx, int cy) {
     return {"edit", {}, id, x, y, cx, cy, ES_LEFT | ES_AUTOHSCROLL | kBorderStyle | WS_TABSTOP};
 }
 inline ControlDef ListBox(int id, int x, int y, int cx, int cy) {
-    return {"listbox", {}, id, x, y, cx, cy, LBS_NOTIFY | kBorderStyle | kVScrollStyle | WS_TABSTOP};
+    return {"listbox", {}, id, x,
+            y,         cx, cy, LBS_NOTIFY | kBorderStyle | kVScrollStyle | WS_TABSTOP};
 }
 // A control of a class the program registers (e.g. "static_bmp").
 inline ControlDef Control(std::string text, int id, std::string class_name, DWORD style, int x,

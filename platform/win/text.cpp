@@ -137,8 +137,10 @@ int DrawText(HDC hdc, const char* text, int count, RECT* rect, UINT format) {
     }
     int y = rect->top;
     if (format & DT_SINGLELINE) {
-        if (format & DT_VCENTER) y = rect->top + (rect->bottom - rect->top - lh) / 2;
-        else if (format & DT_BOTTOM) y = rect->bottom - lh;
+        if (format & DT_VCENTER)
+            y = rect->top + (rect->bottom - rect->top - lh) / 2;
+        else if (format & DT_BOTTOM)
+            y = rect->bottom - lh;
     }
     // Clipped to the rectangle unless DT_NOCLIP.
     Region saved = dc->clip;
@@ -149,11 +151,14 @@ int DrawText(HDC hdc, const char* text, int count, RECT* rect, UINT format) {
     for (const Line& l : lines) {
         const int w = face.TextWidth(l.text);
         int x = rect->left;
-        if (format & DT_CENTER) x = rect->left + (rect->right - rect->left - w) / 2;
-        else if (format & DT_RIGHT) x = rect->right - w;
+        if (format & DT_CENTER)
+            x = rect->left + (rect->right - rect->left - w) / 2;
+        else if (format & DT_RIGHT)
+            x = rect->right - w;
         Draw(dc, x, y, l.text, opaque);
         if (l.underline >= 0 && !dc->clip.Empty()) {
-            const int ux = x + face.TextWidth(std::u32string_view(l.text).substr(0, size_t(l.underline)));
+            const int ux =
+                x + face.TextWidth(std::u32string_view(l.text).substr(0, size_t(l.underline)));
             const int uw = face.CharWidth(l.text[size_t(l.underline)]);
             const int uy = y + face.Ascent() + 1;
             const gfx::Rgb ink = ToRgb(dc->textColor);

@@ -40,27 +40,27 @@ struct GdiObject {
     bool gdiDeleted = false;  // deleted while still selected: goes on release
     int gdiSelections = 0;
 
- protected:
+  protected:
     GdiObject() = default;
 };
 using HGDIOBJ = GdiObject*;
 struct Pen : GdiObject {
- protected:
+  protected:
     Pen() = default;
 };
 using HPEN = Pen*;
 struct Brush : GdiObject {
- protected:
+  protected:
     Brush() = default;
 };
 using HBRUSH = Brush*;
 struct BitmapObject : GdiObject {
- protected:
+  protected:
     BitmapObject() = default;
 };
 using HBITMAP = BitmapObject*;
 struct Font : GdiObject {
- protected:
+  protected:
     Font() = default;
 };
 using HFONT = Font*;
@@ -104,8 +104,8 @@ struct MSG {
     UINT message = 0;
     WPARAM wParam = 0;
     LPARAM lParam = 0;
-    DWORD time = 0;  // sequence number of the message (the layer has no clock)
-    POINT pt;        // mouse position on the screen when the message was made
+    DWORD time = 0;    // sequence number of the message (the layer has no clock)
+    POINT pt;          // mouse position on the screen when the message was made
     DWORD serial = 0;  // the layer's own tag (characters typed by a key message)
 };
 
@@ -184,18 +184,38 @@ struct LOGBRUSH {
 constexpr COLORREF RGB(unsigned r, unsigned g, unsigned b) {
     return (r & 0xFFu) | ((g & 0xFFu) << 8) | ((b & 0xFFu) << 16);
 }
-constexpr BYTE GetRValue(COLORREF c) { return BYTE(c & 0xFF); }
-constexpr BYTE GetGValue(COLORREF c) { return BYTE((c >> 8) & 0xFF); }
-constexpr BYTE GetBValue(COLORREF c) { return BYTE((c >> 16) & 0xFF); }
+constexpr BYTE GetRValue(COLORREF c) {
+    return BYTE(c & 0xFF);
+}
+constexpr BYTE GetGValue(COLORREF c) {
+    return BYTE((c >> 8) & 0xFF);
+}
+constexpr BYTE GetBValue(COLORREF c) {
+    return BYTE((c >> 16) & 0xFF);
+}
 
-constexpr WORD LOWORD(uintptr_t v) { return WORD(v & 0xFFFF); }
-constexpr WORD HIWORD(uintptr_t v) { return WORD((v >> 16) & 0xFFFF); }
-constexpr DWORD MAKELONG(unsigned lo, unsigned hi) { return DWORD((lo & 0xFFFF) | ((hi & 0xFFFF) << 16)); }
-constexpr LPARAM MAKELPARAM(unsigned lo, unsigned hi) { return LPARAM(MAKELONG(lo, hi)); }
-constexpr WPARAM MAKEWPARAM(unsigned lo, unsigned hi) { return WPARAM(MAKELONG(lo, hi)); }
+constexpr WORD LOWORD(uintptr_t v) {
+    return WORD(v & 0xFFFF);
+}
+constexpr WORD HIWORD(uintptr_t v) {
+    return WORD((v >> 16) & 0xFFFF);
+}
+constexpr DWORD MAKELONG(unsigned lo, unsigned hi) {
+    return DWORD((lo & 0xFFFF) | ((hi & 0xFFFF) << 16));
+}
+constexpr LPARAM MAKELPARAM(unsigned lo, unsigned hi) {
+    return LPARAM(MAKELONG(lo, hi));
+}
+constexpr WPARAM MAKEWPARAM(unsigned lo, unsigned hi) {
+    return WPARAM(MAKELONG(lo, hi));
+}
 // Signed coordinates of a mouse message (negative while the mouse is captured).
-constexpr int GET_X_LPARAM(LPARAM lp) { return int16_t(LOWORD(uintptr_t(lp))); }
-constexpr int GET_Y_LPARAM(LPARAM lp) { return int16_t(HIWORD(uintptr_t(lp))); }
+constexpr int GET_X_LPARAM(LPARAM lp) {
+    return int16_t(LOWORD(uintptr_t(lp)));
+}
+constexpr int GET_Y_LPARAM(LPARAM lp) {
+    return int16_t(HIWORD(uintptr_t(lp)));
+}
 
 // A resource number passed where a name is expected ("#N" in the registry).
 inline const char* MAKEINTRESOURCE(int id) {

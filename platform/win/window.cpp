@@ -242,9 +242,9 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
             w->rect.right = w->rect.left + std::max(w->Width(), mm.ptMinTrackSize.x);
             w->rect.bottom = w->rect.top + std::max(w->Height(), mm.ptMinTrackSize.y);
         }
-        w->store = std::make_unique<gfx::Bitmap>(std::max(1, w->Width()),
-                                                 std::max(1, w->Height()), gfx::PixelFormat::Rgb,
-                                                 ToRgb(SysColor(COLOR_WINDOW)));
+        w->store =
+            std::make_unique<gfx::Bitmap>(std::max(1, w->Width()), std::max(1, w->Height()),
+                                          gfx::PixelFormat::Rgb, ToRgb(SysColor(COLOR_WINDOW)));
         UpdateMenuHeight(w);
     }
 
@@ -270,16 +270,18 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
     gfx::Rect c = ClientRect(w);
     SendMessage(w, WM_SIZE, SIZE_RESTORED, MAKELPARAM(unsigned(c.right), unsigned(c.bottom)));
     if (!W(w)) return nullptr;
-    gfx::Point o = w->parent ? gfx::Point{w->rect.left + NonClient(w).left,
-                                          w->rect.top + NonClient(w).top}
-                             : ScreenClientOrigin(w);
+    gfx::Point o =
+        w->parent ? gfx::Point{w->rect.left + NonClient(w).left, w->rect.top + NonClient(w).top}
+                  : ScreenClientOrigin(w);
     SendMessage(w, WM_MOVE, 0, MAKELPARAM(unsigned(o.x), unsigned(o.y)));
     if (!W(w)) return nullptr;
     // The program's main window names the host window.
     if (!w->parent && !w->owner && !(style & WS_POPUP) && l.screen && !w->text.empty())
         l.screen->SetTitle(w->text);
-    if (style & WS_MAXIMIZE) ShowWindow(w, (style & WS_VISIBLE) ? SW_SHOWMAXIMIZED : SW_MAXIMIZE);
-    else if (style & WS_VISIBLE) ShowWindow(w, SW_SHOW);
+    if (style & WS_MAXIMIZE)
+        ShowWindow(w, (style & WS_VISIBLE) ? SW_SHOWMAXIMIZED : SW_MAXIMIZE);
+    else if (style & WS_VISIBLE)
+        ShowWindow(w, SW_SHOW);
     return W(w);
 }
 
@@ -327,7 +329,9 @@ BOOL DestroyWindow(HWND hwnd) {
     return TRUE;
 }
 
-BOOL IsWindow(HWND hwnd) { return W(hwnd) ? TRUE : FALSE; }
+BOOL IsWindow(HWND hwnd) {
+    return W(hwnd) ? TRUE : FALSE;
+}
 
 // ---- Relations ---------------------------------------------------------------------------
 
@@ -337,7 +341,9 @@ HWND GetParent(HWND hwnd) {
     return w->parent ? w->parent : w->owner;
 }
 
-HWND GetTopLevel(HWND hwnd) { return TopLevel(W(hwnd)); }
+HWND GetTopLevel(HWND hwnd) {
+    return TopLevel(W(hwnd));
+}
 
 BOOL IsChild(HWND parent, HWND hwnd) {
     Window* p = W(parent);
@@ -354,13 +360,20 @@ HWND GetWindow(HWND hwnd, UINT relation) {
     const std::vector<Window*>& sib = w->parent ? w->parent->children : L().zorder;
     auto it = std::find(sib.begin(), sib.end(), w);
     switch (relation) {
-        case GW_CHILD: return w->children.empty() ? nullptr : w->children.front();
-        case GW_OWNER: return w->owner;
-        case GW_HWNDFIRST: return sib.empty() ? nullptr : sib.front();
-        case GW_HWNDLAST: return sib.empty() ? nullptr : sib.back();
-        case GW_HWNDNEXT: return (it == sib.end() || it + 1 == sib.end()) ? nullptr : *(it + 1);
-        case GW_HWNDPREV: return (it == sib.begin() || it == sib.end()) ? nullptr : *(it - 1);
-        default: return nullptr;
+        case GW_CHILD:
+            return w->children.empty() ? nullptr : w->children.front();
+        case GW_OWNER:
+            return w->owner;
+        case GW_HWNDFIRST:
+            return sib.empty() ? nullptr : sib.front();
+        case GW_HWNDLAST:
+            return sib.empty() ? nullptr : sib.back();
+        case GW_HWNDNEXT:
+            return (it == sib.end() || it + 1 == sib.end()) ? nullptr : *(it + 1);
+        case GW_HWNDPREV:
+            return (it == sib.begin() || it == sib.end()) ? nullptr : *(it - 1);
+        default:
+            return nullptr;
     }
 }
 
@@ -426,14 +439,22 @@ LONG_PTR GetWindowLongPtr(HWND hwnd, int index) {
     Window* w = W(hwnd);
     if (!w) return 0;
     switch (index) {
-        case GWL_WNDPROC: return reinterpret_cast<LONG_PTR>(w->proc);
-        case GWL_HINSTANCE: return reinterpret_cast<LONG_PTR>(w->instance);
-        case GWL_HWNDPARENT: return reinterpret_cast<LONG_PTR>(w->parent ? w->parent : w->owner);
-        case GWL_STYLE: return LONG_PTR(StyleBits(w));
-        case GWL_EXSTYLE: return LONG_PTR(w->exStyle);
-        case GWL_USERDATA: return w->userData;
-        case GWL_ID: return w->id;
-        default: break;
+        case GWL_WNDPROC:
+            return reinterpret_cast<LONG_PTR>(w->proc);
+        case GWL_HINSTANCE:
+            return reinterpret_cast<LONG_PTR>(w->instance);
+        case GWL_HWNDPARENT:
+            return reinterpret_cast<LONG_PTR>(w->parent ? w->parent : w->owner);
+        case GWL_STYLE:
+            return LONG_PTR(StyleBits(w));
+        case GWL_EXSTYLE:
+            return LONG_PTR(w->exStyle);
+        case GWL_USERDATA:
+            return w->userData;
+        case GWL_ID:
+            return w->id;
+        default:
+            break;
     }
     if (ExtraSlot(w, index, sizeof(LONG_PTR))) {
         LONG_PTR v;
@@ -463,11 +484,20 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
             w->frameDirty = true;
             return old;
         }
-        case GWL_EXSTYLE: w->exStyle = DWORD(value); return old;
-        case GWL_USERDATA: w->userData = value; return old;
-        case GWL_ID: w->id = int(value); return old;
-        case GWL_HINSTANCE: w->instance = reinterpret_cast<HINSTANCE>(value); return old;
-        default: break;
+        case GWL_EXSTYLE:
+            w->exStyle = DWORD(value);
+            return old;
+        case GWL_USERDATA:
+            w->userData = value;
+            return old;
+        case GWL_ID:
+            w->id = int(value);
+            return old;
+        case GWL_HINSTANCE:
+            w->instance = reinterpret_cast<HINSTANCE>(value);
+            return old;
+        default:
+            break;
     }
     if (ExtraSlot(w, index, sizeof(LONG_PTR))) {
         std::memcpy(w->extra.data() + index, &value, sizeof value);

@@ -134,8 +134,8 @@ BOOL GetClientRect(HWND hwnd, RECT* rect);  // (0, 0, client width, client heigh
 BOOL ClientToScreen(HWND hwnd, POINT* pt);
 BOOL ScreenToClient(HWND hwnd, POINT* pt);
 int MapWindowPoints(HWND from, HWND to, POINT* points, UINT count);  // null: the screen
-HWND WindowFromPoint(POINT screenPt);  // deepest visible window there
-HWND ChildWindowFromPoint(HWND parent, POINT clientPt);  // parent itself when no child
+HWND WindowFromPoint(POINT screenPt);                                // deepest visible window there
+HWND ChildWindowFromPoint(HWND parent, POINT clientPt);              // parent itself when no child
 HWND GetParent(HWND hwnd);  // the parent of a child, the owner of a popup
 HWND GetWindow(HWND hwnd, UINT relation);
 BOOL IsChild(HWND parent, HWND hwnd);  // hwnd is a descendant of parent
@@ -149,8 +149,8 @@ int GetWindowText(HWND hwnd, char* buffer, int maxChars);
 int GetWindowTextLength(HWND hwnd);  // in characters
 std::string GetWindowTextString(HWND hwnd);
 
-int GetDlgCtrlID(HWND hwnd);            // the id of a child
-HWND GetDlgItem(HWND parent, int id);   // the first direct child with that id
+int GetDlgCtrlID(HWND hwnd);           // the id of a child
+HWND GetDlgItem(HWND parent, int id);  // the first direct child with that id
 
 LONG GetWindowLong(HWND hwnd, int index);
 LONG SetWindowLong(HWND hwnd, int index, LONG value);

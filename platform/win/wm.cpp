@@ -66,8 +66,10 @@ void BringToTop(Window* w) {
 BOOL BringWindowToTop(HWND hwnd) {
     Window* w = W(hwnd);
     if (!w) return FALSE;
-    if (!w->parent && Activatable(w)) Activate(w, WA_ACTIVE);
-    else BringToTop(w);
+    if (!w->parent && Activatable(w))
+        Activate(w, WA_ACTIVE);
+    else
+        BringToTop(w);
     return TRUE;
 }
 
@@ -113,7 +115,9 @@ HWND SetActiveWindow(HWND hwnd) {
     return old;
 }
 
-HWND GetActiveWindow() { return HaveLayer() ? L().active : nullptr; }
+HWND GetActiveWindow() {
+    return HaveLayer() ? L().active : nullptr;
+}
 
 HWND SetFocus(HWND hwnd) {
     Layer& l = L();
@@ -135,7 +139,9 @@ HWND SetFocus(HWND hwnd) {
     return W(old);
 }
 
-HWND GetFocus() { return HaveLayer() ? L().focus : nullptr; }
+HWND GetFocus() {
+    return HaveLayer() ? L().focus : nullptr;
+}
 
 BOOL EnableWindow(HWND hwnd, BOOL enable) {
     Window* w = W(hwnd);
@@ -175,7 +181,9 @@ BOOL ReleaseCapture() {
     return TRUE;
 }
 
-HWND GetCapture() { return HaveLayer() ? L().capture : nullptr; }
+HWND GetCapture() {
+    return HaveLayer() ? L().capture : nullptr;
+}
 
 // ---- Size limits -----------------------------------------------------------------------------
 
@@ -185,8 +193,9 @@ MINMAXINFO QueryMinMax(Window* w) {
     mm.ptMaxSize = {s.Width(), s.Height()};
     mm.ptMaxPosition = {0, 0};
     const int f = FrameWidth(w);
-    mm.ptMinTrackSize = {std::max(GetSystemMetrics(SM_CXMIN), 2 * f + 2 * GetSystemMetrics(SM_CXSIZE)),
-                         2 * f + (HasCaption(w) ? GetSystemMetrics(SM_CYCAPTION) : 0) + 8};
+    mm.ptMinTrackSize = {
+        std::max(GetSystemMetrics(SM_CXMIN), 2 * f + 2 * GetSystemMetrics(SM_CXSIZE)),
+        2 * f + (HasCaption(w) ? GetSystemMetrics(SM_CYCAPTION) : 0) + 8};
     mm.ptMaxTrackSize = {s.Width() + 2 * f, s.Height() + 2 * f};
     if (W(w)) SendMessage(w, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mm));
     return mm;
@@ -212,10 +221,9 @@ void SetWindowRect(Window* w, const gfx::Rect& nr, bool repaint) {
     if (!w->parent) {
         if (sized) {
             // Keep what the store holds: the children stay where they were in it.
-            auto store = std::make_unique<gfx::Bitmap>(std::max(1, nr.Width()),
-                                                       std::max(1, nr.Height()),
-                                                       gfx::PixelFormat::Rgb,
-                                                       ToRgb(SysColor(COLOR_WINDOW)));
+            auto store =
+                std::make_unique<gfx::Bitmap>(std::max(1, nr.Width()), std::max(1, nr.Height()),
+                                              gfx::PixelFormat::Rgb, ToRgb(SysColor(COLOR_WINDOW)));
             const int cw = std::min(store->width(), w->store->width());
             const int ch = std::min(store->height(), w->store->height());
             for (int y = 0; y < ch; ++y)
@@ -258,8 +266,8 @@ void SetWindowRect(Window* w, const gfx::Rect& nr, bool repaint) {
         SendMessage(w, WM_SIZE, w->maximized ? SIZE_MAXIMIZED : SIZE_RESTORED,
                     MAKELPARAM(unsigned(client.Width()), unsigned(client.Height())));
     if (W(w) && moved) {
-        gfx::Point o = w->parent ? gfx::Point{nr.left + ins.left, nr.top + ins.top}
-                                 : ScreenClientOrigin(w);
+        gfx::Point o =
+            w->parent ? gfx::Point{nr.left + ins.left, nr.top + ins.top} : ScreenClientOrigin(w);
         SendMessage(w, WM_MOVE, 0, MAKELPARAM(unsigned(o.x), unsigned(o.y)));
     }
 }
@@ -283,8 +291,10 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
     SetWindowRect(w, r, !(flags & SWP_NOREDRAW));
     if (!W(w)) return TRUE;
     if (!(flags & SWP_NOZORDER) && insertAfter == HWND_TOP) {
-        if (!(flags & SWP_NOACTIVATE) && Activatable(w)) Activate(w, WA_ACTIVE);
-        else BringToTop(w);
+        if (!(flags & SWP_NOACTIVATE) && Activatable(w))
+            Activate(w, WA_ACTIVE);
+        else
+            BringToTop(w);
     }
     if (flags & SWP_SHOWWINDOW) ShowWindow(w, (flags & SWP_NOACTIVATE) ? SW_SHOWNA : SW_SHOW);
     if (flags & SWP_HIDEWINDOW) ShowWindow(w, SW_HIDE);
@@ -301,8 +311,9 @@ void Maximize(Window* w) {
     if (!W(w)) return;
     w->restoreRect = w->rect;
     w->maximized = true;
-    SetWindowRect(w, {mm.ptMaxPosition.x, mm.ptMaxPosition.y,
-                      mm.ptMaxPosition.x + mm.ptMaxSize.x, mm.ptMaxPosition.y + mm.ptMaxSize.y},
+    SetWindowRect(w,
+                  {mm.ptMaxPosition.x, mm.ptMaxPosition.y, mm.ptMaxPosition.x + mm.ptMaxSize.x,
+                   mm.ptMaxPosition.y + mm.ptMaxSize.y},
                   true);
     if (W(w)) w->frameDirty = true;
 }
@@ -350,10 +361,15 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
         case SW_SHOWMINNOACTIVE:
             // There is no place for icons: a minimize request leaves the window as it is.
             return was;
-        case SW_MAXIMIZE: Maximize(w); break;
+        case SW_MAXIMIZE:
+            Maximize(w);
+            break;
         case SW_RESTORE:
-        case SW_SHOWNORMAL: Restore(w); break;
-        default: break;
+        case SW_SHOWNORMAL:
+            Restore(w);
+            break;
+        default:
+            break;
     }
     if (!W(w)) return was;
     if (!w->visible) {
@@ -371,8 +387,10 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
     }
     if (!w->parent) {
         const bool activate = cmd != SW_SHOWNA && cmd != SW_SHOWNOACTIVATE;
-        if (activate && Activatable(w)) Activate(w, WA_ACTIVE);
-        else BringToTop(w);
+        if (activate && Activatable(w))
+            Activate(w, WA_ACTIVE);
+        else
+            BringToTop(w);
     }
     return was;
 }
@@ -432,7 +450,8 @@ int HitTest(Window* top, gfx::Point screen) {
         return HTCAPTION;
     }
     RECT bar = GetMenuBarRect(top);
-    if (top->menu && x >= bar.left && x < bar.right && y >= bar.top && y < bar.bottom) return HTMENU;
+    if (top->menu && x >= bar.left && x < bar.right && y >= bar.top && y < bar.bottom)
+        return HTMENU;
     return HTBORDER;
 }
 

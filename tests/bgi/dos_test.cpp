@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "platform/bgi/dos.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -8,80 +9,85 @@
 #include <string>
 #include <vector>
 
-#include "platform/bgi/dos.h"
-
 namespace {
 
 namespace fs = std::filesystem;
 using namespace bgi;
 
 TEST(DirectorySearch, PatternsMatchAsDosMatchedThem) {
-  struct Case {
-    const char* pattern;
-    const char* name;
-    bool match;
-  } cases[] = {
-      {"*.dat", "ne1.dat", true},      {"*.dat", "NE1.DAT", true},
-      {"*.DAT", "ne1.Dat", true},      {"*.dat", "ne1.dat.bak", false},
-      {"*.dat", "ne1.da", false},      {"?e?.dat", "ne1.dat", true},
-      {"?e?.dat", "ne12.dat", false},  {"*.*", "README", true},
-      {"*.*", "a.b", true},            {"*", "a.b", true},
-      {"*.", "README", true},          {"*.", "a.b", false},
-      {"ДАННЫЕ.*", "данные.dat", true}, {"long*.dat", "longer_than_eight.dat", true},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(MatchesDosPattern(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+    struct Case {
+        const char* pattern;
+        const char* name;
+        bool match;
+    } cases[] = {
+        {"*.dat", "ne1.dat", true},
+        {"*.dat", "NE1.DAT", true},
+        {"*.DAT", "ne1.Dat", true},
+        {"*.dat", "ne1.dat.bak", false},
+        {"*.dat", "ne1.da", false},
+        {"?e?.dat", "ne1.dat", true},
+        {"?e?.dat", "ne12.dat", false},
+        {"*.*", "README", true},
+        {"*.*", "a.b", true},
+        {"*", "a.b", true},
+        {"*.", "README", true},
+        {"*.", "a.b", false},
+        {"ДАННЫЕ.*", "данные.dat", true},
+        {"long*.dat", "longer_than_eight.dat", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MatchesDosPattern(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
 }
 
 class InTempDir : public ::testing::Test {
- protected:
-  void SetUp() override {
-    old_ = fs::current_path();
-    dir_ = fs::temp_directory_path() / ("bgi_dos_" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
-  static void Touch(const std::string& name, int bytes) {
-    std::ofstream(name, std::ios::binary) << std::string(size_t(bytes), 'x');
-  }
-  fs::path old_, dir_;
+  protected:
+    void SetUp() override {
+        old_ = fs::current_path();
+        dir_ = fs::temp_directory_path() / ("bgi_dos_" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+        fs::current_path(dir_);
+    }
+    void TearDown() override {
+        fs::current_path(old_);
+        fs::remove_all(dir_);
+    }
+    static void Touch(const std::string& name, int bytes) {
+        std::ofstream(name, std::ios::binary) << std::string(size_t(bytes), 'x');
+    }
+    fs::path old_, dir_;
 };
 
 TEST_F(InTempDir, FindsPlainFilesInNameOrder) {
-  Touch("b.dat", 3);
-  Touch("A.DAT", 2064);
-  Touch("longer_than_eight.dat", 1);
-  Touch("c.txt", 1);
-  Touch(".hidden.dat", 1);
-  fs::create_directory("dir.dat");
-  std::vector<std::string> names;
-  std::vector<uint32_t> sizes;
-  ffblk f;
-  for (int done = findfirst("*.dat", &f, 0); !done; done = findnext(&f)) {
-    names.push_back(f.ff_name);
-    sizes.push_back(f.ff_fsize);
-  }
-  EXPECT_EQ(names, (std::vector<std::string>{"A.DAT", "b.dat", "longer_than_eight.dat"}));
-  EXPECT_EQ(sizes, (std::vector<uint32_t>{2064, 3, 1}));
-  EXPECT_EQ(findnext(&f), -1);
-  EXPECT_EQ(findfirst("*.sig", &f, 0), -1);
+    Touch("b.dat", 3);
+    Touch("A.DAT", 2064);
+    Touch("longer_than_eight.dat", 1);
+    Touch("c.txt", 1);
+    Touch(".hidden.dat", 1);
+    fs::create_directory("dir.dat");
+    std::vector<std::string> names;
+    std::vector<uint32_t> sizes;
+    ffblk f;
+    for (int done = findfirst("*.dat", &f, 0); !done; done = findnext(&f)) {
+        names.push_back(f.ff_name);
+        sizes.push_back(f.ff_fsize);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"A.DAT", "b.dat", "longer_than_eight.dat"}));
+    EXPECT_EQ(sizes, (std::vector<uint32_t>{2064, 3, 1}));
+    EXPECT_EQ(findnext(&f), -1);
+    EXPECT_EQ(findfirst("*.sig", &f, 0), -1);
 }
 
 TEST(Clock, ReadsTheFixedTimeWhenSet) {
-  ::setenv("LQ_CLOCK", "1000000", 1);
-  int32_t t = 0;
-  EXPECT_EQ(bgi::time(&t), 1000000);
-  EXPECT_EQ(t, 1000000);
-  dostime d;
-  bgi::gettime(&d);
-  EXPECT_EQ(d.ti_sec, 1000000 % 60);
-  EXPECT_EQ(d.ti_min, (1000000 / 60) % 60);
-  ::unsetenv("LQ_CLOCK");
-  EXPECT_GT(bgi::time(nullptr), 1000000);
+    ::setenv("LQ_CLOCK", "1000000", 1);
+    int32_t t = 0;
+    EXPECT_EQ(bgi::time(&t), 1000000);
+    EXPECT_EQ(t, 1000000);
+    dostime d;
+    bgi::gettime(&d);
+    EXPECT_EQ(d.ti_sec, 1000000 % 60);
+    EXPECT_EQ(d.ti_min, (1000000 / 60) % 60);
+    ::unsetenv("LQ_CLOCK");
+    EXPECT_GT(bgi::time(nullptr), 1000000);
 }
 
 }  // namespace

@@ -11,42 +11,46 @@
 namespace {
 
 TEST(WindowScreen, DummyDriverPlaysTheScriptLikeHeadless) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  const std::string dir = testing::TempDir();
-  for (host::ScreenKind kind : {host::ScreenKind::Resizable, host::ScreenKind::Graphics}) {
-    gfx::Bitmap shots[2];
-    for (bool headless : {true, false}) {
-      host::Settings s;
-      s.headless = headless;
-      s.scale = 2;
-      auto script = std::make_shared<host::Script>();
-      std::string err;
-      const std::string shot = dir + (headless ? "h.png" : "w.png");
-      ASSERT_TRUE(host::ParseScript("click 10 5\nscreenshot " + shot + "\n", "t", script.get(), &err));
-      s.script = script;
-      auto screen = host::Screen::Open({.title = "Окно", .kind = kind, .width = 64, .height = 48,
-                                        .exit_at_script_end = false},
-                                       s, &err);
-      ASSERT_TRUE(screen) << err;
-      EXPECT_EQ(screen->headless(), headless);
-      gfx::Painter p(screen->bitmap());
-      p.FillRect({0, 0, 64, 48}, kind == host::ScreenKind::Graphics ? 1 : 0x102030);
-      host::Event e;
-      std::vector<host::EventType> types;
-      while (screen->WaitEvent(&e)) {
-        types.push_back(e.type);
-        p.Pixel(e.x, e.y, 14);
-      }
-      EXPECT_EQ(types, (std::vector{host::EventType::MouseMove, host::EventType::MouseDown,
-                                     host::EventType::MouseUp}));
-      auto png = gfx::ReadPng(shot, &err);
-      ASSERT_TRUE(png) << err;
-      EXPECT_EQ(png->indexed(), kind == host::ScreenKind::Graphics);
-      EXPECT_EQ(png->Get(10, 5), 14u);
-      shots[headless ? 0 : 1] = *png;
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const std::string dir = testing::TempDir();
+    for (host::ScreenKind kind : {host::ScreenKind::Resizable, host::ScreenKind::Graphics}) {
+        gfx::Bitmap shots[2];
+        for (bool headless : {true, false}) {
+            host::Settings s;
+            s.headless = headless;
+            s.scale = 2;
+            auto script = std::make_shared<host::Script>();
+            std::string err;
+            const std::string shot = dir + (headless ? "h.png" : "w.png");
+            ASSERT_TRUE(host::ParseScript("click 10 5\nscreenshot " + shot + "\n", "t",
+                                          script.get(), &err));
+            s.script = script;
+            auto screen = host::Screen::Open({.title = "Окно",
+                                              .kind = kind,
+                                              .width = 64,
+                                              .height = 48,
+                                              .exit_at_script_end = false},
+                                             s, &err);
+            ASSERT_TRUE(screen) << err;
+            EXPECT_EQ(screen->headless(), headless);
+            gfx::Painter p(screen->bitmap());
+            p.FillRect({0, 0, 64, 48}, kind == host::ScreenKind::Graphics ? 1 : 0x102030);
+            host::Event e;
+            std::vector<host::EventType> types;
+            while (screen->WaitEvent(&e)) {
+                types.push_back(e.type);
+                p.Pixel(e.x, e.y, 14);
+            }
+            EXPECT_EQ(types, (std::vector{host::EventType::MouseMove, host::EventType::MouseDown,
+                                          host::EventType::MouseUp}));
+            auto png = gfx::ReadPng(shot, &err);
+            ASSERT_TRUE(png) << err;
+            EXPECT_EQ(png->indexed(), kind == host::ScreenKind::Graphics);
+            EXPECT_EQ(png->Get(10, 5), 14u);
+            shots[headless ? 0 : 1] = *png;
+        }
+        EXPECT_EQ(shots[0], shots[1]);
     }
-    EXPECT_EQ(shots[0], shots[1]);
-  }
 }
 
 }  // namespace

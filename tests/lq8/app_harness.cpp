@@ -1,5 +1,6 @@
 #include "tests/lq8/app_harness.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,8 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-
-#include <gtest/gtest.h>
 
 #include "classes/bmp_pictures.h"
 #include "platform/gfx/font.h"
@@ -30,7 +29,8 @@ Run RunLq8(const std::string& name, const std::vector<std::string>& lines,
            const std::function<void(const std::string& dir)>& prepare) {
     Run run;
     // One folder per run and process: test cases run side by side.
-    run.dir = (fs::temp_directory_path() / ("lq8_app_" + name + "_" + std::to_string(getpid()))).string();
+    run.dir =
+        (fs::temp_directory_path() / ("lq8_app_" + name + "_" + std::to_string(getpid()))).string();
     fs::remove_all(run.dir);
     fs::create_directories(run.dir);
     if (prepare) prepare(run.dir);
@@ -53,7 +53,9 @@ gfx::Bitmap Shot(const Run& run, const std::string& file) {
     return b ? *b : gfx::Bitmap();
 }
 
-gfx::Point Layout::NumberCell(int k) const { return {left + 15, RowRect(k, 0, 30).top + RowHeight() / 2}; }
+gfx::Point Layout::NumberCell(int k) const {
+    return {left + 15, RowRect(k, 0, 30).top + RowHeight() / 2};
+}
 gfx::Point Layout::NameCell(int k) const {
     return {left + 30 + 10, RowRect(k, 0, 30).top + RowHeight() / 2};
 }
@@ -95,8 +97,8 @@ std::optional<Layout> FindLayout(const gfx::Bitmap& shot) {
     return std::nullopt;
 }
 
-std::optional<gfx::Point> FindText(const gfx::Bitmap& shot, const std::string& text, gfx::Rgb colour,
-                                   const gfx::Rect& region) {
+std::optional<gfx::Point> FindText(const gfx::Bitmap& shot, const std::string& text,
+                                   gfx::Rgb colour, const gfx::Rect& region) {
     static std::unique_ptr<gfx::TrueTypeFace> face;
     if (!face) {
         std::string error;
@@ -109,8 +111,7 @@ std::optional<gfx::Point> FindText(const gfx::Bitmap& shot, const std::string& t
     face->Draw(p, {0, 0}, text, gfx::kBlack);
     std::vector<gfx::Point> ink, paper;
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            (mask.Get(x, y) == gfx::kBlack ? ink : paper).push_back({x, y});
+        for (int x = 0; x < w; ++x) (mask.Get(x, y) == gfx::kBlack ? ink : paper).push_back({x, y});
     if (ink.empty()) return std::nullopt;
     // A few background pixels right beside the glyphs, tested first: they
     // rule out most places at once (also white text on white paper).

@@ -14,14 +14,16 @@
 namespace lq8test {
 
 struct Run {
-    int status = -1;    // exit status of the program
-    std::string err;    // what it wrote to stderr
-    std::string dir;    // its working folder, where the screenshots are
+    int status = -1;  // exit status of the program
+    std::string err;  // what it wrote to stderr
+    std::string dir;  // its working folder, where the screenshots are
     // The folder is removed at the end unless the test failed (to look at
     // its screenshots) or LQ_KEEP_SCREENS is set.
     ~Run();
     Run() = default;
-    Run(Run&& o) noexcept : status(o.status), err(std::move(o.err)), dir(std::move(o.dir)) { o.dir.clear(); }
+    Run(Run&& o) noexcept : status(o.status), err(std::move(o.err)), dir(std::move(o.dir)) {
+        o.dir.clear();
+    }
     Run(const Run&) = delete;
 };
 
@@ -54,8 +56,8 @@ std::optional<Layout> FindLayout(const gfx::Bitmap& shot);
 
 // Whether TEXT, drawn in the system font, stands in REGION of the shot with
 // all its glyph pixels in COLOUR; where it was found.
-std::optional<gfx::Point> FindText(const gfx::Bitmap& shot, const std::string& text, gfx::Rgb colour,
-                                   const gfx::Rect& region);
+std::optional<gfx::Point> FindText(const gfx::Bitmap& shot, const std::string& text,
+                                   gfx::Rgb colour, const gfx::Rect& region);
 
 // Number of pixels of COLOUR in REGION.
 int CountColour(const gfx::Bitmap& shot, gfx::Rgb colour, const gfx::Rect& region);

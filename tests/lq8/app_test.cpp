@@ -36,7 +36,8 @@ const gfx::Rect kScreen{0, 0, 4096, 4096};
 // window's client area (2 pixels a unit), so that it is active again after a
 // message box without an owner has closed; the focus returns to its field.
 std::string DialogCaption(const Layout& l, int x, int y) {
-    return "click " + std::to_string(l.left + 2 * x + 40) + " " + std::to_string(l.top + 2 * y + 12);
+    return "click " + std::to_string(l.left + 2 * x + 40) + " " +
+           std::to_string(l.top + 2 * y + 12);
 }
 
 // Clicks the main window's caption: after a message box without an owner
@@ -53,7 +54,9 @@ void BarCommand(Lines& s, int pos) {
 }
 
 // "Закрыть" of the modelling window, which lies over the main window's menu.
-void CloseModelling(Lines& s) { BarCommand(s, 2); }
+void CloseModelling(Lines& s) {
+    BarCommand(s, 2);
+}
 
 // The layout of the main window, from a run that only looks at it.
 Layout StartLayout() {
@@ -74,7 +77,8 @@ TEST(App, StartsWithTheEmptyTableAndEndsOnEsc) {
     ASSERT_TRUE(l.has_value()) << "no picture strip";
     EXPECT_GE(l->width, 600);
     EXPECT_GE(l->height, 400);
-    EXPECT_TRUE(FindText(shot, "Законы распределения", kBlack, {l->left, l->top + 100, l->left + l->width, l->top + 122}));
+    EXPECT_TRUE(FindText(shot, "Законы распределения", kBlack,
+                         {l->left, l->top + 100, l->left + l->width, l->top + 122}));
     for (int k = 0; k < 5; ++k) {
         const gfx::Rgb c = k == 0 ? kRed : kBlack;  // the current row is red
         EXPECT_TRUE(FindText(shot, std::to_string(k + 1), c, l->NumberRect(k))) << k;
@@ -120,12 +124,23 @@ const LawCase kLaws[] = {
     {"Равномерный", {"1", "1"}, {"2", "4"}, "Равномерный закон", "Мин.=2.000000   Макс.=4.000000"},
     {"Нормальный", {"1e39", "1"}, {"0", "-1"}, "Нормальный закон", "M=0.000000   6=-1.000000"},
     {"Экспоненциальный", {"0"}, {"0.5"}, "Экспоненциальный закон", "b=0.500000"},
-    {"Арксинуса", {"1", "0", "0"}, {"1", "2", "3"}, "Закон арксинуса", "f=1.000000   Um=2.000000   Oo=3.000000"},
+    {"Арксинуса",
+     {"1", "0", "0"},
+     {"1", "2", "3"},
+     "Закон арксинуса",
+     "f=1.000000   Um=2.000000   Oo=3.000000"},
     {"Пуассона", {"0"}, {"3"}, "Закон Пуассона", "Л=3.000000"},
     {"Вейбула", {"1", "0"}, {"1", "2"}, "Закон Вейбула", "b=1.000000   c=2.000000"},
-    {"Синхронный телеграфный", {"1", "1.01", "4"}, {"1", "0.5", "16"}, "Синхронный телеграфный",
+    {"Синхронный телеграфный",
+     {"1", "1.01", "4"},
+     {"1", "0.5", "16"},
+     "Синхронный телеграфный",
      "U=1.000000   P=0.500000   N=16.000000"},
-    {"Фототелеграфный", {"-1", "5"}, {"1", "5"}, "Фототелеграфный сигнал", "U=1.000000   K=5.000000"},
+    {"Фототелеграфный",
+     {"-1", "5"},
+     {"1", "5"},
+     "Фототелеграфный сигнал",
+     "U=1.000000   K=5.000000"},
 };
 
 TEST(App, EveryLawKindRefusesAndAcceptsItsParameters) {
@@ -152,7 +167,8 @@ TEST(App, EveryLawKindRefusesAndAcceptsItsParameters) {
 
     for (size_t i = 0; i < std::size(kLaws); ++i) {
         const gfx::Bitmap refused = Shot(run, "refused" + std::to_string(i) + ".png");
-        EXPECT_TRUE(FindText(refused, "Некорректно заданы параметры", kBlack, kScreen)) << kLaws[i].item;
+        EXPECT_TRUE(FindText(refused, "Некорректно заданы параметры", kBlack, kScreen))
+            << kLaws[i].item;
     }
     // After the third law: its row is current and the only one of rows 1-3
     // whose graph has x labels.
@@ -177,7 +193,10 @@ TEST(App, EveryLawKindRefusesAndAcceptsItsParameters) {
     EXPECT_LE(LongestRow(top, kRed, l.GraphRect(4)), 3);
     EXPECT_GE(LongestRow(top, kRed, l.GraphRect(0)), 20);
     const gfx::Bitmap bottom = Shot(run, "bottom.png");
-    for (int k = 0; k < 5; ++k) EXPECT_TRUE(FindText(bottom, std::to_string(k + 6), k == 2 ? kRed : kBlack, l.NumberRect(k))) << k;
+    for (int k = 0; k < 5; ++k)
+        EXPECT_TRUE(
+            FindText(bottom, std::to_string(k + 6), k == 2 ? kRed : kBlack, l.NumberRect(k)))
+            << k;
     EXPECT_TRUE(FindText(bottom, kLaws[5].name, kBlack, l.NameRect(0)));
     EXPECT_TRUE(FindText(bottom, kLaws[7].line, kRed, l.NameRect(2)));
     EXPECT_TRUE(FindText(bottom, "Пусто", kBlack, l.NameRect(3)));
@@ -200,9 +219,11 @@ TEST(App, TheEleventhLawIsRefused) {
     EXPECT_EQ(run.status, 0) << run.err;
     const gfx::Bitmap full = Shot(run, "full.png");
     EXPECT_TRUE(FindText(full, "Таблица законов полностью заполнена", kBlack, kScreen));
-    EXPECT_TRUE(FindText(full, "Ошибка", 0xFFFFFF, kScreen) || FindText(full, "Ошибка", kBlack, kScreen));
+    EXPECT_TRUE(FindText(full, "Ошибка", 0xFFFFFF, kScreen) ||
+                FindText(full, "Ошибка", kBlack, kScreen));
     // No law dialog opened.
-    EXPECT_FALSE(FindText(Shot(run, "after.png"), "Равномерный закон распределения", 0xFFFFFF, kScreen));
+    EXPECT_FALSE(
+        FindText(Shot(run, "after.png"), "Равномерный закон распределения", 0xFFFFFF, kScreen));
 }
 
 TEST(App, DoubleClicksEditAndDelete) {
@@ -250,11 +271,11 @@ TEST(App, ParametersDialogRefusesInOrderAndClearsTheRealisation) {
     // Each group sets fields and confirms; a refused value stays until mended.
     using Group = std::vector<std::pair<const char*, const char*>>;
     const std::vector<Group> groups = {
-        {{"115", "-5"}},                  // Umin = Umax
-        {{"115", "5"}, {"111", "-1"}},    // Ta < 0
-        {{"111", "20"}, {"116", "10"}},   // min = max
-        {{"116", "-10"}, {"109", "129"}}, // NN = 129
-        {{"109", "3"}},                   // accepted
+        {{"115", "-5"}},                   // Umin = Umax
+        {{"115", "5"}, {"111", "-1"}},     // Ta < 0
+        {{"111", "20"}, {"116", "10"}},    // min = max
+        {{"116", "-10"}, {"109", "129"}},  // NN = 129
+        {{"109", "3"}},                    // accepted
     };
     for (size_t i = 0; i < groups.size(); ++i) {
         for (const auto& [field, value] : groups[i]) {
@@ -280,12 +301,16 @@ TEST(App, ParametersDialogRefusesInOrderAndClearsTheRealisation) {
     EXPECT_EQ(run.status, 0) << run.err;
     const gfx::Bitmap dialog = Shot(run, "dialog.png");
     EXPECT_TRUE(FindText(dialog, "Параметры моделирования", 0xFFFFFF, kScreen));
-    for (const char* label : {"Кол-во точек в сигнале", "1024", "Ta =", "Umin=", "Umax=", "10.000", "-5.000"})
+    for (const char* label :
+         {"Кол-во точек в сигнале", "1024", "Ta =", "Umin=", "Umax=", "10.000", "-5.000"})
         EXPECT_TRUE(FindText(dialog, label, kBlack, kScreen)) << label;
     for (int i = 0; i < 4; ++i)
-        EXPECT_TRUE(FindText(Shot(run, "refused" + std::to_string(i) + ".png"), texts[i], kBlack, kScreen)) << i;
+        EXPECT_TRUE(
+            FindText(Shot(run, "refused" + std::to_string(i) + ".png"), texts[i], kBlack, kScreen))
+            << i;
     EXPECT_FALSE(FindText(Shot(run, "accepted.png"), "Параметры моделирования", 0xFFFFFF, kScreen));
-    EXPECT_TRUE(FindText(Shot(run, "cleared.png"), "Не было произведено моделирование", kBlack, kScreen));
+    EXPECT_TRUE(
+        FindText(Shot(run, "cleared.png"), "Не было произведено моделирование", kBlack, kScreen));
 }
 
 TEST(App, TheoreticalSumOfOneUniformLawIsARectangle) {
@@ -302,7 +327,8 @@ TEST(App, TheoreticalSumOfOneUniformLawIsARectangle) {
     s.push_back("key Esc");
     auto run = RunLq8("teorsum", s);
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(FindText(Shot(run, "none.png"), "Отсутствуют теоретические законы", kBlack, kScreen));
+    EXPECT_TRUE(
+        FindText(Shot(run, "none.png"), "Отсутствуют теоретические законы", kBlack, kScreen));
     const gfx::Bitmap sum = Shot(run, "sum.png");
     const auto caption = FindText(sum, "Теоретическая сумма", 0xFFFFFF, kScreen);
     ASSERT_TRUE(caption.has_value());
@@ -356,7 +382,8 @@ TEST(App, OpeningSignalFiles) {
     EXPECT_EQ(lq8test::CountColour(opened, kRed, l.GraphRect(0)), 0);
     // Row 2 is current after the file's entry.
     EXPECT_TRUE(FindText(opened, "Пусто", kRed, l.NameRect(1)));
-    EXPECT_FALSE(FindText(Shot(run, "refused.png"), "Равномерный закон распределения", 0xFFFFFF, kScreen));
+    EXPECT_FALSE(
+        FindText(Shot(run, "refused.png"), "Равномерный закон распределения", 0xFFFFFF, kScreen));
 }
 
 TEST(App, EscEndsTheProgramFromTheModellingWindow) {
@@ -373,7 +400,8 @@ TEST(App, EscEndsTheProgramFromTheModellingWindow) {
     s.push_back("key Esc");
     auto run = RunLq8("esc", s);
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(FindText(Shot(run, "nolaws.png"), "Не заданы функции распределения", kBlack, kScreen));
+    EXPECT_TRUE(
+        FindText(Shot(run, "nolaws.png"), "Не заданы функции распределения", kBlack, kScreen));
     EXPECT_TRUE(FindText(Shot(run, "modelled.png"), "Моделирование", 0xFFFFFF, kScreen) ||
                 FindText(Shot(run, "modelled.png"), "Моделирование", kBlack, kScreen));
 }

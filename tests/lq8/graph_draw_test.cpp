@@ -23,7 +23,7 @@ constexpr gfx::Rgb kRed = 0xFF0000, kBlue = 0x0000FF, kMagenta = 0xFF00FF, kGree
 constexpr int kW = 400, kH = 300;
 
 class Renderers : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         host::Settings settings;
         settings.headless = true;
@@ -34,11 +34,12 @@ protected:
         ASSERT_TRUE(win::StartLayer(options, &error)) << error;
         win::WNDCLASS wc;
         wc.lpfnWndProc = win::DefWindowProc;
-        wc.hbrBackground = reinterpret_cast<win::HBRUSH>(static_cast<uintptr_t>(win::COLOR_WINDOW + 1));
+        wc.hbrBackground =
+            reinterpret_cast<win::HBRUSH>(static_cast<uintptr_t>(win::COLOR_WINDOW + 1));
         wc.lpszClassName = "plot";
         win::RegisterClass(&wc);
-        hwnd_ = win::CreateWindow("plot", "", win::WS_POPUP | win::WS_VISIBLE, 0, 0, kW, kH, nullptr,
-                                  nullptr, nullptr, nullptr);
+        hwnd_ = win::CreateWindow("plot", "", win::WS_POPUP | win::WS_VISIBLE, 0, 0, kW, kH,
+                                  nullptr, nullptr, nullptr, nullptr);
         ASSERT_NE(hwnd_, nullptr);
         lq8::ResetVars();
         lq8::ZT.ClearAll();
@@ -55,7 +56,8 @@ protected:
     // Sets the frame and range of slot z and draws with `render` into a
     // cleared window; returns the window's picture (client coordinates).
     template <class Render>
-    gfx::Bitmap Draw(int z, gfx::Rect frame, float minX, float maxX, float minY, float maxY, Render render) {
+    gfx::Bitmap Draw(int z, gfx::Rect frame, float minX, float maxX, float minY, float maxY,
+                     Render render) {
         lq8::_WXN[z] = static_cast<int16_t>(frame.left);
         lq8::_WXK[z] = static_cast<int16_t>(frame.right);
         lq8::_WYK[z] = static_cast<int16_t>(frame.top);
@@ -66,7 +68,8 @@ protected:
         lq8::_MaxY[z] = maxY;
         win::HDC hdc = win::GetDC(hwnd_);
         win::RECT all{0, 0, kW, kH};
-        win::FillRect(hdc, &all, reinterpret_cast<win::HBRUSH>(win::GetStockObject(win::WHITE_BRUSH)));
+        win::FillRect(hdc, &all,
+                      reinterpret_cast<win::HBRUSH>(win::GetStockObject(win::WHITE_BRUSH)));
         render(hdc);
         win::ReleaseDC(hwnd_, hdc);
         const gfx::Bitmap* store = win::WindowStore(hwnd_);
@@ -86,7 +89,9 @@ protected:
     win::HWND hwnd_ = nullptr;
 };
 
-int Count(const gfx::Bitmap& b, gfx::Rgb c, gfx::Rect r) { return lq8test::CountColour(b, c, r); }
+int Count(const gfx::Bitmap& b, gfx::Rgb c, gfx::Rect r) {
+    return lq8test::CountColour(b, c, r);
+}
 
 TEST_F(Renderers, GridLabelsAndCurve) {
     std::vector<float> X(21), Y(21);
@@ -95,8 +100,9 @@ TEST_F(Renderers, GridLabelsAndCurve) {
         Y[i] = float(i) / 40;  // 0 ... 0.5
     }
     const int z = 36;
-    const gfx::Bitmap b = Draw(z, {30, 30, 370, 270}, -10, 10, 0, 0.5f,
-                               [&](win::HDC hdc) { lq8::PutGraphik(hdc, X.data(), Y.data(), 21, z); });
+    const gfx::Bitmap b = Draw(z, {30, 30, 370, 270}, -10, 10, 0, 0.5f, [&](win::HDC hdc) {
+        lq8::PutGraphik(hdc, X.data(), Y.data(), 21, z);
+    });
     // Axes -12 ... 12 (E1) and 0 ... 0.6 (E-1).
     EXPECT_FLOAT_EQ(lq8::_Xs[z], 2.4f);
     EXPECT_EQ(lq8::_Xi[z], 1);
@@ -105,7 +111,7 @@ TEST_F(Renderers, GridLabelsAndCurve) {
     // Five dotted blue lines per axis, at x = 30 + i*340/4 and y = 270 - i*240/4.
     for (int x : {30, 115, 200, 285, 370}) {
         const int n = Count(b, kBlue, {x, 31, x + 1, 269});
-        EXPECT_GT(n, 80) << x;   // dotted: about every other pixel
+        EXPECT_GT(n, 80) << x;  // dotted: about every other pixel
         EXPECT_LT(n, 160) << x;
     }
     for (int y : {270, 210, 150, 90, 30}) EXPECT_GT(Count(b, kBlue, {31, y, 369, y + 1}), 100) << y;
@@ -129,11 +135,12 @@ TEST_F(Renderers, GridLabelsAndCurve) {
 TEST_F(Renderers, LowFrameHasNoYLabels) {
     std::vector<float> X = {0, 1, 2}, Y = {0, 1, 0};
     const int z = 37;
-    const gfx::Bitmap b = Draw(z, {30, 100, 370, 145}, 0, 2, 0, 1,
-                               [&](win::HDC hdc) { lq8::PutGraphik(hdc, X.data(), Y.data(), 3, z); });
+    const gfx::Bitmap b = Draw(z, {30, 100, 370, 145}, 0, 2, 0, 1, [&](win::HDC hdc) {
+        lq8::PutGraphik(hdc, X.data(), Y.data(), 3, z);
+    });
     EXPECT_FALSE(lq8test::FindText(b, "E0", 0x000000, {0, 80, 40, 160}));  // 45 pixels: no y labels
     EXPECT_TRUE(lq8test::FindText(b, "E0", 0x000000, {340, 140, 400, 170}));  // the x exponent
-    EXPECT_GT(Count(b, kBlue, {31, 100, 369, 146}), 100);                    // the grid stays
+    EXPECT_GT(Count(b, kBlue, {31, 100, 369, 146}), 100);                     // the grid stays
 }
 
 TEST_F(Renderers, HistogramBarsAndDensity) {
@@ -152,7 +159,8 @@ TEST_F(Renderers, HistogramBarsAndDensity) {
     gfx::Bitmap b = draw();
     // Three hatched magenta bars; the last class has no right edge.
     for (int i = 0; i < 3; ++i) {
-        const gfx::Rect bar{lq8::toWX(X[i], z), lq8::toWY(Y[i], z), lq8::toWX(X[i + 1], z), lq8::toWY(0, z)};
+        const gfx::Rect bar{lq8::toWX(X[i], z), lq8::toWY(Y[i], z), lq8::toWX(X[i + 1], z),
+                            lq8::toWY(0, z)};
         const int area = bar.Width() * bar.Height();
         const int n = Count(b, kMagenta, bar);
         EXPECT_GT(n, area / 16) << i;  // outline and hatch
@@ -191,8 +199,9 @@ TEST_F(Renderers, HistogramBarsAndDensity) {
 TEST_F(Renderers, StemsFromTheZeroLine) {
     std::vector<float> X = {1, 2, 3}, Y = {0.5f, 1, 0.25f};
     const int z = 24;
-    const gfx::Bitmap b = Draw(z, {30, 30, 370, 270}, 0, 4, 0, 1,
-                               [&](win::HDC hdc) { lq8::PutSpectr(hdc, X.data(), Y.data(), 3, z); });
+    const gfx::Bitmap b = Draw(z, {30, 30, 370, 270}, 0, 4, 0, 1, [&](win::HDC hdc) {
+        lq8::PutSpectr(hdc, X.data(), Y.data(), 3, z);
+    });
     for (int i = 0; i < 3; ++i) {
         const int x = lq8::toWX(X[i], z), y0 = lq8::toWY(0, z), y1 = lq8::toWY(Y[i], z);
         EXPECT_EQ(Count(b, kRed, {x, y1 + 1, x + 1, y0 + 1}), y0 - y1) << i;  // the end unpainted
@@ -211,9 +220,11 @@ TEST_F(Renderers, UniformRowIsAnExactRectangle) {
         TY[i] = (TX[i] >= -1 && TX[i] <= 1) ? 0.5f : 0;
     }
     const int z = 14;  // the first row shows table position 0
-    const gfx::Bitmap b = Draw(z, {30, 10, 240, 90}, -10, TX[127], 0, 0.5f,
-                               [&](win::HDC hdc) { lq8::PutGraphik(hdc, TX.data(), TY.data(), 128, z); });
-    const int xa = lq8::toWX(-1, z), xb = lq8::toWX(1, z), y0 = lq8::toWY(0, z), yh = lq8::toWY(0.5f, z);
+    const gfx::Bitmap b = Draw(z, {30, 10, 240, 90}, -10, TX[127], 0, 0.5f, [&](win::HDC hdc) {
+        lq8::PutGraphik(hdc, TX.data(), TY.data(), 128, z);
+    });
+    const int xa = lq8::toWX(-1, z), xb = lq8::toWX(1, z), y0 = lq8::toWY(0, z),
+              yh = lq8::toWY(0.5f, z);
     // The edges stand exactly at -1 and 1, the top at 0.5.
     EXPECT_EQ(Count(b, kRed, {xa, yh + 1, xa + 1, y0}), y0 - yh - 1);
     EXPECT_EQ(Count(b, kRed, {xb, yh + 1, xb + 1, y0}), y0 - yh - 1);
@@ -228,10 +239,13 @@ TEST_F(Renderers, LawRowsLabelOnlyTheLastLawAndTheFifthRow) {
         int z;
         bool labels;
     };
-    for (const Case c : {Case{14, false}, Case{15, false}, Case{16, true}, Case{17, false}, Case{18, true}}) {
-        const gfx::Bitmap b = Draw(c.z, {30, 10, 240, 90}, -10, 10, 0, 1,
-                                   [&](win::HDC hdc) { lq8::PutGraphik(hdc, X.data(), Y.data(), 3, c.z); });
-        EXPECT_EQ(lq8test::FindText(b, "E1", 0x000000, {200, 85, 260, 110}).has_value(), c.labels) << c.z;
+    for (const Case c :
+         {Case{14, false}, Case{15, false}, Case{16, true}, Case{17, false}, Case{18, true}}) {
+        const gfx::Bitmap b = Draw(c.z, {30, 10, 240, 90}, -10, 10, 0, 1, [&](win::HDC hdc) {
+            lq8::PutGraphik(hdc, X.data(), Y.data(), 3, c.z);
+        });
+        EXPECT_EQ(lq8test::FindText(b, "E1", 0x000000, {200, 85, 260, 110}).has_value(), c.labels)
+            << c.z;
     }
 }
 

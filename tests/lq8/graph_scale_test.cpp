@@ -14,15 +14,11 @@ struct ScaleCase {
 
 // The worked axes: (max, min) -> span, start, multiplier, exponent.
 const ScaleCase kScales[] = {
-    {10, -10, 2.4f, -1.2f, 10, 1},
-    {1, 0, 1.2f, 0, 1, 0},
-    {0.39894f, 0, 4, 0, 0.1f, -1},
-    {5, -5, 1.2f, -0.6f, 10, 1},
-    {3.3f, -2.7f, 8, -3, 1, 0},
-    {0.07f, 0.01f, 8, 1, 0.01f, -2},
-    {9.7f, -9.9f, 2, -1, 10, 1},
-    {28.46f, -62.82f, 1.4f, -0.7f, 100, 2},
-    {9, 0, 10, 0, 1, 0},  // a mantissa of 8 or more takes span 10
+    {10, -10, 2.4f, -1.2f, 10, 1}, {1, 0, 1.2f, 0, 1, 0},
+    {0.39894f, 0, 4, 0, 0.1f, -1}, {5, -5, 1.2f, -0.6f, 10, 1},
+    {3.3f, -2.7f, 8, -3, 1, 0},    {0.07f, 0.01f, 8, 1, 0.01f, -2},
+    {9.7f, -9.9f, 2, -1, 10, 1},   {28.46f, -62.82f, 1.4f, -0.7f, 100, 2},
+    {9, 0, 10, 0, 1, 0},    // a mantissa of 8 or more takes span 10
     {2, 0, 2.4f, 0, 1, 0},  // a mantissa of exactly 2 takes 2.4
 };
 
@@ -40,8 +36,8 @@ TEST(GetScale, WorkedAxes) {
 }
 
 TEST(GetScale, EmptyOrBrokenRangeStaysFinite) {
-    const float ranges[][2] = {{1, 1},          {0, 0},        {INFINITY, 0}, {NAN, NAN},
-                               {3e38f, -3e38f}, {0, -INFINITY}, {NAN, 1},     {1, NAN}};
+    const float ranges[][2] = {{1, 1},          {0, 0},         {INFINITY, 0}, {NAN, NAN},
+                               {3e38f, -3e38f}, {0, -INFINITY}, {NAN, 1},      {1, NAN}};
     for (const auto& r : ranges) {
         float zs, z0, zm;
         int16_t zi;

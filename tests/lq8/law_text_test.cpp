@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "lq8/law_text.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

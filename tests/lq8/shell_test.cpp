@@ -36,18 +36,20 @@ struct Box {
 };
 
 class Shell : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
-               ("lq8_shell_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("lq8_shell_" +
+                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         old_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_);
-        win::SetMessageBoxRecorder([this](win::HWND, std::string_view text, std::string_view caption, unsigned type) {
-            boxes.push_back({std::string(text), std::string(caption), type});
-            return win::IDOK;
-        });
+        win::SetMessageBoxRecorder(
+            [this](win::HWND, std::string_view text, std::string_view caption, unsigned type) {
+                boxes.push_back({std::string(text), std::string(caption), type});
+                return win::IDOK;
+            });
     }
     void TearDown() override {
         if (started_) win::StopLayer();
@@ -110,8 +112,10 @@ TEST_F(Shell, StartBuildsTheWindowTree) {
     ASSERT_EQ(Run({}), 0);
     for (int slot = 0; slot <= 37; ++slot) EXPECT_NE(lq8::Hwnd[slot], nullptr) << slot;
     EXPECT_EQ(lq8::Hwnd[38], nullptr);
-    for (int slot = 0; slot <= 19; ++slot) EXPECT_TRUE(win::IsWindowVisible(lq8::Hwnd[slot])) << slot;
-    for (int slot : {20, 24, 25, 28, 32, 36, 37}) EXPECT_FALSE(win::IsWindowVisible(lq8::Hwnd[slot])) << slot;
+    for (int slot = 0; slot <= 19; ++slot)
+        EXPECT_TRUE(win::IsWindowVisible(lq8::Hwnd[slot])) << slot;
+    for (int slot : {20, 24, 25, 28, 32, 36, 37})
+        EXPECT_FALSE(win::IsWindowVisible(lq8::Hwnd[slot])) << slot;
     // The table area below a strip 100 pixels high.
     // Its client area is inside its one-pixel border.
     EXPECT_EQ(lq8::nWidth[1], lq8::nWidth[0] - 2);
@@ -122,7 +126,8 @@ TEST_F(Shell, StartBuildsTheWindowTree) {
     };
     for (int k = 0; k < 5; ++k) {
         const int y = 20 + k * (h - 20) / 5;
-        for (const Cell& c : {Cell{4 + k, 0, 30}, Cell{9 + k, 30, w - 300}, Cell{14 + k, w - 270, 250}}) {
+        for (const Cell& c :
+             {Cell{4 + k, 0, 30}, Cell{9 + k, 30, w - 300}, Cell{14 + k, w - 270, 250}}) {
             win::RECT r, parent;
             win::GetWindowRect(lq8::Hwnd[c.slot], &r);
             win::GetWindowRect(lq8::Hwnd[1], &parent);
@@ -162,7 +167,8 @@ TEST_F(Shell, StartBuildsTheWindowTree) {
     // The smallest sizes the windows can be dragged to.
     for (auto [slot, w, h] : {std::tuple{0, 600, 400}, std::tuple{36, 400, 300}}) {
         win::MINMAXINFO mmi{};
-        win::SendMessage(lq8::Hwnd[slot], win::WM_GETMINMAXINFO, 0, reinterpret_cast<win::LPARAM>(&mmi));
+        win::SendMessage(lq8::Hwnd[slot], win::WM_GETMINMAXINFO, 0,
+                         reinterpret_cast<win::LPARAM>(&mmi));
         EXPECT_EQ(mmi.ptMinTrackSize.x, w) << slot;
         EXPECT_EQ(mmi.ptMinTrackSize.y, h) << slot;
     }
@@ -252,14 +258,14 @@ TEST_F(Shell, ParametersDialogChecksInOrderAndResizesEverything) {
     // field until a later group mends it.
     using Group = std::vector<std::pair<const char*, const char*>>;
     const std::vector<Group> groups = {
-        {{"115", "-5"}},                 // Umin = Umax
-        {{"115", "5"}, {"111", "0"}},    // Ta = 0
-        {{"111", "1e39"}},               // Ta is not a float
-        {{"111", "1e-45"}},              // so short that the frequencies leave float
-        {{"111", "20"}, {"117", "-10"}}, // min = max
-        {{"117", "10"}, {"109", "2"}},   // NN = 2
-        {{"109", "129"}},                // NN = 129
-        {{"109", "3"}},                  // accepted
+        {{"115", "-5"}},                  // Umin = Umax
+        {{"115", "5"}, {"111", "0"}},     // Ta = 0
+        {{"111", "1e39"}},                // Ta is not a float
+        {{"111", "1e-45"}},               // so short that the frequencies leave float
+        {{"111", "20"}, {"117", "-10"}},  // min = max
+        {{"117", "10"}, {"109", "2"}},    // NN = 2
+        {{"109", "129"}},                 // NN = 129
+        {{"109", "3"}},                   // accepted
     };
     s.push_back("control 103 click");  // 256 points
     for (const auto& g : groups) {
@@ -300,10 +306,11 @@ TEST_F(Shell, ScrollCodesKeepTheFirstRowInRange) {
         int start, code, thumb, expected;
     };
     const Case cases[] = {
-        {0, win::SB_LINEUP, 0, 0},   {0, win::SB_LINEDOWN, 0, 1},  {5, win::SB_LINEDOWN, 0, 5},
-        {3, win::SB_PAGEUP, 0, 0},   {1, win::SB_PAGEDOWN, 0, 5},  {4, win::SB_TOP, 0, 0},
-        {0, win::SB_BOTTOM, 0, 5},   {0, win::SB_THUMBTRACK, 3, 3}, {0, win::SB_THUMBPOSITION, 9, 5},
-        {2, win::SB_ENDSCROLL, 0, 2},
+        {0, win::SB_LINEUP, 0, 0},        {0, win::SB_LINEDOWN, 0, 1},
+        {5, win::SB_LINEDOWN, 0, 5},      {3, win::SB_PAGEUP, 0, 0},
+        {1, win::SB_PAGEDOWN, 0, 5},      {4, win::SB_TOP, 0, 0},
+        {0, win::SB_BOTTOM, 0, 5},        {0, win::SB_THUMBTRACK, 3, 3},
+        {0, win::SB_THUMBPOSITION, 9, 5}, {2, win::SB_ENDSCROLL, 0, 2},
     };
     for (const auto& c : cases) {
         lq8::ZT.FirstPos = static_cast<int16_t>(c.start);
@@ -357,7 +364,8 @@ TEST_F(Shell, OpeningSignalFiles) {
     s.push_back("menu Закон/Добавить.../Равномерный");  // silently refused
     s.push_back("menu Моделирование/Моделирование");
     ASSERT_EQ(Run(s), 0);
-    const std::vector<std::string> expected = {"Отказ от открытия файла", "Файл не содержит сигнала"};
+    const std::vector<std::string> expected = {"Отказ от открытия файла",
+                                               "Файл не содержит сигнала"};
     EXPECT_EQ(Texts(), expected);
     EXPECT_EQ(lq8::ZT.getSize(), 1);
     EXPECT_EQ(lq8::ZT.getT(0), 7);
@@ -385,14 +393,16 @@ TEST_F(Shell, EscEndsTheProgramFromAnyWindow) {
 
 TEST_F(Shell, CommandsThatNeedARealisation) {
     Lines s;
-    const char* items[] = {"Моделирование/Пред. результат", "Преобразования/Фильтрация/ФНЧ",
-                           "Преобразования/Ограничение/Сверху", "Преобразования/Автокорреляция",
-                           "Преобразования/Взаимная корреляция",
-                           "Преобразования/Нелинейные преобразования/Полином"};
+    const char* items[] = {
+        "Моделирование/Пред. результат",      "Преобразования/Фильтрация/ФНЧ",
+        "Преобразования/Ограничение/Сверху",  "Преобразования/Автокорреляция",
+        "Преобразования/Взаимная корреляция", "Преобразования/Нелинейные преобразования/Полином"};
     for (const char* item : items) s.push_back(std::string("menu ") + item);
     ASSERT_EQ(Run(s), 0);
-    EXPECT_EQ(Texts(), std::vector<std::string>(std::size(items), "Не было произведено моделирование"));
-    for (int slot : {20, 25, 28, 32, 37}) EXPECT_FALSE(win::IsWindowVisible(lq8::Hwnd[slot])) << slot;
+    EXPECT_EQ(Texts(),
+              std::vector<std::string>(std::size(items), "Не было произведено моделирование"));
+    for (int slot : {20, 25, 28, 32, 37})
+        EXPECT_FALSE(win::IsWindowVisible(lq8::Hwnd[slot])) << slot;
 }
 
 TEST_F(Shell, FilterAndLimiterWindowsShowTheirFields) {
@@ -449,7 +459,9 @@ TEST_F(Shell, SavingASignalFile) {
     char signature[12];
     f.read(signature, 12);
     EXPECT_EQ(std::string(signature, 12), "LQ-8 Signal.");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST_F(Shell, AboutDialogFlagsItsPicture) {
@@ -490,7 +502,8 @@ TEST_F(Shell, TheCheckMarkFollowsConfirmedNonlinearElements) {
     CloseModelling(s);
     s.push_back("menu Преобразования/Нелинейные преобразования/Полином");
     s.push_back("control 131 click");  // "OK"
-    s.push_back("menu @\"LQ-8\" Преобразования/Нелинейные преобразования/Интервально-степенная функция");
+    s.push_back(
+        "menu @\"LQ-8\" Преобразования/Нелинейные преобразования/Интервально-степенная функция");
     s.push_back("control 105 click");  // "OK": the mark moves
     s.push_back("menu @\"LQ-8\" Преобразования/Нелинейные преобразования/Экспоненциальная функция");
     s.push_back("control 115 click");  // "Отмена": the mark stays

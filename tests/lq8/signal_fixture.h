@@ -18,7 +18,8 @@ inline void WriteSignal(const std::string& path, const char* signature, int16_t 
     const float x0 = 0;
     f.write(reinterpret_cast<const char*>(&x0), 4);
     f.write(reinterpret_cast<const char*>(&x1), 4);
-    for (int i = 0; i < n; ++i) f.write(reinterpret_cast<const char*>(&pattern[size_t(i) % pattern.size()]), 4);
+    for (int i = 0; i < n; ++i)
+        f.write(reinterpret_cast<const char*>(&pattern[size_t(i) % pattern.size()]), 4);
 }
 
 // A sawtooth -3 ... 3 over 0 ... 5.

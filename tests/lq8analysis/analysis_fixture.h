@@ -28,7 +28,7 @@ namespace lq8test {
 inline constexpr double kTwoPi = 6.283185306;
 
 class AnalysisTest : public ::testing::Test {
-public:
+  public:
     // Sizes the state for n points (buffers, SP, NE).
     void Init(int16_t n) {
         lq8::ResetVars();
@@ -38,11 +38,11 @@ public:
 
     void SetUp() override {
         Init(1024);
-        win::SetMessageBoxRecorder([this](win::HWND, std::string_view text, std::string_view,
-                                          win::UINT) {
-            messages.emplace_back(text);
-            return win::IDOK;
-        });
+        win::SetMessageBoxRecorder(
+            [this](win::HWND, std::string_view text, std::string_view, win::UINT) {
+                messages.emplace_back(text);
+                return win::IDOK;
+            });
         char pattern[] = "/tmp/lq8analysis-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern), nullptr);
         dir = pattern;
@@ -67,9 +67,8 @@ public:
     // their calls.
     void AnswerDialogs(const std::string& path) {
         answer = path;
-        classes::SetFileDialogs(
-            [this](classes::OPENFILENAME* ofn) { return Answer(ofn, opened); },
-            [this](classes::OPENFILENAME* ofn) { return Answer(ofn, saved); });
+        classes::SetFileDialogs([this](classes::OPENFILENAME* ofn) { return Answer(ofn, opened); },
+                                [this](classes::OPENFILENAME* ofn) { return Answer(ofn, saved); });
     }
 
     static void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
@@ -103,7 +102,7 @@ public:
     std::string answer;
     int opened = 0, saved = 0;
 
-private:
+  private:
     win::BOOL Answer(classes::OPENFILENAME* ofn, int& count) {
         ++count;
         if (answer.empty()) return 0;

@@ -1,20 +1,21 @@
 // Signal files: the exact bytes, reading back, refusals and safe saving.
+#include "lq8/file_sig.h"
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <cfloat>
+#include <csignal>
 #include <limits>
 
 #include "analysis_fixture.h"
-#include "lq8/file_sig.h"
 
 namespace {
 
 using lq8test::AnalysisTest;
 
 class FileSigTest : public AnalysisTest {
-public:
+  public:
     // Everything a refused file must leave as it was.
     struct State {
         int16_t npixel, nn, modeled, converted;
@@ -30,13 +31,23 @@ public:
     };
     static State Snapshot() {
         const int n = lq8::Npixel;
-        return {lq8::Npixel, lq8::NN, lq8::IsModeled, lq8::IsSignalConverted, lq8::X0, lq8::X1,
+        return {lq8::Npixel,
+                lq8::NN,
+                lq8::IsModeled,
+                lq8::IsSignalConverted,
+                lq8::X0,
+                lq8::X1,
                 {lq8::A, lq8::Y, lq8::S, lq8::F, lq8::G, lq8::GA, lq8::KORFILE, lq8::KORX,
                  lq8::KORY, lq8::TZSX, lq8::TZSY},
-                std::vector<float>(lq8::A, lq8::A + n), std::vector<float>(lq8::Y, lq8::Y + n),
+                std::vector<float>(lq8::A, lq8::A + n),
+                std::vector<float>(lq8::Y, lq8::Y + n),
                 std::vector<float>(lq8::KORFILE, lq8::KORFILE + 2 * n),
-                std::vector<float>(lq8::S, lq8::S + n), lq8::SP, lq8::SP->Npixel, lq8::NE,
-                lq8::NE->N, std::vector<float>(lq8::NE->U, lq8::NE->U + lq8::NE->N),
+                std::vector<float>(lq8::S, lq8::S + n),
+                lq8::SP,
+                lq8::SP->Npixel,
+                lq8::NE,
+                lq8::NE->N,
+                std::vector<float>(lq8::NE->U, lq8::NE->U + lq8::NE->N),
                 std::vector<float>(lq8::NE->I, lq8::NE->I + lq8::NE->N)};
     }
 
@@ -73,8 +84,8 @@ TEST_F(FileSigTest, SavedFileIsLaidOutByteForByte) {
     EXPECT_EQ(std::string(b.begin(), b.begin() + 12), "LQ-8 Signal.");
     // Little-endian whatever the machine: 1024 = 0x0400, -1.5 = 0xBFC00000,
     // 2.25 = 0x40100000, -0.0 = 0x80000000, the smallest denormal = 1.
-    const std::vector<uint8_t> head = {0x00, 0x04, 0x00, 0x00, 0xC0, 0xBF, 0x00, 0x00, 0x10, 0x40,
-                                       0x00, 0x00, 0x00, 0x80, 0x01, 0x00, 0x00, 0x00};
+    const std::vector<uint8_t> head = {0x00, 0x04, 0x00, 0x00, 0xC0, 0xBF, 0x00, 0x00, 0x10,
+                                       0x40, 0x00, 0x00, 0x00, 0x80, 0x01, 0x00, 0x00, 0x00};
     EXPECT_EQ(std::vector<uint8_t>(b.begin() + 12, b.begin() + 30), head);
     EXPECT_EQ(b, SigFile(1024, -1.5f, 2.25f, std::vector<float>(lq8::Y, lq8::Y + 1024)));
 }

@@ -1,10 +1,11 @@
 // Auto- and cross-correlation through the spectrum.
+#include "lq8/kor.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "analysis_fixture.h"
 #include "lq8/file_sig.h"
-#include "lq8/kor.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ using lq8test::AnalysisTest;
 using lq8test::kTwoPi;
 
 class KorTest : public AnalysisTest {
-public:
+  public:
     // The biased circular estimate, computed directly.
     static double Direct(const float* y, const float* z, int N, int tau) {
         double sum = 0;

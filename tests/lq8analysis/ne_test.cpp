@@ -1,9 +1,10 @@
 // The nonlinear element: characteristics, tabulation, transformation, import.
+#include "classes/ne.h"
+
 #include <cmath>
 #include <limits>
 
 #include "analysis_fixture.h"
-#include "classes/ne.h"
 #include "lq8/nelem.h"
 
 namespace {
@@ -114,7 +115,8 @@ TEST(Nonlinear, TabulationRunsFromEndToEnd) {
         int n;
         float umin, umax;
     };
-    for (const Case& c : {Case{128, -5.0f, 5.0f}, Case{1024, -0.3f, 7.1f}, Case{4096, 1e-3f, 2e-3f}}) {
+    for (const Case& c :
+         {Case{128, -5.0f, 5.0f}, Case{1024, -0.3f, 7.1f}, Case{4096, 1e-3f, 2e-3f}}) {
         NONLINEAR ne(c.n);
         ne.Cur_NE = classes::kNeTanh;
         ne.Tabulate(c.n, c.umin, c.umax);
@@ -195,7 +197,7 @@ std::vector<uint8_t> Cut(std::vector<uint8_t> bytes, std::size_t size) {
 }
 
 class ImportTest : public AnalysisTest {
-public:
+  public:
     // What an import may change.
     struct Imported {
         std::vector<float> a;
@@ -204,8 +206,15 @@ public:
         bool operator==(const Imported&) const = default;
     };
     static Imported Of(const NONLINEAR& ne) {
-        return {std::vector<float>(ne.Appr_A, ne.Appr_A + 10), ne.Appr_Ap, ne.Appr_Type,
-                ne.Appr_I0, ne.Appr_Ut, ne.Appr_a, ne.Appr_U0, ne.Appr_p, ne.Appr_UMin,
+        return {std::vector<float>(ne.Appr_A, ne.Appr_A + 10),
+                ne.Appr_Ap,
+                ne.Appr_Type,
+                ne.Appr_I0,
+                ne.Appr_Ut,
+                ne.Appr_a,
+                ne.Appr_U0,
+                ne.Appr_p,
+                ne.Appr_UMin,
                 ne.Appr_UMax};
     }
 };

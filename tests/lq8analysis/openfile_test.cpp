@@ -1,11 +1,11 @@
 // The file dialog object: its record, its filter list and the dialog seam.
+#include "classes/openfile.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include "classes/openfile.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ using classes::OPENFILE;
 using classes::OPENFILENAME;
 
 class OpenFileTest : public ::testing::Test {
-public:
+  public:
     void TearDown() override { classes::SetFileDialogs(nullptr, nullptr); }
 };
 
@@ -79,10 +79,12 @@ TEST_F(OpenFileTest, CancelAndMissingDialogAnswerZero) {
     EXPECT_EQ(of.OpenFile(), 0);
     EXPECT_EQ(of.OpenSaveFile(), 0);
     // A dialog that fills the whole buffer still leaves it ended.
-    classes::SetFileDialogs([](OPENFILENAME* ofn) {
-        std::memset(ofn->lpstrFile, 'a', ofn->nMaxFile);
-        return 1;
-    }, nullptr);
+    classes::SetFileDialogs(
+        [](OPENFILENAME* ofn) {
+            std::memset(ofn->lpstrFile, 'a', ofn->nMaxFile);
+            return 1;
+        },
+        nullptr);
     EXPECT_NE(of.OpenFile(), 0);
     EXPECT_EQ(std::strlen(of.szFile), 255u);
 }

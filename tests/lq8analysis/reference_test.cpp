@@ -22,7 +22,9 @@ struct Lines {
     std::vector<float> F, RE, IM, AMPL, PHASE;
 };
 
-int16_t Pow2(int N) { return classes::Log2(N); }
+int16_t Pow2(int N) {
+    return classes::Log2(N);
+}
 
 Lines Calc(const float* s, int N, float ta) {
     Lines l;
@@ -43,7 +45,8 @@ Lines Calc(const float* s, int N, float ta) {
     for (int i = 0; i < N; ++i) {
         l.RE[i] = static_cast<float>(l.RE[i] / K);
         l.IM[i] = static_cast<float>(l.IM[i] / K);
-        l.AMPL[i] = static_cast<float>(std::sqrt(double(l.RE[i]) * l.RE[i] + double(l.IM[i]) * l.IM[i]));
+        l.AMPL[i] =
+            static_cast<float>(std::sqrt(double(l.RE[i]) * l.RE[i] + double(l.IM[i]) * l.IM[i]));
         l.PHASE[i] = std::fabs(l.RE[i]) >= 0.01 || std::fabs(l.IM[i]) >= 0.01
                          ? static_cast<float>(std::atan2(double(l.IM[i]), double(l.RE[i])))
                          : 0.0f;
@@ -73,7 +76,8 @@ void Finish(std::vector<float>& kory, std::vector<float>& korx, int N, float X0,
 
 void ExpectSameBits(const float* got, const std::vector<float>& want, const char* what) {
     for (size_t i = 0; i < want.size(); ++i)
-        ASSERT_EQ(std::bit_cast<uint32_t>(got[i]), std::bit_cast<uint32_t>(want[i])) << what << " " << i;
+        ASSERT_EQ(std::bit_cast<uint32_t>(got[i]), std::bit_cast<uint32_t>(want[i]))
+            << what << " " << i;
 }
 
 struct Setting {
@@ -83,11 +87,14 @@ struct Setting {
 };
 
 const Setting kSettings[] = {
-    {128, 0.0f, 10.0f, 7u}, {1024, 0.0f, 3.3f, 11u}, {4096, 1.25f, 9.5f, 5u}, {256, -2.0f, 0.7f, 3u},
+    {128, 0.0f, 10.0f, 7u},
+    {1024, 0.0f, 3.3f, 11u},
+    {4096, 1.25f, 9.5f, 5u},
+    {256, -2.0f, 0.7f, 3u},
 };
 
 class ReferenceTest : public AnalysisTest {
-protected:
+  protected:
     void Load(const Setting& s) {
         Init(s.N);
         lq8::X0 = s.X0;
@@ -95,7 +102,8 @@ protected:
         FillNoise(lq8::Y, s.N, s.seed);
         // A mean and a few strong lines on top of the noise.
         for (int n = 0; n < s.N; ++n)
-            lq8::Y[n] = static_cast<float>(lq8::Y[n] + 0.3 + 2.0 * std::cos(lq8test::kTwoPi * 5 * n / s.N));
+            lq8::Y[n] =
+                static_cast<float>(lq8::Y[n] + 0.3 + 2.0 * std::cos(lq8test::kTwoPi * 5 * n / s.N));
     }
     float Span() const { return static_cast<float>(double(lq8::X1) - lq8::X0); }
 };

@@ -1,8 +1,9 @@
 // The spectrum object and the spectrum of the realisation.
+#include "classes/spectrum.h"
+
 #include <cmath>
 
 #include "analysis_fixture.h"
-#include "classes/spectrum.h"
 #include "lq8/spectr.h"
 
 namespace {
@@ -133,12 +134,9 @@ TEST_F(CalcSpectrTest, KeepsTheFilterEdgesInsideTheSpectrum) {
         {m, 3.0f, 0.0f, 3.0f},     // F1 not below MaxFq
         {0.0f, 0.0f, 0.0f, m},     // F2 not above F1
         {1.0f, 2.0f, 1.0f, 2.0f},  // inside: both stay
-        {7.0f, 8.0f, 0.0f, m},
-        {2.0f, 2.0f, 2.0f, m},
-        {3.0f, 1.0f, 3.0f, m},
-        {1.0f, m, 1.0f, m},        // F2 equal to MaxFq stays
-        {1.0f, 6.5f, 1.0f, m},
-        {-1.0f, 0.5f, -1.0f, 0.5f},
+        {7.0f, 8.0f, 0.0f, m},    {2.0f, 2.0f, 2.0f, m},
+        {3.0f, 1.0f, 3.0f, m},    {1.0f, m, 1.0f, m},  // F2 equal to MaxFq stays
+        {1.0f, 6.5f, 1.0f, m},    {-1.0f, 0.5f, -1.0f, 0.5f},
     };
     Init(128);
     std::vector<std::pair<float, float>> shown;

@@ -18,20 +18,31 @@ TEST(FilterRule, EdgesAlwaysPass) {
     };
     // Edges 1 and 2.
     const Case cases[] = {
-        {lq8::kLowPass, 0.5f, false},  {lq8::kLowPass, 1.0f, false},  {lq8::kLowPass, 1.5f, true},
-        {lq8::kHighPass, 0.5f, true},  {lq8::kHighPass, 1.0f, false}, {lq8::kHighPass, 3.0f, false},
-        {lq8::kBandPass, 0.5f, true},  {lq8::kBandPass, 1.0f, false}, {lq8::kBandPass, 1.5f, false},
-        {lq8::kBandPass, 2.0f, false}, {lq8::kBandPass, 2.5f, true},
-        {lq8::kBandStop, 0.5f, false}, {lq8::kBandStop, 1.0f, false}, {lq8::kBandStop, 1.5f, true},
-        {lq8::kBandStop, 2.0f, false}, {lq8::kBandStop, 2.5f, false},
-        {0, 1.5f, false},              {345, 1.5f, false},
+        {lq8::kLowPass, 0.5f, false},
+        {lq8::kLowPass, 1.0f, false},
+        {lq8::kLowPass, 1.5f, true},
+        {lq8::kHighPass, 0.5f, true},
+        {lq8::kHighPass, 1.0f, false},
+        {lq8::kHighPass, 3.0f, false},
+        {lq8::kBandPass, 0.5f, true},
+        {lq8::kBandPass, 1.0f, false},
+        {lq8::kBandPass, 1.5f, false},
+        {lq8::kBandPass, 2.0f, false},
+        {lq8::kBandPass, 2.5f, true},
+        {lq8::kBandStop, 0.5f, false},
+        {lq8::kBandStop, 1.0f, false},
+        {lq8::kBandStop, 1.5f, true},
+        {lq8::kBandStop, 2.0f, false},
+        {lq8::kBandStop, 2.5f, false},
+        {0, 1.5f, false},
+        {345, 1.5f, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(lq8::FilterStops(c.kind, c.f, 1.0f, 2.0f), c.stops) << c.kind << " " << c.f;
 }
 
 class FilterTest : public AnalysisTest {
-public:
+  public:
     // Runs the filter and returns the amplitude spectrum of the result.
     std::vector<float> FilterAndAnalyse(int16_t kind, float f1, float f2) {
         lq8::CurFilter = kind;

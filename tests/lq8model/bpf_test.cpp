@@ -1,15 +1,16 @@
 // The complex transform: its identities for every length, and bit equality
 // with the transform computed step by step as its algorithm states it.
+#include "classes/bpf.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
-#include <algorithm>
 #include <cstring>
 #include <random>
 #include <vector>
 
-#include "classes/bpf.h"
 #include "tests/lq8model/bpf_reference.h"
 
 namespace {
@@ -76,7 +77,8 @@ TEST(Bpf, ForwardThenInverseReturnsTheInputForEveryLength) {
         classes::Bpf(1, 0.25f, s.re.data(), s.im.data(), int16_t(npow));
         double worst = 0;
         for (int i = 0; i < n; ++i)
-            worst = std::max({worst, std::fabs(double(s.re[i]) - in.re[i]), std::fabs(double(s.im[i]) - in.im[i])});
+            worst = std::max({worst, std::fabs(double(s.re[i]) - in.re[i]),
+                              std::fabs(double(s.im[i]) - in.im[i])});
         // Single-precision rounding in each of 2 * Npow stages of values of size 3.
         EXPECT_LT(worst, 3e-7 * 3 * 2 * npow * std::sqrt(double(npow))) << "Npow " << npow;
     }
@@ -134,7 +136,7 @@ TEST(Bpf, UnitImpulseAtOneGivesTheKernel) {
 TEST(Bpf, SmallestLengths) {
     float re[2] = {3.0f, 1.0f}, im[2] = {-2.0f, 0.5f};
     classes::Bpf(-1, 2.0f, re, im, 1);
-    EXPECT_EQ(re[0], 8.0f);  // 2 * (3 + 1)
+    EXPECT_EQ(re[0], 8.0f);   // 2 * (3 + 1)
     EXPECT_EQ(im[0], -3.0f);  // 2 * (-2 + 0.5)
     EXPECT_EQ(re[1], 4.0f);
     EXPECT_EQ(im[1], -5.0f);

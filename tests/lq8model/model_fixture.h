@@ -12,7 +12,7 @@
 #include "platform/win/msgbox.h"
 
 class ModelTest : public ::testing::Test {
-protected:
+  protected:
     std::vector<std::string> messages;
 
     void SetUp() override {
@@ -20,10 +20,11 @@ protected:
         ASSERT_EQ(lq8::AllocBuffers(lq8::Npixel, lq8::NN), 1);
         lq8::ZT.ClearAll();
         lq8::SetRandState(1);
-        win::SetMessageBoxRecorder([this](win::HWND, std::string_view text, std::string_view, win::UINT) {
-            messages.emplace_back(text);
-            return win::IDOK;
-        });
+        win::SetMessageBoxRecorder(
+            [this](win::HWND, std::string_view text, std::string_view, win::UINT) {
+                messages.emplace_back(text);
+                return win::IDOK;
+            });
     }
     void TearDown() override {
         win::SetMessageBoxRecorder(nullptr);

@@ -20,21 +20,28 @@ TEST_F(TeorTest, DensityOfOneLaw) {
     dt = 20.0f / 1024;
     const double pi = 3.141592653589793;
     const DensityCase cases[] = {
-        {ZAK_RAVNOM, 1, 3, 1, 0.5},      {ZAK_RAVNOM, 1, 3, 3, 0.5},
-        {ZAK_RAVNOM, 1, 3, 0.999f, 0},   {ZAK_RAVNOM, 1, 3, 3.001f, 0},
+        {ZAK_RAVNOM, 1, 3, 1, 0.5},
+        {ZAK_RAVNOM, 1, 3, 3, 0.5},
+        {ZAK_RAVNOM, 1, 3, 0.999f, 0},
+        {ZAK_RAVNOM, 1, 3, 3.001f, 0},
         {ZAK_NORMAL, 0, 1, 0, 0.3989422804014327},
         {ZAK_NORMAL, 0, -1, 0, 0.3989422804014327},  // the scale's sign does not matter
         {ZAK_NORMAL, 2, 0.5f, 2.5f, 0.4839414490382867},
-        {ZAK_EXPONENT, 2, 0, 0, 0.5},    {ZAK_EXPONENT, 2, 0, -1e-6f, 0},
+        {ZAK_EXPONENT, 2, 0, 0, 0.5},
+        {ZAK_EXPONENT, 2, 0, -1e-6f, 0},
         {ZAK_EXPONENT, 2, 0, 2, 0.5 * std::exp(-1.0)},
         {ZAK_EXPONENT, -2, 0, -2, 0.5 * std::exp(-1.0)},  // samples of b < 0 are negative
         {ZAK_EXPONENT, -2, 0, 1, 0},
-        {ZAK_ARCSIN, 5, 2, 0, 1 / (2 * pi)},   {ZAK_ARCSIN, 5, -2, 1, 1 / (pi * std::sqrt(3.0))},
-        {ZAK_ARCSIN, 5, 2, 2, 0},        {ZAK_ARCSIN, 5, 2, -2.5f, 0},
-        {ZAK_VEYBUL, 2, 1, 0, 0.5},      {ZAK_VEYBUL, 2, 3, 0, 0},
+        {ZAK_ARCSIN, 5, 2, 0, 1 / (2 * pi)},
+        {ZAK_ARCSIN, 5, -2, 1, 1 / (pi * std::sqrt(3.0))},
+        {ZAK_ARCSIN, 5, 2, 2, 0},
+        {ZAK_ARCSIN, 5, 2, -2.5f, 0},
+        {ZAK_VEYBUL, 2, 1, 0, 0.5},
+        {ZAK_VEYBUL, 2, 3, 0, 0},
         {ZAK_VEYBUL, 2, 3, -1, 0},
         {ZAK_VEYBUL, 2, 3, 1, (3 / 8.0) * 1 * std::exp(-1 / 8.0)},
-        {ZAK_EMPTY, 1, 1, 0, 0},         {ZAK_FILE, 1, 1, 0, 1},
+        {ZAK_EMPTY, 1, 1, 0, 0},
+        {ZAK_FILE, 1, 1, 0, 1},
         {999, 1, 1, 5, 1},
     };
     for (const DensityCase& c : cases) {
@@ -90,13 +97,19 @@ TEST_F(TeorTest, PoissonSpikesCarryTheProbabilities) {
         double p;
     };
     const Case cases[] = {
-        {0.0f, e2},          {-0.125f, e2},  // the window [m - dt/2, m + dt/2)
-        {0.124f, e2},        {0.125f, 0},     {-0.126f, 0},
-        {1.0f, 2 * e2},      {0.9f, 2 * e2},  // just below 1 the spike is still that of 1
-        {3.0f, 8 * e2 / 6},  {0.5f, 0},
+        {0.0f, e2},
+        {-0.125f, e2},  // the window [m - dt/2, m + dt/2)
+        {0.124f, e2},
+        {0.125f, 0},
+        {-0.126f, 0},
+        {1.0f, 2 * e2},
+        {0.9f, 2 * e2},  // just below 1 the spike is still that of 1
+        {3.0f, 8 * e2 / 6},
+        {0.5f, 0},
         {9.0f, std::pow(2.0, 9) * e2 / 362880},  // past 7! without the 16-bit wrap
     };
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(TeorPlotnost(c.x, 0) * dt, static_cast<float>(c.p)) << c.x;
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(TeorPlotnost(c.x, 0) * dt, static_cast<float>(c.p)) << c.x;
     ZT.ClearAll();
     AddLaw(ZAK_PUASSON, -1.0f);  // such a law is always 0
     EXPECT_FLOAT_EQ(TeorPlotnost(0.0f, 0) * dt, 1.0f);

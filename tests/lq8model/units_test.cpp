@@ -66,17 +66,36 @@ struct ParseCase {
 
 TEST(FloatText, ReadsLikeAtofOnTheFirstEightCharacters) {
     const ParseCase cases[] = {
-        {"1,5", 1.0f},          {"abc", 0.0f},          {"123456789", 12345678.0f},
-        {"", 0.0f},             {"   -2.5", -2.5f},     {"+.5", 0.5f},
-        {"5.", 5.0f},           {".", 0.0f},            {"-", 0.0f},
-        {"1e3", 1000.0f},       {"1E-2x", 0.01f},       {"1e", 1.0f},
-        {"2e+", 2.0f},          {"3e-q", 3.0f},         {"\t7", 7.0f},
+        {"1,5", 1.0f},
+        {"abc", 0.0f},
+        {"123456789", 12345678.0f},
+        {"", 0.0f},
+        {"   -2.5", -2.5f},
+        {"+.5", 0.5f},
+        {"5.", 5.0f},
+        {".", 0.0f},
+        {"-", 0.0f},
+        {"1e3", 1000.0f},
+        {"1E-2x", 0.01f},
+        {"1e", 1.0f},
+        {"2e+", 2.0f},
+        {"3e-q", 3.0f},
+        {"\t7", 7.0f},
         {"12345.6789", 12345.67f},  // only "12345.67" is read
-        {"0.1", 0.1f},          {"-0", -0.0f},          {"0x10", 0.0f},
-        {"nan", 0.0f},          {"inf", 0.0f},          {"-inf", 0.0f},
-        {"1e-50", 0.0f},        {"1e-9999", 0.0f},      {"9e9999", INFINITY},
-        {"1e39", INFINITY},     {"-1e39", -INFINITY},   {"3.4e38", 3.4e38f},
-        {"1,5e3", 1.0f},        {"  12345678", 123456.0f},
+        {"0.1", 0.1f},
+        {"-0", -0.0f},
+        {"0x10", 0.0f},
+        {"nan", 0.0f},
+        {"inf", 0.0f},
+        {"-inf", 0.0f},
+        {"1e-50", 0.0f},
+        {"1e-9999", 0.0f},
+        {"9e9999", INFINITY},
+        {"1e39", INFINITY},
+        {"-1e39", -INFINITY},
+        {"3.4e38", 3.4e38f},
+        {"1,5e3", 1.0f},
+        {"  12345678", 123456.0f},
     };
     for (const ParseCase& c : cases) {
         const float got = classes::TextToFloat(c.text);
@@ -100,13 +119,23 @@ struct FormatCase {
 
 TEST(FloatText, FormatsThreeDecimalsAndKeepsLongValuesReadable) {
     const FormatCase cases[] = {
-        {0.0f, "0.000"},          {1.5f, "1.500"},          {-2.0f, "-2.000"},
-        {-9999.999f, "-9999.999"}, {99999.99f, "99999.992"}, {0.0004f, "0.000"},
+        {0.0f, "0.000"},
+        {1.5f, "1.500"},
+        {-2.0f, "-2.000"},
+        {-9999.999f, "-9999.999"},
+        {99999.99f, "99999.992"},
+        {0.0004f, "0.000"},
         {-0.0004f, "-0.000"},
         // Past 9 characters: fewer decimals, then exponent form, in 8.
-        {123456.7f, "123456.7"},  {-123456.7f, "-123457"},   {12345678.0f, "12345678"},
-        {1e9f, "1.0000e9"},       {-1.5e20f, "-1.50e20"},    {3.4e38f, "3.400e38"},
-        {INFINITY, "inf"},        {-INFINITY, "-inf"},       {NAN, "nan"},
+        {123456.7f, "123456.7"},
+        {-123456.7f, "-123457"},
+        {12345678.0f, "12345678"},
+        {1e9f, "1.0000e9"},
+        {-1.5e20f, "-1.50e20"},
+        {3.4e38f, "3.400e38"},
+        {INFINITY, "inf"},
+        {-INFINITY, "-inf"},
+        {NAN, "nan"},
     };
     for (const FormatCase& c : cases) EXPECT_EQ(classes::FloatToText(c.value), c.text) << c.value;
 }

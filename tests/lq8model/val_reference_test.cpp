@@ -23,7 +23,7 @@ struct Samples {
 };
 
 class Reference {
-public:
+  public:
     explicit Reference(uint32_t state) : s_(state) {}
     uint32_t state() const { return s_; }
 
@@ -43,7 +43,7 @@ public:
         return out;
     }
 
-private:
+  private:
     uint32_t s_;
 
     int Rand() {
@@ -63,73 +63,75 @@ private:
     void OneLaw(const Law& l, std::vector<float>& YYYY, int N, float X0, float X1, float phi) {
         const float p1 = l.p1, p2 = l.p2, p3 = l.p3;
         switch (l.kind) {
-        case ZAK_RAVNOM:
-            for (int i = 0; i < N; ++i) YYYY[i] = static_cast<float>((double(p2) - p1) * U() + p1);
-            break;
-        case ZAK_NORMAL:
-            for (int i = 0; i < N; ++i) {
-                float r = 0.0f;
-                for (int n = 0; n < 12; ++n) r = static_cast<float>(r + U());
-                r = static_cast<float>(r - 6.0);
-                YYYY[i] = static_cast<float>(p1 + double(p2) * r);
-            }
-            break;
-        case ZAK_EXPONENT:
-            for (int i = 0; i < N; ++i) YYYY[i] = static_cast<float>(-double(p1) * std::log(ULog()));
-            break;
-        case ZAK_ARCSIN:
-            for (int i = 0; i < N; ++i) {
-                const float t = static_cast<float>(X0 + i * (double(X1) - X0) / N);
-                YYYY[i] = static_cast<float>(p2 * std::cos(p1 * 6.283185307179586 * t + phi));
-            }
-            break;
-        case ZAK_PUASSON: {
-            const float L = static_cast<float>(std::exp(-double(p1)));
-            for (int i = 0; i < N; ++i) {
-                int r = 0;
-                float q = 1.0f;
-                for (;;) {
-                    q = static_cast<float>(Random(32000) * double(q) / 32000.0);
-                    if (q >= L) {
-                        ++r;
-                        continue;
-                    }
-                    break;
+            case ZAK_RAVNOM:
+                for (int i = 0; i < N; ++i)
+                    YYYY[i] = static_cast<float>((double(p2) - p1) * U() + p1);
+                break;
+            case ZAK_NORMAL:
+                for (int i = 0; i < N; ++i) {
+                    float r = 0.0f;
+                    for (int n = 0; n < 12; ++n) r = static_cast<float>(r + U());
+                    r = static_cast<float>(r - 6.0);
+                    YYYY[i] = static_cast<float>(p1 + double(p2) * r);
                 }
-                YYYY[i] = static_cast<float>(r);
+                break;
+            case ZAK_EXPONENT:
+                for (int i = 0; i < N; ++i)
+                    YYYY[i] = static_cast<float>(-double(p1) * std::log(ULog()));
+                break;
+            case ZAK_ARCSIN:
+                for (int i = 0; i < N; ++i) {
+                    const float t = static_cast<float>(X0 + i * (double(X1) - X0) / N);
+                    YYYY[i] = static_cast<float>(p2 * std::cos(p1 * 6.283185307179586 * t + phi));
+                }
+                break;
+            case ZAK_PUASSON: {
+                const float L = static_cast<float>(std::exp(-double(p1)));
+                for (int i = 0; i < N; ++i) {
+                    int r = 0;
+                    float q = 1.0f;
+                    for (;;) {
+                        q = static_cast<float>(Random(32000) * double(q) / 32000.0);
+                        if (q >= L) {
+                            ++r;
+                            continue;
+                        }
+                        break;
+                    }
+                    YYYY[i] = static_cast<float>(r);
+                }
+                break;
             }
-            break;
-        }
-        case ZAK_VEYBUL:
-            for (int i = 0; i < N; ++i) {
-                const float w = static_cast<float>(-std::log(ULog()));
-                YYYY[i] = static_cast<float>(p1 * std::pow(double(w), 1.0 / p2));
+            case ZAK_VEYBUL:
+                for (int i = 0; i < N; ++i) {
+                    const float w = static_cast<float>(-std::log(ULog()));
+                    YYYY[i] = static_cast<float>(p1 * std::pow(double(w), 1.0 / p2));
+                }
+                break;
+            case ZAK_SYNCHRO: {
+                const int16_t TT = static_cast<int16_t>(std::trunc(N / double(p3)));
+                const int16_t t0 = static_cast<int16_t>(Random(TT));
+                const int a = Random(32000);
+                for (int k = 0; k < t0 && k < N; ++k) YYYY[k] = Level(a, l);
+                for (int16_t k = 0; k <= p3; ++k) {
+                    const int16_t idx = static_cast<int16_t>(k * TT + t0);
+                    if (idx < N) YYYY[idx] = Level(Random(32000), l);
+                }
+                for (int16_t k = 0; k <= p3; ++k)
+                    for (int16_t k1 = 0; k1 < TT; ++k1)
+                        if (k * TT + t0 + k1 < N) YYYY[k * TT + t0 + k1] = YYYY[k * TT + t0];
+                break;
             }
-            break;
-        case ZAK_SYNCHRO: {
-            const int16_t TT = static_cast<int16_t>(std::trunc(N / double(p3)));
-            const int16_t t0 = static_cast<int16_t>(Random(TT));
-            const int a = Random(32000);
-            for (int k = 0; k < t0 && k < N; ++k) YYYY[k] = Level(a, l);
-            for (int16_t k = 0; k <= p3; ++k) {
-                const int16_t idx = static_cast<int16_t>(k * TT + t0);
-                if (idx < N) YYYY[idx] = Level(Random(32000), l);
-            }
-            for (int16_t k = 0; k <= p3; ++k)
-                for (int16_t k1 = 0; k1 < TT; ++k1)
-                    if (k * TT + t0 + k1 < N) YYYY[k * TT + t0 + k1] = YYYY[k * TT + t0];
-            break;
-        }
-        case ZAK_FOTO:
-            YYYY[0] = Random(32000) > 16000 ? p1 : -p1;
-            for (int i = 1; i < N; ++i) {
-                const float q = static_cast<float>(p2 * 32000.0 / N);
-                const int d = Random(32000);
-                YYYY[i] = q > d ? -YYYY[i - 1] : YYYY[i - 1];
-            }
-            break;
-        default:
-            break;
+            case ZAK_FOTO:
+                YYYY[0] = Random(32000) > 16000 ? p1 : -p1;
+                for (int i = 1; i < N; ++i) {
+                    const float q = static_cast<float>(p2 * 32000.0 / N);
+                    const int d = Random(32000);
+                    YYYY[i] = q > d ? -YYYY[i - 1] : YYYY[i - 1];
+                }
+                break;
+            default:
+                break;
         }
     }
 };
@@ -145,22 +147,52 @@ TEST_F(ValReferenceTest, EveryLawDrawForDraw) {
     };
     const Case cases[] = {
         {"uniform", 128, 0.0f, 10.0f, {{ZAK_RAVNOM, -2.0f, 3.1f, 0}}},
-        {"normal and exponentials", 1024, 0.0f, 10.0f,
+        {"normal and exponentials",
+         1024,
+         0.0f,
+         10.0f,
          {{ZAK_NORMAL, 1.0f, -0.5f, 0}, {ZAK_EXPONENT, 0.7f, 0, 0}, {ZAK_EXPONENT, -1.3f, 0, 0}}},
-        {"harmonics and Poisson on a shifted axis", 512, 1.5f, 4.0f,
-         {{ZAK_ARCSIN, 3.3f, 2.0f, 0.4f}, {ZAK_PUASSON, 4.0f, 0, 0}, {ZAK_ARCSIN, 0.25f, -1.0f, 0}}},
-        {"Poisson and Weibull", 256, 0.0f, 10.0f,
-         {{ZAK_PUASSON, 0.3f, 0, 0}, {ZAK_VEYBUL, 2.0f, 0.5f, 0}, {ZAK_VEYBUL, 0.5f, 3.0f, 0},
+        {"harmonics and Poisson on a shifted axis",
+         512,
+         1.5f,
+         4.0f,
+         {{ZAK_ARCSIN, 3.3f, 2.0f, 0.4f},
+          {ZAK_PUASSON, 4.0f, 0, 0},
+          {ZAK_ARCSIN, 0.25f, -1.0f, 0}}},
+        {"Poisson and Weibull",
+         256,
+         0.0f,
+         10.0f,
+         {{ZAK_PUASSON, 0.3f, 0, 0},
+          {ZAK_VEYBUL, 2.0f, 0.5f, 0},
+          {ZAK_VEYBUL, 0.5f, 3.0f, 0},
           {ZAK_PUASSON, -1.0f, 0, 0}}},
-        {"telegraph signals", 2048, 0.0f, 20.0f,
+        {"telegraph signals",
+         2048,
+         0.0f,
+         20.0f,
          {{ZAK_SYNCHRO, 1.5f, 0.3f, 7.5f}, {ZAK_FOTO, 0.8f, 40.0f, 0}}},
-        {"telegraph corner cases", 128, 0.0f, 10.0f,
-         {{ZAK_SYNCHRO, 2.0f, 0.5f, 200.0f}, {ZAK_SYNCHRO, 1.0f, 0.6f, 0.5f},
-          {ZAK_SYNCHRO, 0.5f, 0.5f, 1.0f}, {ZAK_FOTO, 1.0f, 1000.0f, 0}}},
-        {"ten laws", 4096, 0.0f, 3.0f,
-         {{ZAK_RAVNOM, 0.0f, 1.0f, 0}, {ZAK_NORMAL, 0.0f, 2.0f, 0}, {ZAK_EXPONENT, 1.0f, 0, 0},
-          {ZAK_ARCSIN, 10.0f, 1.0f, 0}, {ZAK_PUASSON, 2.5f, 0, 0}, {ZAK_VEYBUL, 1.0f, 1.5f, 0},
-          {ZAK_SYNCHRO, 1.0f, 0.5f, 64.0f}, {ZAK_FOTO, 0.5f, 12.0f, 0}, {ZAK_NORMAL, -3.0f, 0.1f, 0},
+        {"telegraph corner cases",
+         128,
+         0.0f,
+         10.0f,
+         {{ZAK_SYNCHRO, 2.0f, 0.5f, 200.0f},
+          {ZAK_SYNCHRO, 1.0f, 0.6f, 0.5f},
+          {ZAK_SYNCHRO, 0.5f, 0.5f, 1.0f},
+          {ZAK_FOTO, 1.0f, 1000.0f, 0}}},
+        {"ten laws",
+         4096,
+         0.0f,
+         3.0f,
+         {{ZAK_RAVNOM, 0.0f, 1.0f, 0},
+          {ZAK_NORMAL, 0.0f, 2.0f, 0},
+          {ZAK_EXPONENT, 1.0f, 0, 0},
+          {ZAK_ARCSIN, 10.0f, 1.0f, 0},
+          {ZAK_PUASSON, 2.5f, 0, 0},
+          {ZAK_VEYBUL, 1.0f, 1.5f, 0},
+          {ZAK_SYNCHRO, 1.0f, 0.5f, 64.0f},
+          {ZAK_FOTO, 0.5f, 12.0f, 0},
+          {ZAK_NORMAL, -3.0f, 0.1f, 0},
           {ZAK_ARCSIN, 10.0f, 0.5f, 0}}},
     };
     for (const Case& c : cases) {

@@ -16,7 +16,9 @@ constexpr uint32_t kAInverse = 690295837u;  // kA * kAInverse = 1 mod 2^32
 
 // The state whose next draws are the given generator states, last first:
 // StateBefore(s) is the state that one rand() call turns into s.
-uint32_t StateBefore(uint32_t s) { return (s - 1u) * kAInverse; }
+uint32_t StateBefore(uint32_t s) {
+    return (s - 1u) * kAInverse;
+}
 
 // Generator state after `count` draws from `state`.
 uint32_t Advance(uint32_t state, long count) {
@@ -37,10 +39,9 @@ TEST_F(ValTest, RandomScalesAndTruncates) {
         int16_t value;
     };
     const Case cases[] = {
-        {0x00000000u, 32000, 0},     {0x00010000u, 32000, 0},  // rand() 0 and 1 both give 0
-        {0x00020000u, 32000, 1},     {0x7FFF0000u, 32000, 31999},
-        {0xFFFF0000u, 32000, 31999}, {0x7FFF0000u, 0, 0},
-        {0x40000000u, 7, 3},         {0x7FFF0000u, 32767, 32766},
+        {0x00000000u, 32000, 0},       {0x00010000u, 32000, 0},  // rand() 0 and 1 both give 0
+        {0x00020000u, 32000, 1},       {0x7FFF0000u, 32000, 31999}, {0xFFFF0000u, 32000, 31999},
+        {0x7FFF0000u, 0, 0},           {0x40000000u, 7, 3},         {0x7FFF0000u, 32767, 32766},
         {0x7FFF0000u, -32768, -32767},
     };
     for (const Case& c : cases) {
@@ -96,7 +97,8 @@ TEST_F(ValTest, HarmonicStepDividesByThePointCount) {
     AddLaw(ZAK_ARCSIN, 1.0f, 1.0f);
     Val();
     SetRandState(1);
-    const float phi = static_cast<float>(random(32000) / 32000.0 * 6.283185307179586 - 3.141592653589793);
+    const float phi =
+        static_cast<float>(random(32000) / 32000.0 * 6.283185307179586 - 3.141592653589793);
     const float tLast = static_cast<float>(2.0 + 127 * 4.0 / 128);
     EXPECT_EQ(Y[127], static_cast<float>(std::cos(6.283185307179586 * tLast + phi)));
     EXPECT_EQ(A[127], 6.0f);

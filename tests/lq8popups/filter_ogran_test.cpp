@@ -24,7 +24,9 @@ Lines Modelled() {
     return s;
 }
 
-float Shown(float v) { return classes::TextToFloat(classes::FloatToText(v).c_str()); }
+float Shown(float v) {
+    return classes::TextToFloat(classes::FloatToText(v).c_str());
+}
 
 TEST_F(Lab, LeftClickSetsTheFirstEdgeRightClickIsIgnoredForALowPass) {
     const gfx::Rect c = PopupPlaces().filter;

@@ -22,7 +22,8 @@ std::vector<std::string> GuideScript() {
 }
 
 bool Shows(const gfx::Bitmap& shot, const std::string& text) {
-    return lq8test::FindText(shot, text, 0xFFFFFF, kScreen) || lq8test::FindText(shot, text, 0x000000, kScreen);
+    return lq8test::FindText(shot, text, 0xFFFFFF, kScreen) ||
+           lq8test::FindText(shot, text, 0x000000, kScreen);
 }
 
 TEST(Guide, TheLabOfThePicturesRunsToItsEnd) {

@@ -30,22 +30,22 @@ TEST_F(Lab, KeyboardAlone) {
     Keys(s, 2, {0});  // Моделирование / Моделирование
     Keys(s, 0, {});   // Спектр амплитуд
     s.push_back("screenshot k_spectr.png");
-    Keys(s, 0, {});   // Масштаб
+    Keys(s, 0, {});  // Масштаб
     Type(s, "20");
     s.push_back("screenshot k_scale.png");
     s.push_back("key Enter");
     s.push_back(kProbe);
-    Keys(s, 1, {});   // Назад
+    Keys(s, 1, {});  // Назад
     s.push_back("screenshot k_back.png");
-    Keys(s, 2, {});   // Закрыть
+    Keys(s, 2, {});  // Закрыть
     s.push_back("screenshot k_closed.png");
     Keys(s, 3, {0, 3});  // Преобразования / Нелинейные / Полином
     s.push_back("screenshot k_pol.png");
     s.push_back("key Enter");
     Type(s, "0.5");
     s.push_back("screenshot k_ne.png");
-    Keys(s, 0, {});   // Продолжить
-    Keys(s, 2, {});   // Закрыть
+    Keys(s, 0, {});      // Продолжить
+    Keys(s, 2, {});      // Закрыть
     Keys(s, 3, {1, 0});  // Фильтрация / ФНЧ
     Type(s, "20");
     s.push_back("key Enter");

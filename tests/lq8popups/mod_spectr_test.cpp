@@ -32,7 +32,8 @@ TEST_F(Lab, ModellingWindowShowsStatisticsRealisationAndHistogram) {
     EXPECT_EQ(Text(20), "Моделирование");
     const gfx::Bitmap shot = Shot("mod.png");
     ASSERT_FALSE(shot.empty());
-    const gfx::Rect strip = ClientOnScreen(23), graph = ClientOnScreen(21), gist = ClientOnScreen(22);
+    const gfx::Rect strip = ClientOnScreen(23), graph = ClientOnScreen(21),
+                    gist = ClientOnScreen(22);
     EXPECT_TRUE(HasText(shot, lq8::StatLine(lq8::E0, lq8::Ex), kBlack, strip));
     // The realisation: the red curve and the magenta line at the mean, one row long.
     EXPECT_GT(Count(shot, kRed, graph), 1000);
@@ -79,8 +80,8 @@ TEST_F(Lab, ModellingLayoutMinimumSizeAndClose) {
 
 TEST_F(Lab, SignalFromAFileHasNoTheoreticalDensity) {
     WriteSignal((dir_ / "sig.sig").string(), 256, {1, -1, 2, 0.5f});
-    Lines s{"menu Файл/Открыть...", "text \"sig.sig\"", "key Enter", "menu Моделирование/Моделирование",
-            "screenshot mod.png"};
+    Lines s{"menu Файл/Открыть...", "text \"sig.sig\"", "key Enter",
+            "menu Моделирование/Моделирование", "screenshot mod.png"};
     Run(s);
     EXPECT_EQ(boxes, std::vector<std::string>{});
     ASSERT_EQ(lq8::Npixel, 256);
@@ -124,7 +125,8 @@ TEST(SpectrLines, CountsTheLinesUpToTheHighestFrequency) {
         float maxFq;
         int lines;
     } cases[] = {{51.2f, 512}, {1.0f, 11}, {1e6f, 512}, {0.0f, 1}, {-1.0f, 0}, {0.05f, 1}};
-    for (const Case& c : cases) EXPECT_EQ(lq8::SpectrLines(f.data(), 1024, c.maxFq), c.lines) << c.maxFq;
+    for (const Case& c : cases)
+        EXPECT_EQ(lq8::SpectrLines(f.data(), 1024, c.maxFq), c.lines) << c.maxFq;
 }
 
 TEST_F(Lab, ScaleLimitsTheLinesAndOkAloneRedrawsTheSame) {
@@ -149,7 +151,8 @@ TEST_F(Lab, ScaleLimitsTheLinesAndOkAloneRedrawsTheSame) {
     EXPECT_TRUE(HasText(dialog, "Максимальная частота", 0xFFFFFF, {0, 0, 4096, 4096}));
     // The field shows half the sampling rate (selected, as a focused field is, or not).
     const std::string half = classes::FloatToText(static_cast<float>(512 / 10.0));
-    EXPECT_TRUE(HasText(dialog, half, kBlack, {0, 0, 4096, 4096}) || HasText(dialog, half, 0xFFFFFF, {0, 0, 4096, 4096}));
+    EXPECT_TRUE(HasText(dialog, half, kBlack, {0, 0, 4096, 4096}) ||
+                HasText(dialog, half, 0xFFFFFF, {0, 0, 4096, 4096}));
     EXPECT_EQ(Differ(Shot("before.png"), Shot("same.png"), client), 0);
     EXPECT_TRUE(HasText(Shot("stays.png"), "Максимальная частота", 0xFFFFFF, {0, 0, 4096, 4096}));
     // MaxFq = 1 over 10 ms: lines 0 ... 10, the one at exactly 1 included.
@@ -205,7 +208,8 @@ TEST_F(Lab, BackWithTheModellingWindowClosedGivesTheKeysToTheMainWindow) {
     Run(s);
     EXPECT_TRUE(boxes.empty());
     ASSERT_EQ(probes.size(), 2u);
-    EXPECT_TRUE(HasText(Shot("closed.png"), lq8::kAmplSpectrTitle, kBlack, {0, 0, 4096, 4096}));  // inactive
+    EXPECT_TRUE(HasText(Shot("closed.png"), lq8::kAmplSpectrTitle, kBlack,
+                        {0, 0, 4096, 4096}));  // inactive
     EXPECT_FALSE(Visible(24));
     EXPECT_FALSE(Visible(37));
     EXPECT_TRUE(Visible(20));
@@ -232,7 +236,8 @@ TEST_F(Lab, CorrelationsFromTheMainMenu) {
     s.push_back("key Enter");
     s.push_back("screenshot cross.png");
     Run(s);
-    EXPECT_EQ(boxes, (std::vector<std::string>{"Отказ от открытия файла", "Файл не содержит сигнала"}));
+    EXPECT_EQ(boxes,
+              (std::vector<std::string>{"Отказ от открытия файла", "Файл не содержит сигнала"}));
     EXPECT_EQ(Text(37), lq8::kKorKorTitle);
     EXPECT_TRUE(Visible(37));
     EXPECT_TRUE(HasText(Shot("auto.png"), lq8::kAutoKorTitle, 0xFFFFFF, {0, 0, 4096, 4096}));

@@ -1,12 +1,13 @@
 // The nonlinear element window, its four parameter dialogs and the import
 // of a characteristic from a file.
+#include "classes/ne.h"
+
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <vector>
 
 #include "classes/floatio.h"
-#include "classes/ne.h"
 #include "lq8/graph.h"
 #include "lq8/models.h"
 #include "lq8/vars.h"
@@ -25,8 +26,8 @@ const gfx::Rect kScreen{0, 0, 4096, 4096};
 Lines FromFile(Lab* lab, const std::filesystem::path& dir) {
     (void)lab;
     WriteSignal((dir / "three.sig").string(), 128, {1, -1, 2});
-    return {"menu Файл/Открыть...", "text \"three.sig\"", "key Enter", "menu Моделирование/Моделирование",
-            "menu Закрыть"};
+    return {"menu Файл/Открыть...", "text \"three.sig\"", "key Enter",
+            "menu Моделирование/Моделирование", "menu Закрыть"};
 }
 
 // A modelled uniform realisation, probed, with the modelling window closed.
@@ -40,7 +41,8 @@ Lines Uniform() {
 
 // Each sample of `after` is the initial polynomial u + u^2 at the sample of
 // `before` plus the bias, as the element computes it.
-void ExpectThroughPolynomial(const std::vector<float>& before, const std::vector<float>& after, float e) {
+void ExpectThroughPolynomial(const std::vector<float>& before, const std::vector<float>& after,
+                             float e) {
     classes::NONLINEAR ne(1);
     ne.Cur_NE = classes::kNePolynom;
     ASSERT_EQ(before.size(), 1024u);
@@ -75,7 +77,8 @@ TEST_F(Lab, InitialPolynomialTurnsOneMinusOneTwoIntoTwoZeroSix) {
     const gfx::Bitmap ne = Shot("ne.png");
     const gfx::Rect client = PopupPlaces().ne;
     EXPECT_TRUE(HasText(ne, "Нелинейный элемент", 0xFFFFFF, kScreen));
-    EXPECT_TRUE(HasText(ne, "E=", 0x000000, {client.left, client.bottom - 45, client.left + 40, client.bottom}));
+    EXPECT_TRUE(HasText(ne, "E=", 0x000000,
+                        {client.left, client.bottom - 45, client.left + 40, client.bottom}));
     EXPECT_GT(Count(ne, 0xFF0000, client), 100);  // the characteristic
 }
 
@@ -87,7 +90,7 @@ TEST_F(Lab, BiasByClickAndClicksOutsideTheFrame) {
     s.push_back("screenshot start.png");
     s.push_back(At("click", c.left + 200, c.top + 100));
     s.push_back("screenshot clicked.png");
-    s.push_back(At("click", c.left + 10, c.top + 100));  // left of the frame
+    s.push_back(At("click", c.left + 10, c.top + 100));     // left of the frame
     s.push_back(At("click", c.left + 200, c.bottom - 60));  // below it
     s.push_back("screenshot outside.png");
     Run(s);
@@ -99,7 +102,8 @@ TEST_F(Lab, BiasByClickAndClicksOutsideTheFrame) {
     const gfx::Bitmap start = Shot("start.png"), clickedShot = Shot("clicked.png");
     const int zeroX = c.left + lq8::toWX(0, 25);
     EXPECT_GT(Differ(start, clickedShot, {zeroX, frame.top, zeroX + 1, frame.bottom}), 50);
-    EXPECT_GT(Differ(start, clickedShot, {c.left + 200, frame.top, c.left + 201, frame.bottom}), 50);
+    EXPECT_GT(Differ(start, clickedShot, {c.left + 200, frame.top, c.left + 201, frame.bottom}),
+              50);
     EXPECT_EQ(Differ(clickedShot, Shot("outside.png"), c), 0);
 }
 
@@ -141,10 +145,11 @@ TEST_F(Lab, CancelKeepsTheCharacteristicAndOkMovesTheCheckMark) {
     s.push_back("menu @\"LQ-8\" Преобразования/Нелинейные преобразования/Гиперболический тангенс");
     s.push_back("screenshot th.png");
     Fill(s, {"2", "3", "0.5"});
-    s.push_back("menu @\"LQ-8\" Преобразования/Нелинейные преобразования/Интервально-степенная функция");
+    s.push_back(
+        "menu @\"LQ-8\" Преобразования/Нелинейные преобразования/Интервально-степенная функция");
     s.push_back("key Esc");
     Run(s);
-    ASSERT_EQ(probes.size(), 3u);  // after modelling, after "Отмена", at the end
+    ASSERT_EQ(probes.size(), 3u);      // after modelling, after "Отмена", at the end
     EXPECT_EQ(probes[1].Cur_NE, 335);  // the polynomial stays in force
     EXPECT_EQ(probes[1].EXP_IN, 1.0f);
     EXPECT_EQ(Final().EXP_IN, 1.0f);
@@ -158,13 +163,14 @@ TEST_F(Lab, CancelKeepsTheCharacteristicAndOkMovesTheCheckMark) {
     EXPECT_TRUE(win::GetMenuState(menu, 336, win::MF_BYCOMMAND) & win::MF_CHECKED);
     // The dialog shows its formula: a picture of black strokes above the fields.
     EXPECT_TRUE(HasText(Shot("th.png"), "Гиперболический тангенс", 0xFFFFFF, kScreen));
-    EXPECT_TRUE(HasText(Shot("th.png"), "8.400", 0x000000, kScreen));  // the first field is selected
+    EXPECT_TRUE(
+        HasText(Shot("th.png"), "8.400", 0x000000, kScreen));  // the first field is selected
     EXPECT_TRUE(HasText(Shot("th.png"), "-1.200", 0x000000, kScreen));
 }
 
 TEST_F(Lab, EachParameterDialogShowsItsFormulaAndFields) {
     struct Dialog {
-        const char* item;  // and the dialog's caption
+        const char* item;                 // and the dialog's caption
         std::vector<const char*> values;  // fields that are not focused
     } dialogs[] = {
         {"Экспоненциальная функция", {"0.100"}},
@@ -174,7 +180,8 @@ TEST_F(Lab, EachParameterDialogShowsItsFormulaAndFields) {
     };
     Lines s = Uniform();
     for (size_t i = 0; i < std::size(dialogs); ++i) {
-        s.push_back(std::string("menu Преобразования/Нелинейные преобразования/") + dialogs[i].item);
+        s.push_back(std::string("menu Преобразования/Нелинейные преобразования/") +
+                    dialogs[i].item);
         s.push_back("screenshot d" + std::to_string(i) + ".png");
         s.push_back("key Esc");
     }
@@ -183,7 +190,8 @@ TEST_F(Lab, EachParameterDialogShowsItsFormulaAndFields) {
         const gfx::Bitmap shot = Shot("d" + std::to_string(i) + ".png");
         auto at = lq8test::FindText(shot, dialogs[i].item, 0xFFFFFF, kScreen);
         ASSERT_TRUE(at.has_value()) << dialogs[i].item;
-        for (const char* v : dialogs[i].values) EXPECT_TRUE(HasText(shot, v, 0x000000, kScreen)) << dialogs[i].item << v;
+        for (const char* v : dialogs[i].values)
+            EXPECT_TRUE(HasText(shot, v, 0x000000, kScreen)) << dialogs[i].item << v;
         // The formula picture between the caption and the fields.
         const gfx::Rect picture{at->x, at->y + 22, at->x + 120, at->y + 90};
         EXPECT_GT(Count(shot, 0x000000, picture), 100) << dialogs[i].item;
@@ -194,9 +202,12 @@ TEST_F(Lab, EachParameterDialogShowsItsFormulaAndFields) {
 }
 
 void WriteIv(const std::string& path) {
-    std::vector<char> b(std::begin("ZUR-PRACTICE. NONLINEAR ELEMENT."), std::end("ZUR-PRACTICE. NONLINEAR ELEMENT.") - 1);
+    std::vector<char> b(std::begin("ZUR-PRACTICE. NONLINEAR ELEMENT."),
+                        std::end("ZUR-PRACTICE. NONLINEAR ELEMENT.") - 1);
     b.push_back(0);
-    auto put = [&b](const void* p, int n) { b.insert(b.end(), (const char*)p, (const char*)p + n); };
+    auto put = [&b](const void* p, int n) {
+        b.insert(b.end(), (const char*)p, (const char*)p + n);
+    };
     const int16_t type = 102, degree = 1;
     const float lo = -5, hi = 5, a0 = 0.5f, a1 = 1;
     put(&type, 2);
@@ -225,7 +236,8 @@ TEST_F(Lab, ImportOfACharacteristicFromTheMenu) {
     Run(s);
     EXPECT_EQ(boxes, (std::vector<std::string>{"Отказ от открытия файла", "Файл не содержит ВАХ"}));
     EXPECT_EQ(Final().Cur_NE, 333);
-    EXPECT_TRUE(win::GetMenuState(win::GetMenu(lq8::Hwnd[0]), 333, win::MF_BYCOMMAND) & win::MF_CHECKED);
+    EXPECT_TRUE(win::GetMenuState(win::GetMenu(lq8::Hwnd[0]), 333, win::MF_BYCOMMAND) &
+                win::MF_CHECKED);
     ExpectPattern(Final().Y, {1.5f, -0.5f, 2.5f});
 }
 

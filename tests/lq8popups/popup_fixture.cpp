@@ -32,16 +32,18 @@ void Lab::SetUp() {
     if (!probing_) PopupPlaces();
     // A folder of this process: the same tests may run in other builds at
     // the same time (ctest -j, several build folders).
-    const std::string name = probing_ ? "probe" : testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string name =
+        probing_ ? "probe" : testing::UnitTest::GetInstance()->current_test_info()->name();
     dir_ = fs::temp_directory_path() / ("lq8_popups_" + std::to_string(getpid()) + "_" + name);
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     old_ = fs::current_path();
     fs::current_path(dir_);
-    win::SetMessageBoxRecorder([this](win::HWND, std::string_view text, std::string_view, unsigned) {
-        boxes.emplace_back(text);
-        return win::IDOK;
-    });
+    win::SetMessageBoxRecorder(
+        [this](win::HWND, std::string_view text, std::string_view, unsigned) {
+            boxes.emplace_back(text);
+            return win::IDOK;
+        });
 }
 
 void Lab::TearDown() {
@@ -62,7 +64,9 @@ int Lab::Run(const Lines& lines) {
     // leave current.
     std::string text;
     for (const auto& l : lines)
-        text += (l.rfind("screenshot ", 0) == 0 ? "screenshot " + (dir_ / l.substr(11)).string() : l) + "\n";
+        text +=
+            (l.rfind("screenshot ", 0) == 0 ? "screenshot " + (dir_ / l.substr(11)).string() : l) +
+            "\n";
     text += std::string(kProbe) + "\n";
     if (!lq8test::StartLayerOnScript(text)) return -1;
     started_ = true;
@@ -116,8 +120,12 @@ gfx::Rect Lab::ClientOnScreen(int slot) const {
     return {o.x, o.y, o.x + r.right, o.y + r.bottom};
 }
 
-std::string Lab::Text(int slot) const { return win::GetWindowTextString(lq8::Hwnd[slot]); }
-bool Lab::Visible(int slot) const { return win::IsWindowVisible(lq8::Hwnd[slot]) != 0; }
+std::string Lab::Text(int slot) const {
+    return win::GetWindowTextString(lq8::Hwnd[slot]);
+}
+bool Lab::Visible(int slot) const {
+    return win::IsWindowVisible(lq8::Hwnd[slot]) != 0;
+}
 
 void ModelUniform(Lines& s, const std::string& lo, const std::string& hi) {
     s.push_back("menu Закон/Добавить.../Равномерный");
@@ -137,7 +145,7 @@ namespace {
 
 // Measures the popups in a run of its own.
 class Probe : public Lab {
-public:
+  public:
     void TestBody() override {}
     Places Measure() {
         probing_ = true;
@@ -170,7 +178,8 @@ int Count(const gfx::Bitmap& shot, gfx::Rgb colour, const gfx::Rect& region) {
     return lq8test::CountColour(shot, colour, region);
 }
 
-bool HasText(const gfx::Bitmap& shot, const std::string& text, gfx::Rgb colour, const gfx::Rect& region) {
+bool HasText(const gfx::Bitmap& shot, const std::string& text, gfx::Rgb colour,
+             const gfx::Rect& region) {
     return lq8test::FindText(shot, text, colour, region).has_value();
 }
 

@@ -17,9 +17,9 @@
 
 namespace lq8popups {
 
-using lq8test::Fill;   // fills a dialog's fields in Tab order and presses Enter
+using lq8test::Fill;  // fills a dialog's fields in Tab order and presses Enter
 using lq8test::Lines;
-using lq8test::Type;   // replaces the text of the focused field
+using lq8test::Type;  // replaces the text of the focused field
 
 // What the run held at a probe: the buffers and the element are released
 // when the program ends, so the tests read them from here.
@@ -34,7 +34,7 @@ struct State {
 inline constexpr const char* kProbe = "key F12";
 
 class Lab : public testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -74,7 +74,8 @@ const Places& PopupPlaces();
 
 // Pixels of COLOUR in REGION; whether TEXT stands in REGION in COLOUR.
 int Count(const gfx::Bitmap& shot, gfx::Rgb colour, const gfx::Rect& region);
-bool HasText(const gfx::Bitmap& shot, const std::string& text, gfx::Rgb colour, const gfx::Rect& region);
+bool HasText(const gfx::Bitmap& shot, const std::string& text, gfx::Rgb colour,
+             const gfx::Rect& region);
 // Pixels that differ between two shots in REGION.
 int Differ(const gfx::Bitmap& a, const gfx::Bitmap& b, const gfx::Rect& region);
 

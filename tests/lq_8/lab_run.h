@@ -14,36 +14,36 @@
 namespace lq_8test {
 
 struct LabState {
-  int N = 0;
-  int Type[8] = {};
-  float X[2][8] = {};
-  int Npixel = 0, NN = 0;
-  float X0 = 0, X1 = 0, Y0 = 0, Y1 = 0;
-  float E0 = 0, Ex = 0, Fv = 0;
-  int SF = 0;
-  float MF = 0;
-  int TypeUnit = 0;
-  std::vector<float> Y;  // Npixel samples
+    int N = 0;
+    int Type[8] = {};
+    float X[2][8] = {};
+    int Npixel = 0, NN = 0;
+    float X0 = 0, X1 = 0, Y0 = 0, Y1 = 0;
+    float E0 = 0, Ex = 0, Fv = 0;
+    int SF = 0;
+    float MF = 0;
+    int TypeUnit = 0;
+    std::vector<float> Y;  // Npixel samples
 };
 
 struct LabRun {
-  int status = -1;        // the program's exit status
-  bool finished = false;  // false: killed after the time limit, or crashed
-  LabState state;
-  std::string dir;        // the working directory of the run, removed with the last copy
-  std::string out;        // what the program printed
-  std::shared_ptr<void> cleanup;
+    int status = -1;        // the program's exit status
+    bool finished = false;  // false: killed after the time limit, or crashed
+    LabState state;
+    std::string dir;  // the working directory of the run, removed with the last copy
+    std::string out;  // what the program printed
+    std::shared_ptr<void> cleanup;
 
-  // A screenshot the script took by this name, as palette indices.
-  gfx::Bitmap Shot(const std::string& name) const;
+    // A screenshot the script took by this name, as palette indices.
+    gfx::Bitmap Shot(const std::string& name) const;
 };
 
 // A fresh, empty working directory for a run. RunLab removes it when its
 // result goes; ScopedDir removes one that no run took.
 std::string NewDir();
 struct ScopedDir {
-  std::string path = NewDir();
-  ~ScopedDir();
+    std::string path = NewDir();
+    ~ScopedDir();
 };
 // Removes `dir` and what it holds when the returned handle goes.
 std::shared_ptr<void> RemoveLater(const std::string& dir);

@@ -1,3 +1,5 @@
+#include "resources/resources.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -6,12 +8,11 @@
 
 #include "platform/gfx/png.h"
 #include "platform/win/resource.h"
-#include "resources/resources.h"
 
 namespace {
 
 class Resources : public testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         win::ClearResources();
         lq8::RegisterResources();
@@ -21,8 +22,10 @@ protected:
 // Collects the command ids of a menu and its drop-downs.
 void Commands(const std::vector<win::MenuItemDef>& items, std::set<unsigned>& ids) {
     for (const auto& item : items) {
-        if (item.IsPopup()) Commands(item.items, ids);
-        else if (!item.IsSeparator()) ids.insert(item.id);
+        if (item.IsPopup())
+            Commands(item.items, ids);
+        else if (!item.IsSeparator())
+            ids.insert(item.id);
     }
 }
 
@@ -36,9 +39,9 @@ TEST_F(Resources, MainMenuHoldsEveryCommand) {
     EXPECT_EQ((*menu)[4].id, 319u);
     std::set<unsigned> ids;
     Commands(*menu, ids);
-    const std::set<unsigned> expected = {355, 356, 357, 311, 312, 313, 314, 315, 316, 912, 911, 317,
-                                         318, 520, 320, 321, 337, 334, 336, 335, 333, 341, 342, 343,
-                                         344, 347, 348, 349, 401, 402, 319, 351, 352};
+    const std::set<unsigned> expected = {355, 356, 357, 311, 312, 313, 314, 315, 316, 912, 911,
+                                         317, 318, 520, 320, 321, 337, 334, 336, 335, 333, 341,
+                                         342, 343, 344, 347, 348, 349, 401, 402, 319, 351, 352};
     EXPECT_EQ(ids, expected);
     // The laws in the order of the menu.
     const auto& add = (*menu)[1].items[0];
@@ -71,11 +74,16 @@ TEST_F(Resources, PopupMenus) {
 }
 
 TEST_F(Resources, LawNamesAndAccelerator) {
-    const std::pair<unsigned, const char*> names[] = {
-        {0, "Пусто"}, {7, "Процесс из файла"}, {311, "Равномерный закон"},
-        {312, "Нормальный закон"}, {313, "Экспоненциальный закон"}, {314, "Закон арксинуса"},
-        {315, "Закон Пуассона"}, {316, "Закон Вейбула"}, {911, "Фототелеграфный сигнал"},
-        {912, "Синхронный телеграфный"}};
+    const std::pair<unsigned, const char*> names[] = {{0, "Пусто"},
+                                                      {7, "Процесс из файла"},
+                                                      {311, "Равномерный закон"},
+                                                      {312, "Нормальный закон"},
+                                                      {313, "Экспоненциальный закон"},
+                                                      {314, "Закон арксинуса"},
+                                                      {315, "Закон Пуассона"},
+                                                      {316, "Закон Вейбула"},
+                                                      {911, "Фототелеграфный сигнал"},
+                                                      {912, "Синхронный телеграфный"}};
     for (const auto& [id, text] : names) {
         ASSERT_NE(win::FindString(id), nullptr) << id;
         EXPECT_EQ(*win::FindString(id), text);
@@ -115,7 +123,12 @@ TEST_F(Resources, DialogsWithTheirSizesAndFields) {
         {"DIALOG_MAXFQ", "Максимальная частота", 142, 37, {101}, 102},
         {"DIALOG_EXP", "Экспоненциальная функция", 159, 119, {111, 112, 113}, 114},
         {"DIALOG_INT", "Интервально-степенная функция", 158, 136, {101, 102, 103, 104}, 105},
-        {"DIALOG_POL", "Полином", 172, 203, {140, 141, 142, 143, 144, 145, 146, 147, 148, 149}, 131},
+        {"DIALOG_POL",
+         "Полином",
+         172,
+         203,
+         {140, 141, 142, 143, 144, 145, 146, 147, 148, 149},
+         131},
         {"DIALOG_TH", "Гиперболический тангенс", 167, 132, {121, 122, 123}, 124},
     };
     for (const auto& c : cases) {
@@ -167,9 +180,9 @@ TEST_F(Resources, BitmapsArePictures) {
         int w, h;
         bool colour;
     };
-    const Case cases[] = {{"BITMAP_MAIN", 300, 64, false},  {"BITMAP_INT", 150, 64, false},
-                          {"BITMAP_EXP", 200, 64, false},   {"BITMAP_TANHYP", 200, 64, false},
-                          {"BITMAP_POL", 300, 16, false},   {"BITMAP_ABOUT", 160, 120, true}};
+    const Case cases[] = {{"BITMAP_MAIN", 300, 64, false}, {"BITMAP_INT", 150, 64, false},
+                          {"BITMAP_EXP", 200, 64, false},  {"BITMAP_TANHYP", 200, 64, false},
+                          {"BITMAP_POL", 300, 16, false},  {"BITMAP_ABOUT", 160, 120, true}};
     const char* out = std::getenv("LQ_PICTURES_OUT");  // to look at them
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,8 +197,10 @@ TEST_F(Resources, BitmapsArePictures) {
         // A real picture: a fair share of drawn pixels, not a blank or a solid block.
         EXPECT_GT(ink, b->pixels.size() / 60);
         EXPECT_LT(ink, b->pixels.size() / 2);
-        if (c.colour) EXPECT_GE(colours.size(), 4u);
-        else EXPECT_EQ(colours, (std::set<uint32_t>{0x000000, 0xFFFFFF}));
+        if (c.colour)
+            EXPECT_GE(colours.size(), 4u);
+        else
+            EXPECT_EQ(colours, (std::set<uint32_t>{0x000000, 0xFFFFFF}));
         if (out) {
             const int k = 3;  // magnified, to look at
             gfx::Bitmap bmp(b->width * k, b->height * k, gfx::PixelFormat::Rgb);

@@ -44,7 +44,8 @@ void Layer::RegisterClass(const char* name, win::UINT style, win::WNDPROC proc,
     wc.style = style;
     wc.lpfnWndProc = proc ? proc : CALLBACK_Recorder;
     wc.lpszClassName = name;
-    wc.hbrBackground = background ? background : reinterpret_cast<win::HBRUSH>(win::COLOR_WINDOW + 1);
+    wc.hbrBackground =
+        background ? background : reinterpret_cast<win::HBRUSH>(win::COLOR_WINDOW + 1);
     ASSERT_NE(win::RegisterClass(&wc), 0) << name;
 }
 
@@ -64,25 +65,44 @@ std::vector<Seen>& Log() {
 
 std::string MessageName(win::UINT msg) {
     static const std::map<win::UINT, std::string> names = {
-        {win::WM_CREATE, "WM_CREATE"},         {win::WM_DESTROY, "WM_DESTROY"},
-        {win::WM_MOVE, "WM_MOVE"},             {win::WM_SIZE, "WM_SIZE"},
-        {win::WM_ACTIVATE, "WM_ACTIVATE"},     {win::WM_SETFOCUS, "WM_SETFOCUS"},
-        {win::WM_KILLFOCUS, "WM_KILLFOCUS"},   {win::WM_ENABLE, "WM_ENABLE"},
-        {win::WM_SETTEXT, "WM_SETTEXT"},       {win::WM_GETTEXT, "WM_GETTEXT"},
-        {win::WM_PAINT, "WM_PAINT"},           {win::WM_CLOSE, "WM_CLOSE"},
-        {win::WM_ERASEBKGND, "WM_ERASEBKGND"}, {win::WM_SHOWWINDOW, "WM_SHOWWINDOW"},
-        {win::WM_GETMINMAXINFO, "WM_GETMINMAXINFO"}, {win::WM_NCCREATE, "WM_NCCREATE"},
-        {win::WM_NCDESTROY, "WM_NCDESTROY"},   {win::WM_NCACTIVATE, "WM_NCACTIVATE"},
-        {win::WM_KEYDOWN, "WM_KEYDOWN"},       {win::WM_KEYUP, "WM_KEYUP"},
-        {win::WM_CHAR, "WM_CHAR"},             {win::WM_SYSKEYDOWN, "WM_SYSKEYDOWN"},
-        {win::WM_SYSKEYUP, "WM_SYSKEYUP"},     {win::WM_SYSCHAR, "WM_SYSCHAR"},
-        {win::WM_COMMAND, "WM_COMMAND"},       {win::WM_SYSCOMMAND, "WM_SYSCOMMAND"},
-        {win::WM_VSCROLL, "WM_VSCROLL"},       {win::WM_MOUSEMOVE, "WM_MOUSEMOVE"},
-        {win::WM_LBUTTONDOWN, "WM_LBUTTONDOWN"}, {win::WM_LBUTTONUP, "WM_LBUTTONUP"},
-        {win::WM_LBUTTONDBLCLK, "WM_LBUTTONDBLCLK"}, {win::WM_RBUTTONDOWN, "WM_RBUTTONDOWN"},
-        {win::WM_RBUTTONUP, "WM_RBUTTONUP"},   {win::WM_RBUTTONDBLCLK, "WM_RBUTTONDBLCLK"},
-        {win::WM_NCLBUTTONDOWN, "WM_NCLBUTTONDOWN"}, {win::WM_CAPTURECHANGED, "WM_CAPTURECHANGED"},
-        {win::WM_NCLBUTTONDBLCLK, "WM_NCLBUTTONDBLCLK"}, {win::WM_GETTEXTLENGTH, "WM_GETTEXTLENGTH"},
+        {win::WM_CREATE, "WM_CREATE"},
+        {win::WM_DESTROY, "WM_DESTROY"},
+        {win::WM_MOVE, "WM_MOVE"},
+        {win::WM_SIZE, "WM_SIZE"},
+        {win::WM_ACTIVATE, "WM_ACTIVATE"},
+        {win::WM_SETFOCUS, "WM_SETFOCUS"},
+        {win::WM_KILLFOCUS, "WM_KILLFOCUS"},
+        {win::WM_ENABLE, "WM_ENABLE"},
+        {win::WM_SETTEXT, "WM_SETTEXT"},
+        {win::WM_GETTEXT, "WM_GETTEXT"},
+        {win::WM_PAINT, "WM_PAINT"},
+        {win::WM_CLOSE, "WM_CLOSE"},
+        {win::WM_ERASEBKGND, "WM_ERASEBKGND"},
+        {win::WM_SHOWWINDOW, "WM_SHOWWINDOW"},
+        {win::WM_GETMINMAXINFO, "WM_GETMINMAXINFO"},
+        {win::WM_NCCREATE, "WM_NCCREATE"},
+        {win::WM_NCDESTROY, "WM_NCDESTROY"},
+        {win::WM_NCACTIVATE, "WM_NCACTIVATE"},
+        {win::WM_KEYDOWN, "WM_KEYDOWN"},
+        {win::WM_KEYUP, "WM_KEYUP"},
+        {win::WM_CHAR, "WM_CHAR"},
+        {win::WM_SYSKEYDOWN, "WM_SYSKEYDOWN"},
+        {win::WM_SYSKEYUP, "WM_SYSKEYUP"},
+        {win::WM_SYSCHAR, "WM_SYSCHAR"},
+        {win::WM_COMMAND, "WM_COMMAND"},
+        {win::WM_SYSCOMMAND, "WM_SYSCOMMAND"},
+        {win::WM_VSCROLL, "WM_VSCROLL"},
+        {win::WM_MOUSEMOVE, "WM_MOUSEMOVE"},
+        {win::WM_LBUTTONDOWN, "WM_LBUTTONDOWN"},
+        {win::WM_LBUTTONUP, "WM_LBUTTONUP"},
+        {win::WM_LBUTTONDBLCLK, "WM_LBUTTONDBLCLK"},
+        {win::WM_RBUTTONDOWN, "WM_RBUTTONDOWN"},
+        {win::WM_RBUTTONUP, "WM_RBUTTONUP"},
+        {win::WM_RBUTTONDBLCLK, "WM_RBUTTONDBLCLK"},
+        {win::WM_NCLBUTTONDOWN, "WM_NCLBUTTONDOWN"},
+        {win::WM_CAPTURECHANGED, "WM_CAPTURECHANGED"},
+        {win::WM_NCLBUTTONDBLCLK, "WM_NCLBUTTONDBLCLK"},
+        {win::WM_GETTEXTLENGTH, "WM_GETTEXTLENGTH"},
     };
     auto it = names.find(msg);
     return it == names.end() ? "0x" + std::to_string(msg) : it->second;

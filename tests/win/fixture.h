@@ -17,7 +17,7 @@ namespace wintest {
 // Starts the layer on a headless screen of the given size (with an input
 // script when one is given) and stops it at the end of the test.
 class Layer : public ::testing::Test {
- protected:
+  protected:
     void SetUp() override { Start(1024, 768, ""); }
     void TearDown() override { win::StopLayer(); }
     void Start(int width, int height, const std::string& script);
@@ -53,7 +53,9 @@ std::string MessageName(win::UINT msg);
 win::LRESULT CALLBACK_Recorder(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
 
 // Pixel of a bitmap as 0xRRGGBB.
-inline gfx::Rgb At(const gfx::Bitmap& b, int x, int y) { return b.ColorAt(x, y); }
+inline gfx::Rgb At(const gfx::Bitmap& b, int x, int y) {
+    return b.ColorAt(x, y);
+}
 // Count of pixels of a colour in a rectangle.
 int CountColor(const gfx::Bitmap& b, const gfx::Rect& r, gfx::Rgb c);
 

@@ -11,12 +11,11 @@ using namespace win;
 namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0), kRed = RGB(255, 0, 0),
-                   kBlue = RGB(0, 0, 255), kGreen = RGB(0, 255, 0),
-                   kMagenta = RGB(255, 0, 255);
+                   kBlue = RGB(0, 0, 255), kGreen = RGB(0, 255, 0), kMagenta = RGB(255, 0, 255);
 
 // A 40 x 40 white bitmap in a memory context.
 class Gdi : public wintest::Layer {
- protected:
+  protected:
     void SetUp() override {
         wintest::Layer::SetUp();
         dc = CreateCompatibleDC(nullptr);
@@ -80,14 +79,15 @@ TEST_F(Gdi, LinesMatchTheRasterCore) {
     struct Seg {
         int x0, y0, x1, y1;
     };
-    const Seg segs[] = {{1, 1, 38, 5},  {38, 5, 2, 30}, {2, 30, 20, 39}, {20, 0, 21, 39},
-                        {0, 20, 39, 21}, {5, 5, 9, 17}, {33, 2, 4, 3},   {-10, -5, 50, 45},
+    const Seg segs[] = {{1, 1, 38, 5},    {38, 5, 2, 30}, {2, 30, 20, 39}, {20, 0, 21, 39},
+                        {0, 20, 39, 21},  {5, 5, 9, 17},  {33, 2, 4, 3},   {-10, -5, 50, 45},
                         {10, 10, 10, 10}, {39, 39, 0, 0}};
     for (int rop : {R2_COPYPEN, R2_NOT}) {
         gfx::Bitmap expect(40, 40, gfx::PixelFormat::Rgb, gfx::kWhite);
         gfx::Painter p(expect);
         p.SetOp(rop == R2_NOT ? gfx::DrawOp::Invert : gfx::DrawOp::Copy);
-        for (const Seg& s : segs) p.Line({s.x0, s.y0}, {s.x1, s.y1}, 0x00FF00, {.include_end = false});
+        for (const Seg& s : segs)
+            p.Line({s.x0, s.y0}, {s.x1, s.y1}, 0x00FF00, {.include_end = false});
         RECT all{0, 0, 40, 40};
         FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
         HPEN green = CreatePen(PS_SOLID, 1, kGreen);
@@ -103,12 +103,14 @@ TEST_F(Gdi, LinesMatchTheRasterCore) {
             MoveTo(dc, s.x0, s.y0);
             LineTo(dc, s.x1, s.y1);
         }
-        for (const Seg& s : segs) p.Line({s.x0, s.y0}, {s.x1, s.y1}, 0x00FF00, {.include_end = false});
+        for (const Seg& s : segs)
+            p.Line({s.x0, s.y0}, {s.x1, s.y1}, 0x00FF00, {.include_end = false});
         int differ = 0;
         for (int y = 0; y < 40; ++y)
             for (int x = 0; x < 40; ++x)
                 if (!(x == 0 && y == 39) &&
-                    GetPixel(dc, x, y) != RGB(gfx::RedOf(expect.Get(x, y)), gfx::GreenOf(expect.Get(x, y)),
+                    GetPixel(dc, x, y) != RGB(gfx::RedOf(expect.Get(x, y)),
+                                              gfx::GreenOf(expect.Get(x, y)),
                                               gfx::BlueOf(expect.Get(x, y))))
                     ++differ;
         EXPECT_EQ(differ, 0) << rop;
@@ -155,8 +157,9 @@ TEST_F(Gdi, RectangleOutlinesWithThePenAndFillsWithTheBrush) {
     SelectObject(dc, red);
     SelectObject(dc, blue);
     Rectangle(dc, 2, 2, 6, 5);
-    EXPECT_EQ(Points(kRed), (Pts{{2, 2}, {3, 2}, {4, 2}, {5, 2}, {2, 3}, {5, 3}, {2, 4}, {3, 4},
-                                 {4, 4}, {5, 4}}));
+    EXPECT_EQ(
+        Points(kRed),
+        (Pts{{2, 2}, {3, 2}, {4, 2}, {5, 2}, {2, 3}, {5, 3}, {2, 4}, {3, 4}, {4, 4}, {5, 4}}));
     EXPECT_EQ(Points(kBlue), (Pts{{3, 3}, {4, 3}}));
     // With the null pen the fill loses the right column and the bottom row.
     SelectObject(dc, static_cast<HPEN>(GetStockObject(NULL_PEN)));
@@ -363,7 +366,7 @@ TEST_F(Gdi, WindowContextsClipToTheVisiblePart) {
     ReleaseDC(a, adc);
     DeleteObject(red);
     const gfx::Bitmap& s = Screen();
-    EXPECT_EQ(wintest::At(s, 5, 5), 0x000000u);   // the parent
+    EXPECT_EQ(wintest::At(s, 5, 5), 0x000000u);    // the parent
     EXPECT_EQ(wintest::At(s, 15, 15), 0xFF0000u);  // child a
     EXPECT_EQ(wintest::At(s, 40, 40), 0xFFFFFFu);  // b lies above a: untouched
     EXPECT_EQ(wintest::At(s, 60, 60), 0xFFFFFFu);  // b, not the parent's black

@@ -23,7 +23,9 @@ struct Calls {
     int destroyed = 0;
 } gCalls;
 
-HMENU FakeMenu() { return reinterpret_cast<HMENU>(intptr_t(0x10)); }
+HMENU FakeMenu() {
+    return reinterpret_cast<HMENU>(intptr_t(0x10));
+}
 
 void InstallFakeBar(int height) {
     gCalls = {};
@@ -49,8 +51,8 @@ TEST_F(Hooks, TheMenuBarIsReservedDrawnAndTrackedByTheHooks) {
     Restart(800, 600, "click 100 30\nkey F10\nkey Alt+P\nkey Alt\n");
     // The layer installs its own menus with the first window: these come after.
     RegisterClass("First");
-    DestroyWindow(CreateWindow("First", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr,
-                               nullptr));
+    DestroyWindow(
+        CreateWindow("First", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr));
     InstallFakeBar(20);
     WNDCLASS wc;
     wc.lpfnWndProc = [](HWND h, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {

@@ -21,8 +21,8 @@ TEST_F(Input, DoubleClicksReachOnlyClassesThatAskForThem) {
     RegisterClass("Plain", 0);
     HWND top = CreateWindow("Top", "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 200, nullptr, nullptr,
                             nullptr, nullptr);
-    HWND dbl = CreateWindow("Dbl", "", WS_CHILD | WS_VISIBLE, 10, 10, 50, 50, top, nullptr,
-                            nullptr, nullptr);
+    HWND dbl = CreateWindow("Dbl", "", WS_CHILD | WS_VISIBLE, 10, 10, 50, 50, top, nullptr, nullptr,
+                            nullptr);
     HWND plain = CreateWindow("Plain", "", WS_CHILD | WS_VISIBLE, 100, 10, 50, 50, top, nullptr,
                               nullptr, nullptr);
     RunLoop();
@@ -30,9 +30,8 @@ TEST_F(Input, DoubleClicksReachOnlyClassesThatAskForThem) {
               (std::vector<std::string>{"WM_LBUTTONDOWN", "WM_LBUTTONUP", "WM_LBUTTONDBLCLK",
                                         "WM_LBUTTONUP", "WM_RBUTTONDOWN", "WM_RBUTTONUP",
                                         "WM_RBUTTONDBLCLK", "WM_RBUTTONUP"}));
-    EXPECT_EQ(Names(plain, kButtons),
-              (std::vector<std::string>{"WM_LBUTTONDOWN", "WM_LBUTTONUP", "WM_LBUTTONDOWN",
-                                        "WM_LBUTTONUP"}));
+    EXPECT_EQ(Names(plain, kButtons), (std::vector<std::string>{"WM_LBUTTONDOWN", "WM_LBUTTONUP",
+                                                                "WM_LBUTTONDOWN", "WM_LBUTTONUP"}));
     EXPECT_TRUE(Names(top, kButtons).empty());
     // Client coordinates of the child, and the button held.
     for (auto& s : Log())
@@ -56,13 +55,20 @@ TEST_F(Input, KeysBecomeKeyAndCharacterMessages) {
             seen.emplace_back(wintest::MessageName(s.msg), s.wParam);
     using P = std::pair<std::string, WPARAM>;
     const std::vector<P> expect = {
-        {"WM_KEYDOWN", 'A'},          {"WM_CHAR", 'a'},
-        {"WM_KEYDOWN", 0},            {"WM_CHAR", 0x416},  // Ж
-        {"WM_KEYDOWN", 0},            {"WM_CHAR", 0x436},  // ж
-        {"WM_KEYDOWN", VK_RETURN},    {"WM_CHAR", '\r'},
-        {"WM_KEYDOWN", VK_ESCAPE},    {"WM_CHAR", 0x1B},
-        {"WM_KEYDOWN", VK_CONTROL},   {"WM_KEYDOWN", 'C'},
-        {"WM_CHAR", 3},               {"WM_KEYDOWN", VK_LEFT},
+        {"WM_KEYDOWN", 'A'},
+        {"WM_CHAR", 'a'},
+        {"WM_KEYDOWN", 0},
+        {"WM_CHAR", 0x416},  // Ж
+        {"WM_KEYDOWN", 0},
+        {"WM_CHAR", 0x436},  // ж
+        {"WM_KEYDOWN", VK_RETURN},
+        {"WM_CHAR", '\r'},
+        {"WM_KEYDOWN", VK_ESCAPE},
+        {"WM_CHAR", 0x1B},
+        {"WM_KEYDOWN", VK_CONTROL},
+        {"WM_KEYDOWN", 'C'},
+        {"WM_CHAR", 3},
+        {"WM_KEYDOWN", VK_LEFT},
     };
     // The host may give the Ctrl key its own press; keep what the layer made of it.
     std::vector<P> got;
@@ -92,8 +98,8 @@ TEST_F(Input, CaptureKeepsTheMouseWithOneWindow) {
     RegisterClass("Cap", 0, CaptureProc);
     HWND top = CreateWindow("Top", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 300, nullptr, nullptr,
                             nullptr, nullptr);
-    HWND cap = CreateWindow("Cap", "", WS_CHILD | WS_VISIBLE, 10, 10, 50, 50, top, nullptr,
-                            nullptr, nullptr);
+    HWND cap = CreateWindow("Cap", "", WS_CHILD | WS_VISIBLE, 10, 10, 50, 50, top, nullptr, nullptr,
+                            nullptr);
     RunLoop();
     EXPECT_EQ(Names(cap, {WM_LBUTTONDOWN, WM_MOUSEMOVE, WM_LBUTTONUP, WM_CAPTURECHANGED}),
               (std::vector<std::string>{"WM_MOUSEMOVE", "WM_LBUTTONDOWN", "WM_MOUSEMOVE",
@@ -113,10 +119,10 @@ TEST_F(Input, FocusMovesWithKillAndSetMessages) {
     RegisterClass("T");
     HWND top = CreateWindow("T", "", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr,
                             nullptr, nullptr);
-    HWND a = CreateWindow("T", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, top, nullptr, nullptr,
-                          nullptr);
-    HWND b = CreateWindow("T", "", WS_CHILD | WS_VISIBLE, 20, 0, 10, 10, top, nullptr, nullptr,
-                          nullptr);
+    HWND a =
+        CreateWindow("T", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, top, nullptr, nullptr, nullptr);
+    HWND b =
+        CreateWindow("T", "", WS_CHILD | WS_VISIBLE, 20, 0, 10, 10, top, nullptr, nullptr, nullptr);
     SetFocus(a);
     Log().clear();
     EXPECT_EQ(SetFocus(b), a);
@@ -153,8 +159,8 @@ TEST_F(Input, ModalLoopsDisableTheOtherWindows) {
     RegisterClass("Modal", 0, ModalProc);
     HWND main = CreateWindow("T", "", WS_POPUP | WS_VISIBLE, 0, 0, 150, 150, nullptr, nullptr,
                              nullptr, nullptr);
-    HWND dlg = CreateWindow("Modal", "", WS_POPUP, 200, 200, 100, 50, main, nullptr, nullptr,
-                            nullptr);
+    HWND dlg =
+        CreateWindow("Modal", "", WS_POPUP, 200, 200, 100, 50, main, nullptr, nullptr, nullptr);
     gDone = false;
     // The click on the disabled main window does nothing; the click on the
     // dialog is turned into the command that ends the loop.

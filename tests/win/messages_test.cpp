@@ -1,8 +1,9 @@
 // Windows and messages: creation order, sizes, the queue, destruction, text
 // and window data.
+#include "platform/win/messages.h"
+
 #include <cstring>
 
-#include "platform/win/messages.h"
 #include "tests/win/fixture.h"
 
 using namespace win;
@@ -13,15 +14,15 @@ namespace {
 
 class Messages : public wintest::Layer {};
 
-const std::vector<UINT> kLifecycle = {WM_GETMINMAXINFO, WM_NCCREATE, WM_CREATE, WM_SIZE,
-                                      WM_MOVE, WM_SHOWWINDOW, WM_NCACTIVATE, WM_ACTIVATE,
-                                      WM_SETFOCUS, WM_PAINT, WM_ERASEBKGND, WM_DESTROY,
+const std::vector<UINT> kLifecycle = {WM_GETMINMAXINFO, WM_NCCREATE,   WM_CREATE,     WM_SIZE,
+                                      WM_MOVE,          WM_SHOWWINDOW, WM_NCACTIVATE, WM_ACTIVATE,
+                                      WM_SETFOCUS,      WM_PAINT,      WM_ERASEBKGND, WM_DESTROY,
                                       WM_NCDESTROY};
 
 TEST_F(Messages, CreatingShowingAndPaintingATopLevelWindow) {
     RegisterClass("T");
-    HWND w = CreateWindow("T", "Главное", WS_OVERLAPPEDWINDOW, 10, 20, 300, 200, nullptr,
-                          nullptr, nullptr, nullptr);
+    HWND w = CreateWindow("T", "Главное", WS_OVERLAPPEDWINDOW, 10, 20, 300, 200, nullptr, nullptr,
+                          nullptr, nullptr);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(Names(w, kLifecycle), (std::vector<std::string>{"WM_GETMINMAXINFO", "WM_NCCREATE",
                                                               "WM_CREATE", "WM_SIZE", "WM_MOVE"}));
@@ -43,7 +44,7 @@ TEST_F(Messages, SizeMessagesCarryTheClientArea) {
     RegisterClass("T");
     struct Case {
         DWORD style;
-        int frame;   // each side
+        int frame;  // each side
         int caption;
     } cases[] = {
         {WS_OVERLAPPEDWINDOW, 4, 20},
@@ -108,9 +109,9 @@ TEST_F(Messages, ParentSizeIsKnownBeforeItsChildrenAreCreated) {
     EXPECT_EQ(wr.bottom, 672);
     EXPECT_EQ(gWidth, 896 - 8);
     EXPECT_EQ(gHeight, 672 - 8 - 20);
-    gChild = CreateWindow("Cell", nullptr, WS_CHILD | WS_BORDER | WS_VISIBLE, 0, 100, gWidth,
-                          gHeight - 100, main, reinterpret_cast<HMENU>(intptr_t(7)), nullptr,
-                          nullptr);
+    gChild =
+        CreateWindow("Cell", nullptr, WS_CHILD | WS_BORDER | WS_VISIBLE, 0, 100, gWidth,
+                     gHeight - 100, main, reinterpret_cast<HMENU>(intptr_t(7)), nullptr, nullptr);
     ASSERT_NE(gChild, nullptr);
     EXPECT_EQ(Names(gChild, {WM_GETMINMAXINFO, WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE}),
               (std::vector<std::string>{"WM_NCCREATE", "WM_CREATE", "WM_SIZE", "WM_MOVE"}));
@@ -184,8 +185,7 @@ TEST_F(Messages, RefusedWindowsAndHandles) {
         if (m == WM_CREATE && refuse) return -1;
         return DefWindowProc(h, m, wp, lp);
     });
-    EXPECT_EQ(CreateWindow("Refuser", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr,
-                           nullptr),
+    EXPECT_EQ(CreateWindow("Refuser", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr),
               nullptr);
     // Calls with handles the layer does not know fail quietly.
     HWND bogus = reinterpret_cast<HWND>(intptr_t(0x1234));
@@ -201,12 +201,12 @@ TEST_F(Messages, DestroyingGoesParentFirstThenOwnedAndChildren) {
     RegisterClass("T");
     HWND main = CreateWindow("T", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 300, nullptr,
                              nullptr, nullptr, nullptr);
-    HWND child = CreateWindow("T", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, main, nullptr,
-                              nullptr, nullptr);
-    HWND grand = CreateWindow("T", "", WS_CHILD | WS_VISIBLE, 0, 0, 5, 5, child, nullptr,
-                              nullptr, nullptr);
-    HWND popup = CreateWindow("T", "", WS_POPUP | WS_CAPTION, 0, 0, 50, 50, child, nullptr,
-                              nullptr, nullptr);
+    HWND child =
+        CreateWindow("T", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, main, nullptr, nullptr, nullptr);
+    HWND grand =
+        CreateWindow("T", "", WS_CHILD | WS_VISIBLE, 0, 0, 5, 5, child, nullptr, nullptr, nullptr);
+    HWND popup = CreateWindow("T", "", WS_POPUP | WS_CAPTION, 0, 0, 50, 50, child, nullptr, nullptr,
+                              nullptr);
     EXPECT_EQ(GetWindow(popup, GW_OWNER), main);
     Log().clear();
     PostMessage(child, WM_USER, 0, 0);
@@ -251,8 +251,8 @@ TEST_F(Messages, AContextOutlivingItsWindowDrawsNowhere) {
 
 TEST_F(Messages, WindowTextCountsCharacters) {
     RegisterClass("T");
-    HWND w = CreateWindow("T", "Фильтр", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
-                          nullptr);
+    HWND w =
+        CreateWindow("T", "Фильтр", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     EXPECT_EQ(GetWindowTextLength(w), 6);
     char buf[9 * kMaxUtf8Bytes];
     struct Case {
@@ -276,8 +276,7 @@ TEST_F(Messages, WindowDataSlots) {
     wc.cbWndExtra = 16;
     wc.lpszClassName = "Extra";
     ASSERT_NE(win::RegisterClass(&wc), 0);
-    HWND w = CreateWindow("Extra", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
-                          nullptr);
+    HWND w = CreateWindow("Extra", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     EXPECT_EQ(GetWindowLongPtr(w, 0), 0);
     SetWindowLongPtr(w, 0, LONG_PTR(0x123456789));
     EXPECT_EQ(GetWindowLongPtr(w, 0), LONG_PTR(0x123456789));

@@ -222,7 +222,7 @@ void DrawRedSquare(HWND w) {
 // (a window moving over it and away, its pixels read back, the host screen
 // resized), and never be overwritten by older store pixels.
 class ScreenStoreTest : public Painting {
- protected:
+  protected:
     void SetUp() override {
         Painting::SetUp();
         RegisterClass("Fill", CS_HREDRAW | CS_VREDRAW, FillProc);

@@ -21,7 +21,7 @@ struct Tree {
 };
 
 class WindowManager : public wintest::Layer {
- protected:
+  protected:
     static Tree Build();
     std::string Shot(const char* name) { return ::testing::TempDir() + "wm_" + name + ".png"; }
     gfx::Bitmap Read(const std::string& path) {
@@ -40,7 +40,9 @@ HWND gCells[15];
 LRESULT MainProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
     wintest::Log().push_back({h, m, wp, lp});
     switch (m) {
-        case WM_DESTROY: PostQuitMessage(0); return 0;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
         case WM_GETMINMAXINFO:
             reinterpret_cast<MINMAXINFO*>(lp)->ptMinTrackSize = {600, 400};
             return 0;
@@ -48,7 +50,8 @@ LRESULT MainProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
             MoveWindow(gStrip, 0, 0, LOWORD(lp), 100, TRUE);
             MoveWindow(gTable, 0, 100, LOWORD(lp), HIWORD(lp) - 100, TRUE);
             return 0;
-        default: return DefWindowProc(h, m, wp, lp);
+        default:
+            return DefWindowProc(h, m, wp, lp);
     }
 }
 
@@ -113,17 +116,17 @@ Tree WindowManager::Build() {
     GetClientRect(t.main, &c);
     gStrip = CreateWindow("Cell", nullptr, WS_CHILD | WS_BORDER | WS_VISIBLE, 0, 0, c.right, 100,
                           t.main, reinterpret_cast<HMENU>(intptr_t(99)), nullptr, nullptr);
-    gTable = CreateWindow("Table", nullptr, WS_CHILD | WS_BORDER, 0, 100, c.right,
-                          c.bottom - 100, t.main, nullptr, nullptr, nullptr);
+    gTable = CreateWindow("Table", nullptr, WS_CHILD | WS_BORDER, 0, 100, c.right, c.bottom - 100,
+                          t.main, nullptr, nullptr, nullptr);
     for (int i = 0; i < 15; ++i)
-        gCells[i] = CreateWindow("Cell", nullptr, WS_CHILD | WS_BORDER | WS_VISIBLE, 0, 0, 10, 10,
-                                 gTable, reinterpret_cast<HMENU>(intptr_t(i + 1)), nullptr,
-                                 nullptr);
+        gCells[i] =
+            CreateWindow("Cell", nullptr, WS_CHILD | WS_BORDER | WS_VISIBLE, 0, 0, 10, 10, gTable,
+                         reinterpret_cast<HMENU>(intptr_t(i + 1)), nullptr, nullptr);
     SendMessage(gTable, WM_SIZE, 0, MAKELPARAM(c.right - 2, c.bottom - 102));
     ShowWindow(gTable, SW_SHOW);
-    t.popup = CreateWindow("Popup", "Фильтр", WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_MAXIMIZEBOX,
-                           CW_USEDEFAULT, CW_USEDEFAULT, 400, 300, gTable, nullptr, nullptr,
-                           nullptr);
+    t.popup =
+        CreateWindow("Popup", "Фильтр", WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_MAXIMIZEBOX,
+                     CW_USEDEFAULT, CW_USEDEFAULT, 400, 300, gTable, nullptr, nullptr, nullptr);
     ShowWindow(t.popup, SW_SHOW);
     return t;
 }
@@ -141,26 +144,33 @@ TEST_F(WindowManager, MovingSizingMaximizingAndClosingWithTheMouseAndKeys) {
     const std::string s1 = Shot("start"), s2 = Shot("moved"), s3 = Shot("maximized"),
                       s4 = Shot("end");
     Restart(1024, 768,
-            "screenshot " + s1 + "\n"
-            // Move the popup by its caption.
-            "drag 200 65 300 115\n"
-            // Its corner cannot make it smaller than 400 x 300, but larger.
-            "drag 531 401 431 351\n"
-            "drag 531 401 631 451\n"
-            // A click in the main window activates it; the owned popup stays above.
-            "click 700 600\n"
-            "screenshot " + s2 + "\n"
-            // The maximize box, and back.
-            "click 618 115\n"
-            "screenshot " + s3 + "\n"
-            "click 1010 13\n"
-            // The main window's right frame, dragged far left, stops at 600 pixels.
-            "drag 894 300 400 300\n"
-            "screenshot " + s4 + "\n"
-            // Alt+F4 in the popup (no close box of its own) closes the main
-            // window, and so ends the program.
-            "click 300 300\n"
-            "key Alt+F4\n");
+            "screenshot " + s1 +
+                "\n"
+                // Move the popup by its caption.
+                "drag 200 65 300 115\n"
+                // Its corner cannot make it smaller than 400 x 300, but larger.
+                "drag 531 401 431 351\n"
+                "drag 531 401 631 451\n"
+                // A click in the main window activates it; the owned popup stays above.
+                "click 700 600\n"
+                "screenshot " +
+                s2 +
+                "\n"
+                // The maximize box, and back.
+                "click 618 115\n"
+                "screenshot " +
+                s3 +
+                "\n"
+                "click 1010 13\n"
+                // The main window's right frame, dragged far left, stops at 600 pixels.
+                "drag 894 300 400 300\n"
+                "screenshot " +
+                s4 +
+                "\n"
+                // Alt+F4 in the popup (no close box of its own) closes the main
+                // window, and so ends the program.
+                "click 300 300\n"
+                "key Alt+F4\n");
     Tree t = Build();
     EXPECT_EQ(RunLoop(), 0);
     EXPECT_FALSE(IsWindow(t.main));
@@ -177,10 +187,10 @@ TEST_F(WindowManager, MovingSizingMaximizingAndClosingWithTheMouseAndKeys) {
     EXPECT_EQ(At(a, 4 + 1 + 29, 600), 0x000000u);  // the border between two cells
     // After moving, sizing and clicking the main window.
     gfx::Bitmap b = Read(s2);
-    EXPECT_EQ(At(b, 600, 10), kActiveCaption);      // main is active now
-    EXPECT_EQ(At(b, 200, 120), kInactiveCaption);   // popup caption at its new place
-    EXPECT_EQ(At(b, 600, 400), kFace);              // popup (500 x 350) still above main
-    EXPECT_EQ(At(b, 100, 60), kInactiveCaption);    // main's client where the popup was
+    EXPECT_EQ(At(b, 600, 10), kActiveCaption);     // main is active now
+    EXPECT_EQ(At(b, 200, 120), kInactiveCaption);  // popup caption at its new place
+    EXPECT_EQ(At(b, 600, 400), kFace);             // popup (500 x 350) still above main
+    EXPECT_EQ(At(b, 100, 60), kInactiveCaption);   // main's client where the popup was
     // Maximized, the popup covers the screen.
     gfx::Bitmap c = Read(s3);
     EXPECT_EQ(At(c, 900, 700), kFace);

@@ -1,4 +1,6 @@
 // The scroll bar control under clicks and drags, and accelerators.
+#include "platform/win/controls/controls.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 
 #include "platform/gfx/png.h"
 #include "platform/win/accel.h"
-#include "platform/win/controls/controls.h"
 #include "platform/win/messages.h"
 #include "platform/win/window.h"
 #include "tests/win_dialogs/screen_fixture.h"
@@ -46,7 +47,7 @@ LRESULT TABLEWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 class ControlsTest : public dlgtest::Screen {
-protected:
+  protected:
     void SetUp() override {
         scrolls.clear();
         commands.clear();
@@ -59,10 +60,10 @@ protected:
         wc.lpszClassName = "TESTTABLE";
         wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<intptr_t>(COLOR_WINDOW + 1));
         win::RegisterClass(&wc);
-        HWND w = CreateWindow("TESTTABLE", "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 300, nullptr, nullptr,
-                              nullptr, nullptr);
-        HWND bar = CreateWindow("scrollbar", nullptr, WS_CHILD | WS_VISIBLE | SBS_VERT, 100, 0, 20, 200,
-                                w, reinterpret_cast<HMENU>(intptr_t{19}), nullptr, nullptr);
+        HWND w = CreateWindow("TESTTABLE", "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 300, nullptr,
+                              nullptr, nullptr, nullptr);
+        HWND bar = CreateWindow("scrollbar", nullptr, WS_CHILD | WS_VISIBLE | SBS_VERT, 100, 0, 20,
+                                200, w, reinterpret_cast<HMENU>(intptr_t{19}), nullptr, nullptr);
         SetScrollRange(bar, SB_CTL, 0, 5, TRUE);
         return w;
     }
@@ -78,17 +79,18 @@ protected:
 
 TEST_F(ControlsTest, ScrollBarCodesFromArrowsPagesAndThumb) {
     // Track 20..180 (160 px), thumb 20 px: 28 px per position.
-    Start("click 110 190\n"         // down arrow: 1
-          "click 110 10\n"          // up arrow: 0
-          "click 110 150\n"         // below the thumb: page down, 5
-          "click 110 60\n"          // above the thumb (now at 160): page up, 0
-          "drag 110 30 110 100\n"   // thumb from 20 by 70 px: 2.5 -> 3
-          "screenshot scroll_bar\n");
+    Start(
+        "click 110 190\n"        // down arrow: 1
+        "click 110 10\n"         // up arrow: 0
+        "click 110 150\n"        // below the thumb: page down, 5
+        "click 110 60\n"         // above the thumb (now at 160): page up, 0
+        "drag 110 30 110 100\n"  // thumb from 20 by 70 px: 2.5 -> 3
+        "screenshot scroll_bar\n");
     HWND w = MakeTable();
     Loop(w);
     const std::vector<Scroll> expected = {
-        {SB_LINEDOWN, -1}, {SB_ENDSCROLL, -1}, {SB_LINEUP, -1},   {SB_ENDSCROLL, -1},
-        {SB_PAGEDOWN, -1}, {SB_ENDSCROLL, -1}, {SB_PAGEUP, -1},   {SB_ENDSCROLL, -1},
+        {SB_LINEDOWN, -1},  {SB_ENDSCROLL, -1},    {SB_LINEUP, -1},    {SB_ENDSCROLL, -1},
+        {SB_PAGEDOWN, -1},  {SB_ENDSCROLL, -1},    {SB_PAGEUP, -1},    {SB_ENDSCROLL, -1},
         {SB_THUMBTRACK, 3}, {SB_THUMBPOSITION, 3}, {SB_ENDSCROLL, -1},
     };
     EXPECT_EQ(scrolls, expected);
@@ -109,7 +111,8 @@ TEST_F(ControlsTest, ScrollBarCodesFromArrowsPagesAndThumb) {
 }
 
 TEST_F(ControlsTest, AcceleratorReachesTheMainWindowWhateverHasTheFocus) {
-    RegisterAccelerators("TEST_ACCEL", {{VK_ESCAPE, 357, FVIRTKEY}, {VK_F9, 320, FVIRTKEY | FCONTROL}});
+    RegisterAccelerators("TEST_ACCEL",
+                         {{VK_ESCAPE, 357, FVIRTKEY}, {VK_F9, 320, FVIRTKEY | FCONTROL}});
     Start("key Esc\nkey F9\nkey Ctrl+F9\nkey Shift+Ctrl+F9\n");
     HWND w = MakeTable();
     HWND edit = CreateWindow("edit", "0", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 60, 24, w,
@@ -130,13 +133,16 @@ TEST_F(ControlsTest, EditSelectsWithTheMouse) {
     const gfx::Face& face = SystemFace();
     const int x0 = 10 + 1 + 2;
     const int b = x0 + face.TextWidth("ab") + 1, d = x0 + face.TextWidth("abcd") + 1;
-    Start("drag " + std::to_string(b) + " 20 " + std::to_string(d) + " 20\n"  // selects "cd"
-          "key Ctrl+X\n"                                                       // abef
-          "click " + std::to_string(x0 + 1) + " 20\n"                          // the caret to the start
-          "key Ctrl+V\n");                                                     // cdabef
+    Start("drag " + std::to_string(b) + " 20 " + std::to_string(d) +
+          " 20\n"         // selects "cd"
+          "key Ctrl+X\n"  // abef
+          "click " +
+          std::to_string(x0 + 1) +
+          " 20\n"           // the caret to the start
+          "key Ctrl+V\n");  // cdabef
     HWND w = MakeTable();
-    HWND edit = CreateWindow("edit", "abcdef", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 200, 24, w,
-                             reinterpret_cast<HMENU>(intptr_t{27}), nullptr, nullptr);
+    HWND edit = CreateWindow("edit", "abcdef", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 200, 24,
+                             w, reinterpret_cast<HMENU>(intptr_t{27}), nullptr, nullptr);
     Loop(w);
     EXPECT_EQ(GetWindowTextString(edit), "cdabef");
     char buf[4 * 4];

@@ -1,11 +1,12 @@
 // Dialogs from templates, driven by scripted keys and clicks.
+#include "platform/win/dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/gfx/png.h"
-#include "platform/win/dialog.h"
 #include "platform/win/messages.h"
 #include "platform/win/window.h"
 #include "tests/win_dialogs/screen_fixture.h"
@@ -68,13 +69,16 @@ BOOL TESTDLGPROC(HWND hdlg, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void RegisterFields() {
-    RegisterDialog("TEST_FIELDS", {.caption = "Поля", .x = 20, .y = 10, .cx = 160, .cy = 80,
-                                   .controls = {LText("Первое =", -1, 6, 8, 40, 8),
-                                                EditText(101, 50, 6, 60, 12),
-                                                LText("Второе =", -1, 6, 28, 40, 8),
-                                                EditText(102, 50, 26, 60, 12),
-                                                DefPushButton("OK", 103, 20, 56, 40, 14),
-                                                PushButton("Отмена", IDCANCEL, 90, 56, 40, 14)}});
+    RegisterDialog("TEST_FIELDS",
+                   {.caption = "Поля",
+                    .x = 20,
+                    .y = 10,
+                    .cx = 160,
+                    .cy = 80,
+                    .controls = {LText("Первое =", -1, 6, 8, 40, 8), EditText(101, 50, 6, 60, 12),
+                                 LText("Второе =", -1, 6, 28, 40, 8), EditText(102, 50, 26, 60, 12),
+                                 DefPushButton("OK", 103, 20, 56, 40, 14),
+                                 PushButton("Отмена", IDCANCEL, 90, 56, 40, 14)}});
 }
 
 void RegisterRadios() {
@@ -91,7 +95,7 @@ void RegisterRadios() {
 }
 
 class DialogTest : public dlgtest::Screen {
-protected:
+  protected:
     void SetUp() override {
         seen = Seen{};
         RegisterFields();
@@ -164,19 +168,23 @@ TEST_F(DialogTest, ControlOfAClassTheProgramRegistered) {
     EXPECT_EQ(picture_text, "BITMAP_EXP");
     const LONG base = GetDialogBaseUnits();
     const int bx = LOWORD(static_cast<uintptr_t>(base)), by = HIWORD(static_cast<uintptr_t>(base));
-    const int x = seen.dialog_rect.left + (seen.dialog_rect.right - seen.dialog_rect.left - seen.client.right) / 2 +
+    const int x = seen.dialog_rect.left +
+                  (seen.dialog_rect.right - seen.dialog_rect.left - seen.client.right) / 2 +
                   120 * bx / 4;
-    const int y = seen.dialog_rect.bottom - (seen.dialog_rect.right - seen.dialog_rect.left - seen.client.right) / 2 -
+    const int y = seen.dialog_rect.bottom -
+                  (seen.dialog_rect.right - seen.dialog_rect.left - seen.client.right) / 2 -
                   seen.client.bottom + 6 * by / 8;
     EXPECT_EQ(wintest::CountColor(seen.shot, {x, y, x + 30 * bx / 4, y + 30 * by / 8}, 0x000000),
               (30 * bx / 4) * (30 * by / 8));
 }
 
 TEST_F(DialogTest, FieldsTruncateToTheBufferInCharacters) {
-    Start("key Home\nkey Shift+End\ntext \"1234567890\"\nkey Tab\ntext \"Параметры масштаба\"\nkey Enter\n");
+    Start(
+        "key Home\nkey Shift+End\ntext \"1234567890\"\nkey Tab\ntext \"Параметры масштаба\"\nkey "
+        "Enter\n");
     EXPECT_EQ(DialogBox(nullptr, "TEST_FIELDS", nullptr, TESTDLGPROC), 7);
     EXPECT_EQ(seen.field1, "12345678");  // a 9-character buffer gives 8 characters
-    EXPECT_EQ(seen.field2, "Параметр");   // Tab selected the old text, typing replaced it
+    EXPECT_EQ(seen.field2, "Параметр");  // Tab selected the old text, typing replaced it
     EXPECT_EQ(seen.commands, std::vector<int>{103});
 }
 
@@ -195,9 +203,11 @@ TEST_F(DialogTest, TabOrderWrapsAndEnterPressesTheFocusedButton) {
     } cases[] = {
         {"key Shift+Tab\nkey Enter\n", 0, IDCANCEL},  // wraps back to "Отмена"
         {"key Tab\nkey Tab\nkey Tab\nkey Enter\n", 0, IDCANCEL},
-        {"key Tab\nkey Tab\nkey Enter\n", 7, 103},     // on "OK"
-        {"key Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Enter\n", 7, 103},  // around to field 2: the default
-        {"key Tab\nkey Tab\nkey Tab\nkey Space\n", 0, IDCANCEL},            // Space presses the focused button
+        {"key Tab\nkey Tab\nkey Enter\n", 7, 103},  // on "OK"
+        {"key Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Enter\n", 7,
+         103},  // around to field 2: the default
+        {"key Tab\nkey Tab\nkey Tab\nkey Space\n", 0,
+         IDCANCEL},  // Space presses the focused button
         {"key Esc\n", 0, IDCANCEL},
     };
     for (const Case& c : cases) {
@@ -231,7 +241,8 @@ TEST_F(DialogTest, FocusedPushButtonShowsTheDefaultLook) {
 TEST_F(DialogTest, ClickedFieldGivesTheDefaultLookBack) {
     seen.end_on_cancel = false;
     Start("key Shift+Tab\ncontrol 101\nscreenshot on_field.png\nkey Enter\n");
-    EXPECT_EQ(DialogBox(nullptr, "TEST_FIELDS", nullptr, TESTDLGPROC), 7);  // Enter: the default again
+    EXPECT_EQ(DialogBox(nullptr, "TEST_FIELDS", nullptr, TESTDLGPROC),
+              7);  // Enter: the default again
     std::string err;
     auto on_field = gfx::ReadPng("on_field.png", &err);
     ASSERT_TRUE(on_field) << err;
@@ -260,11 +271,13 @@ TEST_F(DialogTest, RadioGroupByClickAndArrows) {
         const char* keys;
         std::vector<UINT> radios;
     } cases[] = {
-        {"key Tab\nkey Up\nkey Enter\n", {0, 0, 0, 1, 0, 0}},              // on 109 Up does nothing
-        {"key Down\nkey Enter\n", {0, 0, 0, 0, 1, 0}},                      // 105 -> 106
-        {"key Tab\nkey Shift+Tab\nkey Up\nkey Up\nkey Enter\n", {0, 1, 0, 0, 0, 0}},  // back at 105, up to 103
-        {"key Up\nkey Enter\n", {0, 0, 1, 0, 0, 0}},                        // 105 -> 104
-        {"key Down\nkey Down\nkey Down\nkey Enter\n", {1, 0, 0, 0, 0, 0}},  // wraps within the group
+        {"key Tab\nkey Up\nkey Enter\n", {0, 0, 0, 1, 0, 0}},  // on 109 Up does nothing
+        {"key Down\nkey Enter\n", {0, 0, 0, 0, 1, 0}},         // 105 -> 106
+        {"key Tab\nkey Shift+Tab\nkey Up\nkey Up\nkey Enter\n",
+         {0, 1, 0, 0, 0, 0}},                         // back at 105, up to 103
+        {"key Up\nkey Enter\n", {0, 0, 1, 0, 0, 0}},  // 105 -> 104
+        {"key Down\nkey Down\nkey Down\nkey Enter\n",
+         {1, 0, 0, 0, 0, 0}},  // wraps within the group
     };
     for (const Case& c : cases) {
         Start(c.keys);
@@ -274,14 +287,16 @@ TEST_F(DialogTest, RadioGroupByClickAndArrows) {
 }
 
 TEST_F(DialogTest, EditingKeysMouseAndClipboard) {
-    Start("text \"abcdef\"\n"
-          "key Home\nkey Shift+Right\nkey Shift+Right\nkey Ctrl+C\n"  // copies "ab"
-          "key End\nkey Ctrl+V\n"                                      // abcdefab
-          "key Backspace\nkey Home\nkey Del\n"                         // bcdefa
-          "key Shift+End\nkey Ctrl+X\n"                                // empty, clipboard bcdefa
-          "text \"Привет\"\nkey Left\nkey Backspace\n"                 // Привт
-          "key Tab\ncontrol 102 dclick\ntext \"ё\"\nkey Shift+Home\nkey Ctrl+X\nkey Ctrl+V\nkey Ctrl+V\n"
-          "key Enter\n");
+    Start(
+        "text \"abcdef\"\n"
+        "key Home\nkey Shift+Right\nkey Shift+Right\nkey Ctrl+C\n"  // copies "ab"
+        "key End\nkey Ctrl+V\n"                                     // abcdefab
+        "key Backspace\nkey Home\nkey Del\n"                        // bcdefa
+        "key Shift+End\nkey Ctrl+X\n"                               // empty, clipboard bcdefa
+        "text \"Привет\"\nkey Left\nkey Backspace\n"                // Привт
+        "key Tab\ncontrol 102 dclick\ntext \"ё\"\nkey Shift+Home\nkey Ctrl+X\nkey Ctrl+V\nkey "
+        "Ctrl+V\n"
+        "key Enter\n");
     DialogBox(nullptr, "TEST_FIELDS", nullptr, TESTDLGPROC);
     EXPECT_EQ(seen.field1, "Привт");
     EXPECT_EQ(seen.field2, "ёё");  // a double click selected all of "старое"
@@ -294,32 +309,37 @@ TEST_F(DialogTest, DlgItemIntegersAndButtons) {
         int value;
         BOOL ok;
     } cases[] = {
-        {"64", TRUE, 64, TRUE},     {" -12 ", TRUE, -12, TRUE}, {"+7", TRUE, 7, TRUE},
-        {"32767", TRUE, 32767, TRUE}, {"32768", TRUE, 0, FALSE}, {"-32768", TRUE, -32768, TRUE},
-        {"12a", TRUE, 0, FALSE},    {"", TRUE, 0, FALSE},       {"-", TRUE, 0, FALSE},
-        {"1e3", TRUE, 0, FALSE},    {"-5", FALSE, 0, FALSE},    {"65535", FALSE, 65535, TRUE},
+        {"64", TRUE, 64, TRUE},          {" -12 ", TRUE, -12, TRUE}, {"+7", TRUE, 7, TRUE},
+        {"32767", TRUE, 32767, TRUE},    {"32768", TRUE, 0, FALSE},  {"-32768", TRUE, -32768, TRUE},
+        {"12a", TRUE, 0, FALSE},         {"", TRUE, 0, FALSE},       {"-", TRUE, 0, FALSE},
+        {"1e3", TRUE, 0, FALSE},         {"-5", FALSE, 0, FALSE},    {"65535", FALSE, 65535, TRUE},
         {"99999999999", TRUE, 0, FALSE},
     };
     Start("");
-    DialogTemplate t{.caption = "int", .cx = 50, .cy = 20, .controls = {EditText(109, 0, 0, 40, 12)}};
+    DialogTemplate t{
+        .caption = "int", .cx = 50, .cy = 20, .controls = {EditText(109, 0, 0, 40, 12)}};
     static const Case* table = cases;
     static size_t count = std::size(cases);
     static std::vector<std::string> failures;
     failures.clear();
-    DialogBoxIndirectParam(nullptr, t, nullptr, [](HWND h, UINT m, WPARAM, LPARAM) -> BOOL {
-        if (m != WM_INITDIALOG) return FALSE;
-        for (size_t i = 0; i < count; ++i) {
-            SetDlgItemText(h, 109, table[i].text);
-            BOOL ok = 2;
-            const int v = static_cast<int>(GetDlgItemInt(h, 109, &ok, table[i].is_signed));
-            if (v != table[i].value || ok != table[i].ok) failures.push_back(table[i].text);
-        }
-        SetDlgItemInt(h, 109, static_cast<UINT>(-40), TRUE);
-        if (GetWindowTextString(GetDlgItem(h, 109)) != "-40") failures.push_back("SetDlgItemInt");
-        if (GetDlgItemText(h, 555, nullptr, 0) != 0) failures.push_back("missing item");
-        EndDialog(h, 0);
-        return TRUE;
-    }, 0);
+    DialogBoxIndirectParam(
+        nullptr, t, nullptr,
+        [](HWND h, UINT m, WPARAM, LPARAM) -> BOOL {
+            if (m != WM_INITDIALOG) return FALSE;
+            for (size_t i = 0; i < count; ++i) {
+                SetDlgItemText(h, 109, table[i].text);
+                BOOL ok = 2;
+                const int v = static_cast<int>(GetDlgItemInt(h, 109, &ok, table[i].is_signed));
+                if (v != table[i].value || ok != table[i].ok) failures.push_back(table[i].text);
+            }
+            SetDlgItemInt(h, 109, static_cast<UINT>(-40), TRUE);
+            if (GetWindowTextString(GetDlgItem(h, 109)) != "-40")
+                failures.push_back("SetDlgItemInt");
+            if (GetDlgItemText(h, 555, nullptr, 0) != 0) failures.push_back("missing item");
+            EndDialog(h, 0);
+            return TRUE;
+        },
+        0);
     EXPECT_TRUE(failures.empty()) << failures.front();
 }
 

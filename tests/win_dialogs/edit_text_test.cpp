@@ -57,9 +57,9 @@ TEST(EditBuffer, EditingKeysAtTheEdges) {
         const char* result;
         bool changed;
     } cases[] = {
-        {"abc", 0, true, "abc", false},  {"abc", 3, false, "abc", false},
-        {"abc", 3, true, "ab", true},    {"abc", 0, false, "bc", true},
-        {"", 0, true, "", false},        {"фыв", 1, true, "ыв", true},
+        {"abc", 0, true, "abc", false}, {"abc", 3, false, "abc", false},
+        {"abc", 3, true, "ab", true},   {"abc", 0, false, "bc", true},
+        {"", 0, true, "", false},       {"фыв", 1, true, "ыв", true},
     };
     for (const auto& c : cases) {
         EditBuffer e;
@@ -101,7 +101,9 @@ TEST(Utf8, CopyToBufferKeepsWholeCharacters) {
         {"Параметры масштаба", 9, "Параметр", 8},
         {"abc", 9, "abc", 3},
         {"abc", 1, "", 0},
-        {"\xFF\xFE" "ab", 3, "\xFF\xFE", 2},  // malformed bytes count one each
+        {"\xFF\xFE"
+         "ab",
+         3, "\xFF\xFE", 2},  // malformed bytes count one each
     };
     for (const auto& c : cases) {
         EXPECT_EQ(win::utf8::CopyToBuffer(c.text, buf, c.count), c.chars) << c.text;

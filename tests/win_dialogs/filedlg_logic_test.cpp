@@ -1,10 +1,10 @@
 #include "platform/win/filedlg_logic.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -33,12 +33,12 @@ TEST(Patterns, MatchLikeThePlatformsFileSystem) {
         const char* pattern;
         bool match;
     } cases[] = {
-        {"a.sig", "*.sig", true},       {"A.SIG", "*.sig", true},      {"a.sig.bak", "*.sig", false},
-        {"README", "*.*", true},        {"x.ne", "*.*", true},         {"a.signal", "*.sig", false},
-        {"шум 1.sig", "*.sig", true},   {"ШУМ.SIG", "шум.*", true},    {"ab.sig", "?.sig", false},
-        {"a.sig", "?.sig", true},       {"a.ne", "*.sig;*.ne", true},  {"a.ne", "*.sig; *.ne ", true},
-        {"abc", "a*c", true},           {"abxc", "a*c", true},         {"abcd", "a*c", false},
-        {"name", "name.", true},        {"a.b.sig", "*.sig", true},            {"a", "", false},
+        {"a.sig", "*.sig", true},     {"A.SIG", "*.sig", true},     {"a.sig.bak", "*.sig", false},
+        {"README", "*.*", true},      {"x.ne", "*.*", true},        {"a.signal", "*.sig", false},
+        {"шум 1.sig", "*.sig", true}, {"ШУМ.SIG", "шум.*", true},   {"ab.sig", "?.sig", false},
+        {"a.sig", "?.sig", true},     {"a.ne", "*.sig;*.ne", true}, {"a.ne", "*.sig; *.ne ", true},
+        {"abc", "a*c", true},         {"abxc", "a*c", true},        {"abcd", "a*c", false},
+        {"name", "name.", true},      {"a.b.sig", "*.sig", true},   {"a", "", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;
@@ -50,8 +50,8 @@ TEST(Paths, ResolveParentAndName) {
         const char* name;
         const char* path;
     } cases[] = {
-        {"/tmp/a", "b.sig", "/tmp/a/b.sig"}, {"/tmp/a", "../b.sig", "/tmp/b.sig"},
-        {"/tmp/a", "/etc//x", "/etc/x"},     {"/", "..", "/"},
+        {"/tmp/a", "b.sig", "/tmp/a/b.sig"},  {"/tmp/a", "../b.sig", "/tmp/b.sig"},
+        {"/tmp/a", "/etc//x", "/etc/x"},      {"/", "..", "/"},
         {"/tmp/a", "./c/./d/", "/tmp/a/c/d"}, {"/tmp", "мой файл.sig", "/tmp/мой файл.sig"},
     };
     for (const auto& c : cases) EXPECT_EQ(ResolvePath(c.folder, c.name), c.path) << c.name;
@@ -61,10 +61,11 @@ TEST(Paths, ResolveParentAndName) {
 }
 
 class FolderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root_ = (fs::temp_directory_path() /
-                 ("lq_fd_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
+                 ("lq_fd_" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
                     .string();
         fs::remove_all(root_);
         fs::create_directories(root_ + "/папка с пробелом");

@@ -1,6 +1,7 @@
 // The open and save dialogs on a temporary folder, driven by scripts.
-#include <gtest/gtest.h>
+#include "platform/win/filedlg.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,7 +10,6 @@
 #include <vector>
 
 #include "platform/gfx/png.h"
-#include "platform/win/filedlg.h"
 #include "platform/win/msgbox.h"
 #include "platform/win/window.h"
 #include "tests/win_dialogs/screen_fixture.h"
@@ -43,7 +43,7 @@ struct Box {
 };
 
 class FileDialogTest : public dlgtest::Screen {
-protected:
+  protected:
     void SetUp() override {
         saved_ = fs::current_path();
         root_ = (fs::temp_directory_path() / ("lq_filedlg_" + std::to_string(::getpid()))).string();
@@ -85,7 +85,8 @@ TEST_F(FileDialogTest, OpenChoosesATypedNameAndMakesItsFolderCurrent) {
     } cases[] = {
         {"text \"a.sig\"\nkey Enter\n", "/a.sig", "a.sig", ""},
         {"text \"мой сигнал.sig\"\nkey Enter\n", "/мой сигнал.sig", "мой сигнал.sig", ""},
-        {"text \"sub\"\nkey Enter\ntext \"inner.sig\"\nkey Enter\n", "/sub/inner.sig", "inner.sig", "/sub"},
+        {"text \"sub\"\nkey Enter\ntext \"inner.sig\"\nkey Enter\n", "/sub/inner.sig", "inner.sig",
+         "/sub"},
         {"text \"sub/inner.sig\"\nkey Enter\n", "/sub/inner.sig", "inner.sig", "/sub"},
     };
     for (const Case& c : cases) {
@@ -115,9 +116,10 @@ TEST_F(FileDialogTest, CancelLeavesEverythingAsItWas) {
 
 TEST_F(FileDialogTest, MustExistRefusalsKeepTheDialogOpen) {
     RecordBoxes();
-    Start("text \"missing.sig\"\nkey Enter\n"
-          "key Home\nkey Shift+End\ntext \"nope/a.sig\"\nkey Enter\n"
-          "key Home\nkey Shift+End\ntext \"b.sig\"\nkey Enter\n");
+    Start(
+        "text \"missing.sig\"\nkey Enter\n"
+        "key Home\nkey Shift+End\ntext \"nope/a.sig\"\nkey Enter\n"
+        "key Home\nkey Shift+End\ntext \"b.sig\"\nkey Enter\n");
     Record r;
     EXPECT_TRUE(GetOpenFileName(&r.ofn));
     EXPECT_EQ(std::string(r.file), root_ + "/b.sig");
@@ -128,7 +130,8 @@ TEST_F(FileDialogTest, MustExistRefusalsKeepTheDialogOpen) {
 }
 
 TEST_F(FileDialogTest, RefusalShownInARealBox) {
-    Start("text \"missing.sig\"\nkey Enter\nscreenshot " + Out("refused.png") + "\nkey Enter\nkey Esc\n");
+    Start("text \"missing.sig\"\nkey Enter\nscreenshot " + Out("refused.png") +
+          "\nkey Enter\nkey Esc\n");
     Record r;
     EXPECT_FALSE(GetOpenFileName(&r.ofn));
     std::string err;
@@ -142,9 +145,11 @@ TEST_F(FileDialogTest, RefusalShownInARealBox) {
 }
 
 TEST_F(FileDialogTest, FilterIndexIsKeptAndListsByItsPattern) {
-    Start("key Tab\nkey Tab\nkey Down\n"                  // the types list: "Файлы ВАХ"
-          "key Shift+Tab\nkey Shift+Tab\ntext \"a.sig\"\nkey Enter\n"
-          "key Tab\nkey Home\nscreenshot " + Out("by_type.png") + "\nkey Enter\n");  // the first file of *.ne
+    Start(
+        "key Tab\nkey Tab\nkey Down\n"  // the types list: "Файлы ВАХ"
+        "key Shift+Tab\nkey Shift+Tab\ntext \"a.sig\"\nkey Enter\n"
+        "key Tab\nkey Home\nscreenshot " +
+        Out("by_type.png") + "\nkey Enter\n");  // the first file of *.ne
     Record r;
     EXPECT_TRUE(GetOpenFileName(&r.ofn));
     EXPECT_EQ(r.ofn.nFilterIndex, 2u);
@@ -155,8 +160,9 @@ TEST_F(FileDialogTest, FilterIndexIsKeptAndListsByItsPattern) {
 
 TEST_F(FileDialogTest, FolderListOpensTheParent) {
     fs::current_path(root_ + "/sub");
-    Start("key Tab\nkey Tab\nkey Tab\nkey Home\nkey Enter\n"  // [..] in the folder list
-          "key Shift+Tab\nkey Shift+Tab\nkey Shift+Tab\ntext \"x.ne\"\nkey Enter\n");
+    Start(
+        "key Tab\nkey Tab\nkey Tab\nkey Home\nkey Enter\n"  // [..] in the folder list
+        "key Shift+Tab\nkey Shift+Tab\nkey Shift+Tab\ntext \"x.ne\"\nkey Enter\n");
     Record r;
     EXPECT_TRUE(GetOpenFileName(&r.ofn));
     EXPECT_EQ(std::string(r.file), root_ + "/x.ne");
@@ -164,7 +170,8 @@ TEST_F(FileDialogTest, FolderListOpensTheParent) {
 }
 
 TEST_F(FileDialogTest, LongFileListScrollsToItsEnd) {
-    for (int i = 0; i < 30; ++i) std::ofstream(root_ + "/n" + std::to_string(100 + i) + ".sig") << "x";
+    for (int i = 0; i < 30; ++i)
+        std::ofstream(root_ + "/n" + std::to_string(100 + i) + ".sig") << "x";
     // Sorted: a, b, n100 ... n129, then the Cyrillic name.
     Start("key Tab\nkey End\nkey Up\nscreenshot " + Out("long_list.png") + "\nkey Enter\n");
     Record r;
@@ -185,7 +192,8 @@ TEST_F(FileDialogTest, PathLongerThanTheBufferIsRefusedNeverCut) {
 
 TEST_F(FileDialogTest, SaveTakesANewNameAndReplacesAnOldOne) {
     RecordBoxes();
-    Start("screenshot " + Out("save.png") + "\ntext \"новый.sig\"\nkey Enter\ntext \"a.sig\"\nkey Enter\n");
+    Start("screenshot " + Out("save.png") +
+          "\ntext \"новый.sig\"\nkey Enter\ntext \"a.sig\"\nkey Enter\n");
     Record r;
     r.ofn.Flags = OFN_HIDEREADONLY;
     EXPECT_TRUE(GetSaveFileName(&r.ofn));

@@ -1,10 +1,10 @@
 #include "platform/win/files.h"
 
-#include <filesystem>
-#include <string>
-
 #include <gtest/gtest.h>
 #include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -12,10 +12,11 @@ namespace fs = std::filesystem;
 using namespace win;
 
 class FilesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("lq_files_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("lq_files_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }

@@ -11,14 +11,15 @@ constexpr UINT kLeft = 0x25, kUp = 0x26, kRight = 0x27, kDown = 0x28, kEnter = 0
 MenuDef MainMenu() {
     return {
         Popup("&Файл", {Item("Открыть...", 355), Separator(), Item("Выход", 357)}),
-        Popup("Преобразования", {Popup("Нелинейные", {Item("Полином", 335), Item("Экспонента", 334)}),
-                                 Item("Автокорреляция", 401, MF_GRAYED)}),
+        Popup("Преобразования",
+              {Popup("Нелинейные", {Item("Полином", 335), Item("Экспонента", 334)}),
+               Item("Автокорреляция", 401, MF_GRAYED)}),
         Item("Параметры", 319),
     };
 }
 
 class MenuTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { menu_ = CreateMenuFrom(MainMenu()); }
     void TearDown() override { DestroyMenu(menu_); }
     HMENU menu_ = nullptr;
@@ -72,19 +73,19 @@ TEST_F(MenuTest, KeyboardWalksBarDropDownsAndSubmenus) {
     };
     using O = MenuSelection::Outcome;
     const Step steps[] = {
-        {kRight, O::Continue, {1}},          // bar: Преобразования
-        {kDown, O::Continue, {1, 0}},        // dropped, first item
-        {kRight, O::Continue, {1, 0, 0}},    // into the submenu
+        {kRight, O::Continue, {1}},        // bar: Преобразования
+        {kDown, O::Continue, {1, 0}},      // dropped, first item
+        {kRight, O::Continue, {1, 0, 0}},  // into the submenu
         {kDown, O::Continue, {1, 0, 1}},
-        {kDown, O::Continue, {1, 0, 0}},     // wraps
-        {kLeft, O::Continue, {1, 0}},        // closes the submenu
+        {kDown, O::Continue, {1, 0, 0}},  // wraps
+        {kLeft, O::Continue, {1, 0}},     // closes the submenu
         {kDown, O::Continue, {1, 1}},
-        {kEnter, O::Continue, {1, 1}},       // greyed: nothing happens
-        {kRight, O::Continue, {2}},          // next bar item, a command: nothing to drop
-        {kRight, O::Continue, {0, 0}},       // wraps to Файл and drops it
-        {kDown, O::Continue, {0, 2}},        // skips the separator
+        {kEnter, O::Continue, {1, 1}},  // greyed: nothing happens
+        {kRight, O::Continue, {2}},     // next bar item, a command: nothing to drop
+        {kRight, O::Continue, {0, 0}},  // wraps to Файл and drops it
+        {kDown, O::Continue, {0, 2}},   // skips the separator
         {kUp, O::Continue, {0, 0}},
-        {kEsc, O::Continue, {0}},            // back to the bar
+        {kEsc, O::Continue, {0}},  // back to the bar
         {kEsc, O::Closed, {}},
     };
     MenuSelection s(menu_);

@@ -16,7 +16,9 @@ namespace {
 
 using namespace win;
 
-gfx::Rgb Rgb(COLORREF c) { return gfx::MakeRgb(GetRValue(c), GetGValue(c), GetBValue(c)); }
+gfx::Rgb Rgb(COLORREF c) {
+    return gfx::MakeRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+}
 
 // A screenshot the script took, read back.
 gfx::Bitmap ReadShot(const std::string& name) {
@@ -45,8 +47,10 @@ class MsgBoxTest : public dlgtest::Screen {};
 
 TEST_F(MsgBoxTest, CentredDefaultCaptionClosedByEnterOrEsc) {
     for (const char* key : {"Enter", "Esc", "Space"}) {
-        Start(std::string("screenshot message_box.png\nkey ") + key + "\nscreenshot after_box.png\n");
-        EXPECT_EQ(MessageBox(nullptr, "Не было произведено моделирование", nullptr, MB_OK), IDOK) << key;
+        Start(std::string("screenshot message_box.png\nkey ") + key +
+              "\nscreenshot after_box.png\n");
+        EXPECT_EQ(MessageBox(nullptr, "Не было произведено моделирование", nullptr, MB_OK), IDOK)
+            << key;
         const gfx::Bitmap shown = ReadShot("message_box.png");
         const gfx::Rect r = NonDesktop(shown);
         EXPECT_NEAR((r.left + r.right) / 2, 512, 1) << key;
@@ -55,8 +59,11 @@ TEST_F(MsgBoxTest, CentredDefaultCaptionClosedByEnterOrEsc) {
         // The caption bar and the text: dark pixels in both.
         const gfx::Rgb ink = Rgb(GetSysColor(COLOR_WINDOWTEXT));
         const gfx::Rgb caption_ink = Rgb(GetSysColor(COLOR_CAPTIONTEXT));
-        EXPECT_GT(wintest::CountColor(shown, {r.left, r.top, r.right, r.top + 24}, caption_ink), 20);
-        EXPECT_GT(wintest::CountColor(shown, {r.left + 10, r.top + 30, r.right - 10, r.top + 60}, ink), 50);
+        EXPECT_GT(wintest::CountColor(shown, {r.left, r.top, r.right, r.top + 24}, caption_ink),
+                  20);
+        EXPECT_GT(
+            wintest::CountColor(shown, {r.left + 10, r.top + 30, r.right - 10, r.top + 60}, ink),
+            50);
         StopLayer();
     }
 }
@@ -67,9 +74,10 @@ TEST_F(MsgBoxTest, OwnedTaskModalBoxWithItsCaptionClosedByItsButton) {
     wc.lpfnWndProc = DefWindowProc;
     wc.lpszClassName = "OWNER";
     win::RegisterClass(&wc);
-    HWND owner = CreateWindow("OWNER", "LQ-8", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 600, 400, nullptr,
-                              nullptr, nullptr, nullptr);
-    EXPECT_EQ(MessageBox(owner, "Отсутствуют теоретические законы", "Теорет. сумма", MB_OK | MB_TASKMODAL),
+    HWND owner = CreateWindow("OWNER", "LQ-8", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 600, 400,
+                              nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(MessageBox(owner, "Отсутствуют теоретические законы", "Теорет. сумма",
+                         MB_OK | MB_TASKMODAL),
               IDOK);
     EXPECT_TRUE(IsWindowEnabled(owner));  // enabled again afterwards
 }
@@ -91,7 +99,9 @@ TEST_F(MsgBoxTest, OkCancelBoxAnswersByItsButtons) {
     struct Case {
         const char* keys;
         int answer;
-    } cases[] = {{"key Enter\n", IDOK}, {"key Esc\n", IDCANCEL}, {"key Tab\nkey Enter\n", IDCANCEL},
+    } cases[] = {{"key Enter\n", IDOK},
+                 {"key Esc\n", IDCANCEL},
+                 {"key Tab\nkey Enter\n", IDCANCEL},
                  {"control 2\n", IDCANCEL}};
     for (const Case& c : cases) {
         Start(c.keys);
@@ -125,22 +135,24 @@ LRESULT MAINWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 class MenuScreenTest : public dlgtest::Screen {
-protected:
+  protected:
     void SetUp() override { commands.clear(); }
     void TearDown() override {
         ClearResources();
         dlgtest::Screen::TearDown();
     }
     HWND MakeMain() {
-        RegisterMenu("MAIN_MENU", {
-            Popup("Файл", {Item("Открыть...", 355), Item("Сохранить как...", 356), Separator(),
-                           Item("Выход", 357)}),
-            Popup("Преобразования", {Popup("Нелинейные преобразования",
-                                           {Item("Интервально-степенная функция", 337),
-                                            Item("Полином", 335)}),
-                                     Item("Автокорреляция", 401)}),
-            Item("Параметры", 319),
-        });
+        RegisterMenu(
+            "MAIN_MENU",
+            {
+                Popup("Файл", {Item("Открыть...", 355), Item("Сохранить как...", 356), Separator(),
+                               Item("Выход", 357)}),
+                Popup("Преобразования",
+                      {Popup("Нелинейные преобразования",
+                             {Item("Интервально-степенная функция", 337), Item("Полином", 335)}),
+                       Item("Автокорреляция", 401)}),
+                Item("Параметры", 319),
+            });
         WNDCLASS wc{};
         wc.lpfnWndProc = MAINWNDPROC;
         wc.lpszClassName = "LQ8MAIN";
@@ -161,10 +173,11 @@ protected:
 };
 
 TEST_F(MenuScreenTest, ScriptMenuPathsAreClicks) {
-    Start("menu Файл/Выход\n"
-          "menu Параметры\n"
-          "menu Преобразования/Нелинейные преобразования/Полином\n"
-          "menu Файл/Нет такого\n");
+    Start(
+        "menu Файл/Выход\n"
+        "menu Параметры\n"
+        "menu Преобразования/Нелинейные преобразования/Полином\n"
+        "menu Файл/Нет такого\n");
     HWND w = MakeMain();
     ASSERT_NE(GetMenu(w), nullptr);
     Loop();
@@ -182,12 +195,18 @@ TEST_F(MenuScreenTest, DraggingFromTheBarChoosesOnRelease) {
     const RECT exit = MenuPopupItemRect(GetSubMenu(m, 0), popups[0], 3);
     const RECT separator = MenuPopupItemRect(GetSubMenu(m, 0), popups[0], 2);
     auto at = [](const RECT& r) {
-        return std::to_string((r.left + r.right) / 2) + " " + std::to_string((r.top + r.bottom) / 2);
+        return std::to_string((r.left + r.right) / 2) + " " +
+               std::to_string((r.top + r.bottom) / 2);
     };
     ClearResources();
-    Start("drag " + at(bar) + " " + at(exit) + "\n"       // Выход
-          "click " + at(bar) + "\nclick 700 500\n"       // opened, then a click elsewhere closes it
-          "drag " + at(bar) + " " + at(separator) + "\n"  // released on a separator: stays open
+    Start("drag " + at(bar) + " " + at(exit) +
+          "\n"  // Выход
+          "click " +
+          at(bar) +
+          "\nclick 700 500\n"  // opened, then a click elsewhere closes it
+          "drag " +
+          at(bar) + " " + at(separator) +
+          "\n"  // released on a separator: stays open
           "screenshot still_open.png\nkey Esc\nkey Esc\n");
     MakeMain();
     Loop();
@@ -198,12 +217,13 @@ TEST_F(MenuScreenTest, DraggingFromTheBarChoosesOnRelease) {
 }
 
 TEST_F(MenuScreenTest, KeyboardF10AltArrowsEnterEsc) {
-    Start("key F10\nkey Down\nkey Down\nkey Enter\n"                  // Файл/Сохранить как...
-          "key F10\nkey Right\nkey Down\nkey Right\nkey Down\nkey Enter\n"  // .../Полином
-          "key F10\nkey Left\nkey Enter\n"                           // Параметры on the bar
-          "key F10\nkey Down\nkey Esc\nkey Esc\n"                    // closed: nothing
-          "key Alt\nkey Down\nkey Enter\n"                          // Alt alone: Файл/Открыть...
-          "key Alt+F4\n");
+    Start(
+        "key F10\nkey Down\nkey Down\nkey Enter\n"  // Файл/Сохранить как...
+        "key F10\nkey Right\nkey Down\nkey Right\nkey Down\nkey Enter\n"  // .../Полином
+        "key F10\nkey Left\nkey Enter\n"         // Параметры on the bar
+        "key F10\nkey Down\nkey Esc\nkey Esc\n"  // closed: nothing
+        "key Alt\nkey Down\nkey Enter\n"         // Alt alone: Файл/Открыть...
+        "key Alt+F4\n");
     HWND w = MakeMain();
     (void)w;
     Loop();
@@ -211,7 +231,9 @@ TEST_F(MenuScreenTest, KeyboardF10AltArrowsEnterEsc) {
 }
 
 TEST_F(MenuScreenTest, CheckMarkShownInTheDropDown) {
-    Start("key F10\nkey Right\nkey Down\nkey Right\nscreenshot menu_check.png\nkey Esc\nkey Esc\nkey Esc\n");
+    Start(
+        "key F10\nkey Right\nkey Down\nkey Right\nscreenshot menu_check.png\nkey Esc\nkey Esc\nkey "
+        "Esc\n");
     HWND w = MakeMain();
     HMENU m = GetMenu(w);
     EXPECT_EQ(CheckMenuItem(m, 335, MF_BYCOMMAND | MF_CHECKED), MF_UNCHECKED);

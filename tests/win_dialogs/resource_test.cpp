@@ -7,16 +7,18 @@ namespace {
 using namespace win;
 
 class ResourceTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { ClearResources(); }
 };
 
 TEST_F(ResourceTest, MenuWrittenByHandKeepsItsShape) {
-    RegisterMenu("MAIN_MENU", {
-        Popup("Файл", {Item("Открыть...", 355), Separator(), Item("Выход", 357)}),
-        Popup("Закон", {Popup("Добавить...", {Item("Равномерный", 311)}), Item("Изменить", 317)}),
-        Item("Параметры", 319),
-    });
+    RegisterMenu("MAIN_MENU",
+                 {
+                     Popup("Файл", {Item("Открыть...", 355), Separator(), Item("Выход", 357)}),
+                     Popup("Закон", {Popup("Добавить...", {Item("Равномерный", 311)}),
+                                     Item("Изменить", 317)}),
+                     Item("Параметры", 319),
+                 });
     const MenuDef* m = FindMenu("MAIN_MENU");
     ASSERT_NE(m, nullptr);
     ASSERT_EQ(m->size(), 3u);
@@ -30,7 +32,10 @@ TEST_F(ResourceTest, MenuWrittenByHandKeepsItsShape) {
 }
 
 TEST_F(ResourceTest, DialogsStringsAcceleratorsByNameOrNumber) {
-    RegisterDialog("DIALOG_MAXFQ", {.caption = "Максимальная частота", .x = 20, .y = 28, .cx = 142,
+    RegisterDialog("DIALOG_MAXFQ", {.caption = "Максимальная частота",
+                                    .x = 20,
+                                    .y = 28,
+                                    .cx = 142,
                                     .cy = 37,
                                     .controls = {EditText(101, 40, 8, 50, 12),
                                                  DefPushButton("OK", 102, 100, 8, 30, 14)}});
@@ -56,15 +61,15 @@ TEST_F(ResourceTest, DialogsStringsAcceleratorsByNameOrNumber) {
 }
 
 TEST_F(ResourceTest, BitmapArtMapsCharactersThroughThePalette) {
-    RegisterBitmap("B", BitmapArt({{'.', 0xFFFFFF}, {'#', 0x000000}, {'r', 0xFF0000}},
-                                  {"#.r", ".#", "??#"}));
+    RegisterBitmap(
+        "B", BitmapArt({{'.', 0xFFFFFF}, {'#', 0x000000}, {'r', 0xFF0000}}, {"#.r", ".#", "??#"}));
     const BitmapDef* b = FindBitmap("B");
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->width, 3);
     EXPECT_EQ(b->height, 3);
-    const std::vector<uint32_t> expected = {0, 0xFFFFFF, 0xFF0000,
-                                            0xFFFFFF, 0, 0xFFFFFF,   // short row padded
-                                            0xFFFFFF, 0xFFFFFF, 0};  // unknown characters
+    const std::vector<uint32_t> expected = {0,        0xFFFFFF, 0xFF0000,
+                                            0xFFFFFF, 0,        0xFFFFFF,  // short row padded
+                                            0xFFFFFF, 0xFFFFFF, 0};        // unknown characters
     EXPECT_EQ(b->pixels, expected);
 }
 

@@ -14,7 +14,7 @@
 namespace dlgtest {
 
 class Screen : public wintest::Layer {
-protected:
+  protected:
     void SetUp() override {}  // each test starts the screen with its script
     // Starts (or starts again) a 1024x768 headless screen that plays SCRIPT
     // as the user's input.

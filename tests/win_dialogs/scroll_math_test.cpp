@@ -8,7 +8,9 @@ using win::ScrollGeometry;
 using win::ScrollPart;
 
 // The law table's bar: 20 pixels wide, range 0..5.
-ScrollGeometry Bar(int length, int pos) { return {length, 20, 0, 5, pos}; }
+ScrollGeometry Bar(int length, int pos) {
+    return {length, 20, 0, 5, pos};
+}
 
 TEST(ScrollMath, ThumbWalksTheTrackInEqualSteps) {
     // Track 200 - 40 = 160, thumb 20: 140 pixels for 5 steps of 28.
@@ -22,10 +24,11 @@ TEST(ScrollMath, HitTestParts) {
     struct Case {
         int at;
         ScrollPart part;
-    } cases[] = {{0, ScrollPart::LineUp},    {19, ScrollPart::LineUp},  {20, ScrollPart::PageUp},
-                 {75, ScrollPart::PageUp},   {76, ScrollPart::Thumb},   {95, ScrollPart::Thumb},
-                 {96, ScrollPart::PageDown}, {179, ScrollPart::PageDown}, {180, ScrollPart::LineDown},
-                 {199, ScrollPart::LineDown}, {200, ScrollPart::None},  {-1, ScrollPart::None}};
+    } cases[] = {
+        {0, ScrollPart::LineUp},     {19, ScrollPart::LineUp},    {20, ScrollPart::PageUp},
+        {75, ScrollPart::PageUp},    {76, ScrollPart::Thumb},     {95, ScrollPart::Thumb},
+        {96, ScrollPart::PageDown},  {179, ScrollPart::PageDown}, {180, ScrollPart::LineDown},
+        {199, ScrollPart::LineDown}, {200, ScrollPart::None},     {-1, ScrollPart::None}};
     for (const auto& c : cases) EXPECT_EQ(g.HitTest(c.at), c.part) << c.at;
 }
 
@@ -38,9 +41,9 @@ TEST(ScrollMath, DraggedThumbRoundsToTheNearestPosition) {
 }
 
 TEST(ScrollMath, ShortBarsAndEmptyRanges) {
-    EXPECT_FALSE((ScrollGeometry{200, 20, 3, 3, 3}).HasThumb());      // empty range
-    EXPECT_FALSE(Bar(50, 0).HasThumb());                              // track 10 < thumb
-    EXPECT_EQ(Bar(30, 0).Arrow(), 15);                                // arrows share the length
+    EXPECT_FALSE((ScrollGeometry{200, 20, 3, 3, 3}).HasThumb());  // empty range
+    EXPECT_FALSE(Bar(50, 0).HasThumb());                          // track 10 < thumb
+    EXPECT_EQ(Bar(30, 0).Arrow(), 15);                            // arrows share the length
     EXPECT_EQ(Bar(30, 0).HitTest(14), ScrollPart::LineUp);
     EXPECT_EQ(Bar(30, 0).HitTest(15), ScrollPart::LineDown);
     EXPECT_EQ(win::ClampScrollPos(7, 0, 5), 5);

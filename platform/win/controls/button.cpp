@@ -21,20 +21,24 @@ StateMap<ButtonState>& States() {
     return states;
 }
 
-DWORD Kind(HWND hwnd) { return StyleOf(hwnd) & BS_TYPEMASK; }
-bool IsPush(DWORD kind) { return kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON; }
-bool IsRadio(DWORD kind) { return kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON; }
+DWORD Kind(HWND hwnd) {
+    return StyleOf(hwnd) & BS_TYPEMASK;
+}
+bool IsPush(DWORD kind) {
+    return kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON;
+}
+bool IsRadio(DWORD kind) {
+    return kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON;
+}
 
 // 12 x 12 marks of the radio button and check box.
 constexpr const char* kCircle[12] = {
-    "....####....", "..##....##..", ".#........#.", ".#........#.",
-    "#..........#", "#..........#", "#..........#", "#..........#",
-    ".#........#.", ".#........#.", "..##....##..", "....####....",
+    "....####....", "..##....##..", ".#........#.", ".#........#.", "#..........#", "#..........#",
+    "#..........#", "#..........#", ".#........#.", ".#........#.", "..##....##..", "....####....",
 };
 constexpr const char* kDot[12] = {
-    "............", "............", "............", "....####....",
-    "...######...", "...######...", "...######...", "...######...",
-    "....####....", "............", "............", "............",
+    "............", "............", "............", "....####....", "...######...", "...######...",
+    "...######...", "...######...", "....####....", "............", "............", "............",
 };
 
 void DrawMask(HDC dc, int x, int y, const char* const* rows, COLORREF colour) {
@@ -242,7 +246,8 @@ LRESULT ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             InvalidateRect(hwnd, nullptr, FALSE);
             return 0;
         case BM_SETSTYLE: {
-            const DWORD style = (StyleOf(hwnd) & ~BS_TYPEMASK) | (static_cast<DWORD>(wParam) & BS_TYPEMASK);
+            const DWORD style =
+                (StyleOf(hwnd) & ~BS_TYPEMASK) | (static_cast<DWORD>(wParam) & BS_TYPEMASK);
             SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG>(style));
             if (lParam) InvalidateRect(hwnd, nullptr, FALSE);
             return 0;

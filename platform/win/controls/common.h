@@ -18,22 +18,32 @@ inline void Notify(HWND hwnd, WORD code) {
                 reinterpret_cast<LPARAM>(hwnd));
 }
 
-inline DWORD StyleOf(HWND hwnd) { return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE)); }
-inline bool KeyDown(int vk) { return GetKeyState(vk) < 0; }
-inline HBRUSH SysBrush(int index) { return GetSysColorBrush(index); }
+inline DWORD StyleOf(HWND hwnd) {
+    return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
+}
+inline bool KeyDown(int vk) {
+    return GetKeyState(vk) < 0;
+}
+inline HBRUSH SysBrush(int index) {
+    return GetSysColorBrush(index);
+}
 inline RECT ClientRect(HWND hwnd) {
     RECT r;
     GetClientRect(hwnd, &r);
     return r;
 }
-inline POINT PointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
-inline int LineHeight() { return HIWORD(static_cast<uintptr_t>(GetDialogBaseUnits())); }
+inline POINT PointOf(LPARAM lParam) {
+    return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+}
+inline int LineHeight() {
+    return HIWORD(static_cast<uintptr_t>(GetDialogBaseUnits()));
+}
 
 // Per-window state of a control class, made on WM_NCCREATE and dropped on
 // WM_NCDESTROY.
 template <typename State>
 class StateMap {
-public:
+  public:
     State& operator[](HWND hwnd) {
         auto& p = map_[hwnd];
         if (!p) p = std::make_unique<State>();
@@ -45,7 +55,7 @@ public:
     }
     void Erase(HWND hwnd) { map_.erase(hwnd); }
 
-private:
+  private:
     std::map<HWND, std::unique_ptr<State>> map_;
 };
 

@@ -37,8 +37,8 @@ constexpr LRESULT BST_FOCUS = 0x0008;
 constexpr WORD BN_CLICKED = 0;
 
 // ---- Edit fields ------------------------------------------------------------------
-constexpr UINT EM_GETSEL = 0x00B0;  // result: MAKELONG(start, end) in characters
-constexpr UINT EM_SETSEL = 0x00B1;  // wParam: start, lParam: end (-1: the end of the text)
+constexpr UINT EM_GETSEL = 0x00B0;     // result: MAKELONG(start, end) in characters
+constexpr UINT EM_SETSEL = 0x00B1;     // wParam: start, lParam: end (-1: the end of the text)
 constexpr UINT EM_LIMITTEXT = 0x00C5;  // wParam: most characters (0: the default 30000)
 constexpr WORD EN_SETFOCUS = 0x0100;
 constexpr WORD EN_KILLFOCUS = 0x0200;
@@ -48,10 +48,10 @@ constexpr WORD EN_CHANGE = 0x0300;
 constexpr UINT LB_ADDSTRING = 0x0180;     // lParam: const char*; result: the index
 constexpr UINT LB_DELETESTRING = 0x0182;  // wParam: the index
 constexpr UINT LB_RESETCONTENT = 0x0184;
-constexpr UINT LB_SETCURSEL = 0x0186;     // wParam: the index, -1 for none
-constexpr UINT LB_GETCURSEL = 0x0188;     // LB_ERR when nothing is selected
-constexpr UINT LB_GETTEXT = 0x0189;       // wParam: the index; lParam: char* (4 bytes per character)
-constexpr UINT LB_GETTEXTLEN = 0x018A;    // in characters
+constexpr UINT LB_SETCURSEL = 0x0186;   // wParam: the index, -1 for none
+constexpr UINT LB_GETCURSEL = 0x0188;   // LB_ERR when nothing is selected
+constexpr UINT LB_GETTEXT = 0x0189;     // wParam: the index; lParam: char* (4 bytes per character)
+constexpr UINT LB_GETTEXTLEN = 0x018A;  // in characters
 constexpr UINT LB_GETCOUNT = 0x018B;
 constexpr UINT LB_GETTOPINDEX = 0x018E;
 constexpr UINT LB_SETTOPINDEX = 0x0197;

@@ -204,10 +204,22 @@ LRESULT EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             const bool shift = KeyDown(VK_SHIFT);
             const bool ctrl = KeyDown(VK_CONTROL);
             switch (wParam) {
-                case VK_LEFT: s.text.Left(shift); Moved(hwnd, s); return 0;
-                case VK_RIGHT: s.text.Right(shift); Moved(hwnd, s); return 0;
-                case VK_HOME: s.text.Home(shift); Moved(hwnd, s); return 0;
-                case VK_END: s.text.End(shift); Moved(hwnd, s); return 0;
+                case VK_LEFT:
+                    s.text.Left(shift);
+                    Moved(hwnd, s);
+                    return 0;
+                case VK_RIGHT:
+                    s.text.Right(shift);
+                    Moved(hwnd, s);
+                    return 0;
+                case VK_HOME:
+                    s.text.Home(shift);
+                    Moved(hwnd, s);
+                    return 0;
+                case VK_END:
+                    s.text.End(shift);
+                    Moved(hwnd, s);
+                    return 0;
                 case VK_DELETE:
                     if (shift) {  // Shift+Delete cuts
                         Copy(s);
@@ -252,7 +264,8 @@ LRESULT EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
                     if (s.text.Backspace()) Changed(hwnd, s);
                     return 0;
                 default:
-                    if (ch >= 0x20 && ch != 0x7F && s.text.Insert(utf8::Encode(ch))) Changed(hwnd, s);
+                    if (ch >= 0x20 && ch != 0x7F && s.text.Insert(utf8::Encode(ch)))
+                        Changed(hwnd, s);
                     return 0;
             }
         }

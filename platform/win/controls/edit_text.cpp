@@ -11,7 +11,9 @@ void EditBuffer::SetText(std::string_view utf8) {
     caret_ = anchor_ = text_.size();
 }
 
-std::string EditBuffer::Text() const { return utf8::Encode(text_); }
+std::string EditBuffer::Text() const {
+    return utf8::Encode(text_);
+}
 
 std::string EditBuffer::Selected() const {
     return utf8::Encode(std::u32string_view(text_).substr(SelStart(), SelEnd() - SelStart()));
@@ -38,7 +40,9 @@ void EditBuffer::Right(bool extend) {
     MoveTo(caret_ + 1, extend);
 }
 
-void EditBuffer::SelectAll() { SetSelection(0, text_.size()); }
+void EditBuffer::SelectAll() {
+    SetSelection(0, text_.size());
+}
 
 void EditBuffer::SetSelection(size_t start, size_t end) {
     anchor_ = std::min(start, text_.size());

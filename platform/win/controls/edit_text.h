@@ -14,7 +14,7 @@
 namespace win {
 
 class EditBuffer {
-public:
+  public:
     // Replaces the text; the caret goes to the end and nothing is selected.
     void SetText(std::string_view utf8);
     std::string Text() const;
@@ -42,14 +42,14 @@ public:
     // (line breaks, tabs) are left out: the field holds one line. Returns
     // whether the text changed.
     bool Insert(std::string_view utf8);
-    bool Backspace();  // removes the selection, or the character before the caret
-    bool Delete();     // removes the selection, or the character after the caret
+    bool Backspace();   // removes the selection, or the character before the caret
+    bool Delete();      // removes the selection, or the character after the caret
     std::string Cut();  // removes and returns the selection
 
     // Text of the first INDEX characters, for measuring the caret position.
     std::string Prefix(size_t index) const;
 
-private:
+  private:
     bool EraseSelection();
 
     std::u32string text_;

@@ -27,13 +27,17 @@ StateMap<ListState>& States() {
     return states;
 }
 
-int ItemHeight() { return LineHeight(); }
+int ItemHeight() {
+    return LineHeight();
+}
 
 int BarWidth(const ListState& s) {
     return s.bar && IsWindowVisible(s.bar) ? GetSystemMetrics(SM_CXVSCROLL) : 0;
 }
 
-int Visible(HWND hwnd) { return std::max(1, static_cast<int>(ClientRect(hwnd).bottom) / ItemHeight()); }
+int Visible(HWND hwnd) {
+    return std::max(1, static_cast<int>(ClientRect(hwnd).bottom) / ItemHeight());
+}
 
 int MaxTop(HWND hwnd, const ListState& s) {
     return std::max(0, static_cast<int>(s.items.size()) - Visible(hwnd));
@@ -121,15 +125,30 @@ LRESULT ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_VSCROLL: {
             ListState& s = States()[hwnd];
             switch (static_cast<int>(wParam)) {
-                case SB_LINEUP: s.top -= 1; break;
-                case SB_LINEDOWN: s.top += 1; break;
-                case SB_PAGEUP: s.top -= Visible(hwnd); break;
-                case SB_PAGEDOWN: s.top += Visible(hwnd); break;
-                case SB_TOP: s.top = 0; break;
-                case SB_BOTTOM: s.top = MaxTop(hwnd, s); break;
+                case SB_LINEUP:
+                    s.top -= 1;
+                    break;
+                case SB_LINEDOWN:
+                    s.top += 1;
+                    break;
+                case SB_PAGEUP:
+                    s.top -= Visible(hwnd);
+                    break;
+                case SB_PAGEDOWN:
+                    s.top += Visible(hwnd);
+                    break;
+                case SB_TOP:
+                    s.top = 0;
+                    break;
+                case SB_BOTTOM:
+                    s.top = MaxTop(hwnd, s);
+                    break;
                 case SB_THUMBTRACK:
-                case SB_THUMBPOSITION: s.top = LOWORD(static_cast<uintptr_t>(lParam)); break;
-                default: return 0;
+                case SB_THUMBPOSITION:
+                    s.top = LOWORD(static_cast<uintptr_t>(lParam));
+                    break;
+                default:
+                    return 0;
             }
             SyncBar(hwnd, s);
             return 0;
@@ -150,13 +169,26 @@ LRESULT ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             const int page = Visible(hwnd);
             const int cur = s.selected < 0 ? 0 : s.selected;
             switch (wParam) {
-                case VK_UP: Select(hwnd, s, s.selected < 0 ? 0 : cur - 1, true); break;
-                case VK_DOWN: Select(hwnd, s, s.selected < 0 ? 0 : cur + 1, true); break;
-                case VK_PRIOR: Select(hwnd, s, cur - page + 1, true); break;
-                case VK_NEXT: Select(hwnd, s, cur + page - 1, true); break;
-                case VK_HOME: Select(hwnd, s, 0, true); break;
-                case VK_END: Select(hwnd, s, static_cast<int>(s.items.size()) - 1, true); break;
-                default: break;
+                case VK_UP:
+                    Select(hwnd, s, s.selected < 0 ? 0 : cur - 1, true);
+                    break;
+                case VK_DOWN:
+                    Select(hwnd, s, s.selected < 0 ? 0 : cur + 1, true);
+                    break;
+                case VK_PRIOR:
+                    Select(hwnd, s, cur - page + 1, true);
+                    break;
+                case VK_NEXT:
+                    Select(hwnd, s, cur + page - 1, true);
+                    break;
+                case VK_HOME:
+                    Select(hwnd, s, 0, true);
+                    break;
+                case VK_END:
+                    Select(hwnd, s, static_cast<int>(s.items.size()) - 1, true);
+                    break;
+                default:
+                    break;
             }
             return 0;
         }
@@ -171,8 +203,10 @@ LRESULT ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             const auto i = static_cast<size_t>(wParam);
             if (i >= s.items.size()) return LB_ERR;
             s.items.erase(s.items.begin() + static_cast<long>(i));
-            if (s.selected == static_cast<int>(i)) s.selected = -1;
-            else if (s.selected > static_cast<int>(i)) --s.selected;
+            if (s.selected == static_cast<int>(i))
+                s.selected = -1;
+            else if (s.selected > static_cast<int>(i))
+                --s.selected;
             SyncBar(hwnd, s);
             return static_cast<LRESULT>(s.items.size());
         }

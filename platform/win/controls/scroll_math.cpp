@@ -9,7 +9,9 @@ int ClampScrollPos(int pos, int min, int max) {
     return std::clamp(pos, min, max);
 }
 
-int ScrollGeometry::Arrow() const { return std::max(0, std::min(thickness, length / 2)); }
+int ScrollGeometry::Arrow() const {
+    return std::max(0, std::min(thickness, length / 2));
+}
 
 int ScrollGeometry::Thumb() const {
     if (max <= min) return 0;
@@ -44,7 +46,8 @@ int ScrollGeometry::PosFromThumb(int start) const {
     const long long room = Track() - thumb;
     const long long offset = std::clamp<long long>(start - Arrow(), 0, room);
     const long long span = static_cast<long long>(max) - min;
-    return ClampScrollPos(static_cast<int>(min + (offset * span * 2 + room) / (2 * room)), min, max);
+    return ClampScrollPos(static_cast<int>(min + (offset * span * 2 + room) / (2 * room)), min,
+                          max);
 }
 
 }  // namespace win

@@ -22,7 +22,9 @@ StateMap<BarState>& States() {
     return states;
 }
 
-bool Vertical(HWND hwnd) { return (StyleOf(hwnd) & SBS_VERT) != 0; }
+bool Vertical(HWND hwnd) {
+    return (StyleOf(hwnd) & SBS_VERT) != 0;
+}
 
 ScrollGeometry Geometry(HWND hwnd, const BarState& s) {
     const RECT rc = ClientRect(hwnd);
@@ -42,17 +44,23 @@ RECT Span(bool vertical, int from, int to, int thickness) {
 }
 
 void Report(HWND hwnd, int code, int pos) {
-    SendMessage(GetParent(hwnd), Vertical(hwnd) ? WM_VSCROLL : WM_HSCROLL, static_cast<WPARAM>(code),
+    SendMessage(GetParent(hwnd), Vertical(hwnd) ? WM_VSCROLL : WM_HSCROLL,
+                static_cast<WPARAM>(code),
                 MAKELPARAM(static_cast<unsigned>(pos), static_cast<unsigned>(GetDlgCtrlID(hwnd))));
 }
 
 int CodeOf(ScrollPart part) {
     switch (part) {
-        case ScrollPart::LineUp: return SB_LINEUP;
-        case ScrollPart::LineDown: return SB_LINEDOWN;
-        case ScrollPart::PageUp: return SB_PAGEUP;
-        case ScrollPart::PageDown: return SB_PAGEDOWN;
-        default: return -1;
+        case ScrollPart::LineUp:
+            return SB_LINEUP;
+        case ScrollPart::LineDown:
+            return SB_LINEDOWN;
+        case ScrollPart::PageUp:
+            return SB_PAGEUP;
+        case ScrollPart::PageDown:
+            return SB_PAGEDOWN;
+        default:
+            return -1;
     }
 }
 
@@ -65,10 +73,18 @@ void Arrow(HDC dc, const RECT& face, int dir, bool pressed) {
     for (int k = 0; k < size; ++k) {
         RECT r;
         switch (dir) {
-            case 0: r = {cx - k, cy - size / 2 + k, cx + k + 1, cy - size / 2 + k + 1}; break;
-            case 1: r = {cx - k, cy + size / 2 - k, cx + k + 1, cy + size / 2 - k + 1}; break;
-            case 2: r = {cx - size / 2 + k, cy - k, cx - size / 2 + k + 1, cy + k + 1}; break;
-            default: r = {cx + size / 2 - k, cy - k, cx + size / 2 - k + 1, cy + k + 1}; break;
+            case 0:
+                r = {cx - k, cy - size / 2 + k, cx + k + 1, cy - size / 2 + k + 1};
+                break;
+            case 1:
+                r = {cx - k, cy + size / 2 - k, cx + k + 1, cy + size / 2 - k + 1};
+                break;
+            case 2:
+                r = {cx - size / 2 + k, cy - k, cx - size / 2 + k + 1, cy + k + 1};
+                break;
+            default:
+                r = {cx + size / 2 - k, cy - k, cx + size / 2 - k + 1, cy + k + 1};
+                break;
         }
         FillRect(dc, &r, ink);
     }
@@ -136,7 +152,8 @@ LRESULT ScrollBarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             const POINT pt = PointOf(lParam);
             const int along = Vertical(hwnd) ? pt.y : pt.x;
             int pos = s.drag_pos;
-            if (part == ScrollPart::Thumb) pos = Geometry(hwnd, s).PosFromThumb(along - s.drag_offset);
+            if (part == ScrollPart::Thumb)
+                pos = Geometry(hwnd, s).PosFromThumb(along - s.drag_offset);
             s.pressed = ScrollPart::None;
             ReleaseCapture();
             InvalidateRect(hwnd, nullptr, FALSE);
@@ -180,7 +197,8 @@ LRESULT ScrollBarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             return States()[hwnd].pos;
         case SBM_GETRANGE: {
             const BarState& s = States()[hwnd];
-            return static_cast<LRESULT>(MAKELONG(static_cast<unsigned>(s.min), static_cast<unsigned>(s.max)));
+            return static_cast<LRESULT>(
+                MAKELONG(static_cast<unsigned>(s.min), static_cast<unsigned>(s.max)));
         }
         case SBM_SETRANGE: {
             BarState& s = States()[hwnd];
@@ -201,7 +219,9 @@ LRESULT ScrollBarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 namespace win {
 
 namespace {
-bool IsBar(HWND hwnd, int bar) { return bar == SB_CTL && IsWindow(hwnd); }
+bool IsBar(HWND hwnd, int bar) {
+    return bar == SB_CTL && IsWindow(hwnd);
+}
 }  // namespace
 
 int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw) {

@@ -19,11 +19,15 @@ LRESULT StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             } else if (type == SS_BLACKRECT) {
                 FillRect(dc, &rc, SysBrush(COLOR_WINDOWFRAME));
             } else {
-                FillRect(dc, &rc, reinterpret_cast<HBRUSH>(static_cast<intptr_t>(COLOR_WINDOW + 1)));
+                FillRect(dc, &rc,
+                         reinterpret_cast<HBRUSH>(static_cast<intptr_t>(COLOR_WINDOW + 1)));
                 const std::string text = GetWindowTextString(hwnd);
                 SetBkMode(dc, TRANSPARENT);
-                SetTextColor(dc, GetSysColor(IsWindowEnabled(hwnd) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
-                const UINT align = type == SS_CENTER ? DT_CENTER : type == SS_RIGHT ? DT_RIGHT : DT_LEFT;
+                SetTextColor(
+                    dc, GetSysColor(IsWindowEnabled(hwnd) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+                const UINT align = type == SS_CENTER  ? DT_CENTER
+                                   : type == SS_RIGHT ? DT_RIGHT
+                                                      : DT_LEFT;
                 DrawText(dc, text.c_str(), -1, &rc,
                          align | DT_WORDBREAK | (StyleOf(hwnd) & SS_NOPREFIX ? DT_NOPREFIX : 0));
             }

@@ -23,7 +23,9 @@ size_t ByteOffset(std::string_view text, size_t index);
 int CopyToBuffer(std::string_view text, char* buffer, int count);
 
 // Bytes a buffer of COUNT characters needs in the worst case.
-constexpr size_t CharBufferBytes(int count) { return count > 0 ? size_t(count) * 4 : 0; }
+constexpr size_t CharBufferBytes(int count) {
+    return count > 0 ? size_t(count) * 4 : 0;
+}
 
 // Simple case folding for matching names: ASCII and Cyrillic letters.
 char32_t FoldCase(char32_t ch);
