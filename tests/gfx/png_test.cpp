@@ -2,7 +2,10 @@
 #include "platform/gfx/png.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -45,6 +48,42 @@ TEST(Png, ErrorsNameTheFile) {
     std::ofstream(junk) << "not a png";
     EXPECT_FALSE(gfx::ReadPng(junk, &err));
     EXPECT_NE(err.find(junk), std::string::npos) << err;
+}
+
+// The file is written under a unique name beside the target, so a name of
+// the form PATH.tmp that someone else uses is left alone, and nothing but the
+// target is left in the folder, also after a failed write.
+TEST(Png, WritesThroughAUniqueTemporaryName) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(testing::TempDir()) / "png-temp";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "shot.png.tmp");
+    std::ofstream(dir / "shot.png.tmp" / "keep") << "someone else's";
+    Bitmap bm(3, 2, PixelFormat::Rgb);
+    bm.Set(1, 1, gfx::MakeRgb(9, 8, 7));
+    std::string err;
+    ASSERT_TRUE(gfx::WritePng(bm, (dir / "shot.png").string(), &err)) << err;
+    auto back = gfx::ReadPng((dir / "shot.png").string(), &err);
+    ASSERT_TRUE(back) << err;
+    EXPECT_EQ(*back, bm);
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"shot.png", "shot.png.tmp"}));
+    EXPECT_TRUE(fs::exists(dir / "shot.png.tmp" / "keep"));
+    // A screenshot gets the permissions a new file gets.
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / "shot.png").c_str(), &st), 0);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
+
+    // A target that is a folder: the write fails and leaves no temporary file.
+    fs::create_directories(dir / "folder.png" / "inside");
+    EXPECT_FALSE(gfx::WritePng(bm, (dir / "folder.png").string(), &err));
+    names.clear();
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
+    EXPECT_EQ(names.size(), 3u);
 }
 
 }  // namespace
