@@ -23,6 +23,20 @@ std::string TempNameBeside(const std::string& path) {
     return folder + "." + name + ".XXXXXX";
 }
 
+// Whether the width and height a file states can be true: no side beyond
+// the largest screen, and no more rows than its compressed data can give
+// (each row is at least a filter byte and one bit per pixel; deflate expands
+// by at most 1032 : 1). Checked before the pixels are allocated, so a small
+// file cannot claim gigabytes.
+bool PlausibleSize(const png_image& image, const std::string& path) {
+    constexpr png_uint_32 kMaxSide = 16384;
+    if (image.width > kMaxSide || image.height > kMaxSide) return false;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return false;
+    const double raw = double(image.height) * (1.0 + double(image.width) / 8.0);
+    return raw <= 1032.0 * double(st.st_size) + 65536.0;
+}
+
 }  // namespace
 
 bool WritePng(const Bitmap& bitmap, const std::string& path, std::string* error) {
@@ -101,6 +115,8 @@ std::optional<Bitmap> ReadPng(const std::string& path, std::string* error) {
     };
     if (!png_image_begin_read_from_file(&image, path.c_str()))
         return fail(std::string("cannot read PNG (") + image.message + ")");
+    if (!PlausibleSize(image, path))
+        return fail("the picture's stated size is larger than its data can hold");
     const int w = int(image.width), h = int(image.height);
     if ((image.format & PNG_FORMAT_FLAG_COLORMAP) && image.colormap_entries <= 16) {
         image.format = PNG_FORMAT_RGB_COLORMAP;

@@ -50,6 +50,53 @@ TEST(Png, ErrorsNameTheFile) {
     EXPECT_NE(err.find(junk), std::string::npos) << err;
 }
 
+// A header that claims a picture far larger than the file's data can hold
+// is refused before any pixel is allocated; a plain picture of the largest
+// screen's width still reads.
+TEST(Png, RefusesASizeItsDataCannotHold) {
+    // A PNG file of chunks (with their CRC-32) of an 8-bit RGB header and a
+    // few bytes of compressed data.
+    auto file = [](uint32_t w, uint32_t h) {
+        std::string d = "\x89PNG\r\n\x1a\n";
+        auto be = [](std::string& s, uint32_t v) {
+            for (int k = 24; k >= 0; k -= 8) s += char((v >> k) & 0xFF);
+        };
+        auto chunk = [&](const std::string& kind, const std::string& body) {
+            be(d, uint32_t(body.size()));
+            const std::string all = kind + body;
+            uint32_t crc = 0xFFFFFFFFu;
+            for (unsigned char c : all) {
+                crc ^= c;
+                for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+            }
+            d += all;
+            be(d, ~crc);
+        };
+        std::string header;
+        be(header, w);
+        be(header, h);
+        header += std::string("\x08\x02\x00\x00\x00", 5);
+        chunk("IHDR", header);
+        chunk("IDAT", std::string("\x78\x9c\x63\x00\x00\x00\x01\x00\x01", 9));
+        chunk("IEND", "");
+        return d;
+    };
+    const std::string path = testing::TempDir() + "claims.png";
+    for (auto [w, h] :
+         {std::pair{60000u, 60000u}, std::pair{16385u, 1u}, std::pair{16000u, 16000u}}) {
+        std::ofstream(path, std::ios::binary) << file(w, h);
+        std::string err;
+        EXPECT_FALSE(gfx::ReadPng(path, &err)) << w << "x" << h;
+        EXPECT_NE(err.find("stated size"), std::string::npos) << err;
+    }
+    Bitmap wide(16384, 2, PixelFormat::Indexed);
+    ASSERT_TRUE(gfx::WritePng(wide, path, nullptr));
+    std::string err;
+    auto back = gfx::ReadPng(path, &err);
+    ASSERT_TRUE(back) << err;
+    EXPECT_EQ(*back, wide);
+}
+
 // The file is written under a unique name beside the target, so a name of
 // the form PATH.tmp that someone else uses is left alone, and nothing but the
 // target is left in the folder, also after a failed write.
