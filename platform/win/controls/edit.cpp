@@ -41,12 +41,19 @@ int OffsetOf(HDC dc, const EditState& s, size_t index) {
     return Width(dc, s.text.Prefix(index)) - Width(dc, s.text.Prefix(s.first));
 }
 
-// Moves the first shown character so that the caret lies inside the field.
+// Moves the first shown character so that the caret lies inside the field,
+// then back as far as the rest of the text still fits: after a long text is
+// replaced by a short one the field shows it whole, from its first character.
 void ScrollToCaret(HWND hwnd, EditState& s) {
     HDC dc = GetDC(hwnd);
     const int room = std::max(1, static_cast<int>(ClientRect(hwnd).right) - 2 * kMargin);
+    const size_t end = s.text.Length();
+    s.first = std::min(s.first, end);
     if (s.text.Caret() < s.first) s.first = s.text.Caret();
     while (s.first < s.text.Caret() && OffsetOf(dc, s, s.text.Caret()) > room) ++s.first;
+    while (s.first > 0 &&
+           Width(dc, s.text.Prefix(end)) - Width(dc, s.text.Prefix(s.first - 1)) <= room)
+        --s.first;
     ReleaseDC(hwnd, dc);
 }
 
