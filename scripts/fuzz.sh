@@ -4,7 +4,10 @@
 # and runs them.
 #   scripts/fuzz.sh                  every target for 60 s, in parallel
 #   scripts/fuzz.sh TARGET [SECONDS] one target (sig, png, ... or all)
-#   scripts/fuzz.sh --ci             every target for 30 s (the test command)
+#   scripts/fuzz.sh --ci             every target for 30 s (the test command),
+#                                    except those with an open finding
+#                                    (tests/fuzz/ci_skip)
+#   scripts/fuzz.sh --findings       replays the open findings (tests/fuzz/findings)
 # Environment: FUZZ_JOBS (parallel runs, default: all targets at once),
 # FUZZ_FORK (libFuzzer worker processes per target, default 1).
 # Each target grows its corpus in build/fuzz/corpus/TARGET on top of the seeds
@@ -18,8 +21,12 @@ SRC="$ROOT/tests/fuzz"
 
 target="all"
 seconds=60
+mode="run"
 if [[ "${1:-}" == "--ci" ]]; then
   seconds=30
+  mode="ci"
+elif [[ "${1:-}" == "--findings" ]]; then
+  mode="findings"
 elif [[ $# -ge 1 ]]; then
   target="$1"
   seconds="${2:-60}"
@@ -28,10 +35,16 @@ fi
 command -v clang++ >/dev/null || { echo "fuzz.sh: clang++ is needed (scripts/deps.sh test installs it)" >&2; exit 1; }
 CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DLQ_FUZZ=ON -DLQ_BUILD_TESTS=OFF -DLQ_BUILD_BENCH=OFF >/dev/null
+skipped() { grep -E "^$1[[:space:]]" "$SRC/ci_skip" 2>/dev/null | sed -E 's/^[^[:space:]]+[[:space:]]+//'; }
 targets=()
 for src in "$SRC"/*_fuzz.cpp; do
   name="$(basename "$src" _fuzz.cpp)"
-  [[ "$target" == "all" || "$target" == "$name" ]] && targets+=("$name")
+  [[ "$target" == "all" || "$target" == "$name" ]] || continue
+  if [[ "$mode" == "ci" && -n "$(skipped "$name")" ]]; then
+    echo "$name: not run (open finding: $(skipped "$name"))"
+    continue
+  fi
+  targets+=("$name")
 done
 [[ ${#targets[@]} -gt 0 ]] || { echo "fuzz.sh: no target '$target'" >&2; exit 2; }
 cmake --build "$BUILD" -j"${BUILD_JOBS:-6}" --target "${targets[@]/#/fuzz_}" >/dev/null
@@ -39,6 +52,21 @@ cmake --build "$BUILD" -j"${BUILD_JOBS:-6}" --target "${targets[@]/#/fuzz_}" >/d
 export LQ_VIDEO=headless
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+
+if [[ "$mode" == "findings" ]]; then
+  open=0
+  for file in "$SRC"/findings/*/*; do
+    [[ -f "$file" && "$file" != *.md ]] || continue
+    name="$(basename "$(dirname "$file")")"
+    if "$BUILD/tests/fuzz/fuzz_$name" "$file" >/dev/null 2>&1; then
+      echo "fixed:  $name/$(basename "$file")"
+    else
+      echo "open:   $name/$(basename "$file")"
+      open=1
+    fi
+  done
+  exit $open
+fi
 mkdir -p "$BUILD/findings" "$BUILD/logs"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT

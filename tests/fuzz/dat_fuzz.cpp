@@ -3,13 +3,13 @@
 // every output must be one of the characteristic's 512 values.
 #include <cstring>
 
+#include "fuzz_util.h"
 #include "lq_8/ne.h"
 #include "lq_8/putne.h"
 #include "lq_8/vars.h"
 #include "lq_8/window.h"
 #include "platform/bgi/graphics.h"
 #include "platform/bgi/host_link.h"
-#include "tests/fuzz/fuzz_util.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // No input: every question is answered by Esc.

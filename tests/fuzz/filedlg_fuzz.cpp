@@ -6,9 +6,9 @@
 #include <cctype>
 #include <cstring>
 
+#include "fuzz_util.h"
 #include "platform/bgi/dos.h"
 #include "platform/win/filedlg_logic.h"
-#include "tests/fuzz/fuzz_util.h"
 
 namespace fd = win::filedlg;
 

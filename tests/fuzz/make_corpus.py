@@ -51,7 +51,8 @@ for name, value, cells, text in [
     ("plain", 25.6, 19, "25.6"),
     ("third", 0.036111111, 10, ".036111111"),
 ]:
-    put("fields", name, struct.pack("<fB", value, cells - 1) + text.encode())
+    put("lq_8_fields", name, struct.pack("<fB", value, cells - 1) + text.encode())
+    put("lq8_fields", name, struct.pack("<f", value) + text.encode())
 
 
 def psf(height, mode=0, table=b""):

@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "classes/ne.h"
+#include "fuzz_util.h"
 #include "lq8/models.h"
 #include "lq8/nelem.h"
 #include "lq8/vars.h"
 #include "platform/win/msgbox.h"
-#include "tests/fuzz/fuzz_util.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     lq8::ResetVars();

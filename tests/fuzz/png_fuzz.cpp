@@ -1,6 +1,6 @@
 // The PNG reader; what it reads is written and read back unchanged.
+#include "fuzz_util.h"
 #include "platform/gfx/png.h"
-#include "tests/fuzz/fuzz_util.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string in = fuzz::OwnPath("in.png"), out = fuzz::OwnPath("out.png");

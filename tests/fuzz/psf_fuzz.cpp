@@ -1,9 +1,9 @@
 // The console-font loader, and text drawn with what it loaded: straight,
 // magnified and upright, with characters it has and lacks.
+#include "fuzz_util.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/font.h"
 #include "platform/gfx/painter.h"
-#include "tests/fuzz/fuzz_util.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string in = fuzz::OwnPath("in.psf");

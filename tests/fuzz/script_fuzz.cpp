@@ -8,12 +8,12 @@
 #include <cstdlib>
 #include <vector>
 
+#include "fuzz_util.h"
 #include "lq_8/main.h"
 #include "platform/bgi/graphics.h"
 #include "platform/bgi/host_link.h"
 #include "platform/host/script.h"
 #include "platform/host/settings.h"
-#include "tests/fuzz/fuzz_util.h"
 
 namespace {
 

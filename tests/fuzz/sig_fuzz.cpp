@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "classes/binfile.h"
+#include "fuzz_util.h"
 #include "lq8/file_sig.h"
 #include "lq8/kor.h"
 #include "lq8/models.h"
@@ -13,7 +14,6 @@
 #include "lq8/val.h"
 #include "lq8/vars.h"
 #include "platform/win/msgbox.h"
-#include "tests/fuzz/fuzz_util.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     lq8::ResetVars();

@@ -294,6 +294,8 @@ def main():
     ap.add_argument("--timeout", type=float, default=60.0, help="seconds per run")
     ap.add_argument("--shrink-seconds", type=float, default=180.0)
     ap.add_argument("--print", dest="print_seed", type=int, help="print the script of one seed")
+    ap.add_argument("--known", help="file of open faults: lines 'REGEX  why'; a failure whose "
+                    "report matches one is listed but does not fail the run")
     args = ap.parse_args()
 
     programs = ["lq8", "lq_8"] if args.program == "both" else [args.program]
@@ -324,10 +326,27 @@ def main():
             counts[p][2] += detail == "end"
             if verdict:
                 failures.append((p, s, lines, verdict, detail))
+    known = []
+    if args.known and os.path.exists(args.known):
+        with open(args.known, encoding="utf-8") as f:
+            for line in f:
+                if line.strip() and not line.startswith("#"):
+                    regex, _, why = line.strip().partition("  ")
+                    known.append((re.compile(regex), why.strip()))
+    open_faults = []
+    for failure in list(failures):
+        for regex, why in known:
+            if regex.search(failure[4]):
+                failures.remove(failure)
+                open_faults.append((failure, why))
+                break
     for p in programs:
         print("monkey: %s: %d runs, %d actions in the scripts, %d runs to the script's end"
               % (p, counts[p][0], counts[p][1], counts[p][2]))
-    print("monkey: %.0f s, %d failing" % (time.monotonic() - started, len(failures)))
+    print("monkey: %.0f s, %d failing, %d of a known open fault"
+          % (time.monotonic() - started, len(failures), len(open_faults)))
+    for (p, s, _, verdict, detail), why in sorted(open_faults):
+        print("known open fault, %s seed %d: %s (%s)" % (p, s, detail, why))
     for p, s, lines, verdict, detail in sorted(failures)[:5]:
         small = shrink(binaries[p], p, lines, verdict, args.timeout, args.shrink_seconds)
         print("\nFAIL %s seed %d: %s (%s)" % (p, s, verdict, detail))

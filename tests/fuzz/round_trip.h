@@ -1,32 +1,28 @@
-// The number fields of both programs: what a field shows for a value must
-// read back as that value whenever any text of the field's width can spell
-// it, and otherwise as the nearest finite float such a text gives — never a
-// different magnitude, never an infinity. LQ8's fields read their first 8
-// characters; LQ_8's show as many characters as they have cells (1 ... 19).
-// The parsers also take arbitrary text.
-//
-// Input: 4 bytes of a float, a byte choosing LQ_8's cell count, then text.
+// The round-trip property of the programs' number fields: what a field shows
+// for a value must read back as that value whenever any text of the field's
+// width can spell it, and otherwise as the nearest finite float such a text
+// gives — never a different magnitude, never an infinity.
+#pragma once
+
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <limits>
 #include <string>
 #include <vector>
 
-#include "classes/floatio.h"
-#include "lq_8/get.h"
-#include "tests/fuzz/fuzz_util.h"
+#include "fuzz_util.h"
 
-namespace {
+namespace fuzz {
 
 using Parser = std::function<float(const std::string&)>;
 
 // The shortest spellings of the decimal mantissa * 10^exp10 (mantissa > 0,
 // no trailing zeros), with the sign: plain ("120", "0.012", ".012") and with
 // an exponent ("12e1", "1.2e2").
-std::vector<std::string> Spellings(uint64_t mantissa, int exp10, bool negative) {
+inline std::vector<std::string> Spellings(uint64_t mantissa, int exp10, bool negative) {
     const std::string digits = std::to_string(mantissa);
     const int k = int(digits.size());
     const std::string sign = negative ? "-" : "";
@@ -51,7 +47,7 @@ std::vector<std::string> Spellings(uint64_t mantissa, int exp10, bool negative) 
 // them, nearest to f (finite): for each count of significant digits, f
 // rounded to it and the decimals one unit above and below, in their shortest
 // spellings. *exact tells whether one of them gives f itself.
-float NearestWithin(float f, int width, const Parser& parse, bool* exact) {
+inline float NearestWithin(float f, int width, const Parser& parse, bool* exact) {
     float best = 0.0f;  // "0" always fits
     *exact = f == 0.0f && !std::signbit(f);
     const bool negative = std::signbit(f);
@@ -91,7 +87,7 @@ float NearestWithin(float f, int width, const Parser& parse, bool* exact) {
     return best;
 }
 
-std::string Describe(float f) {
+inline std::string Describe(float f) {
     char buf[96];
     uint32_t bits;
     std::memcpy(&bits, &f, 4);
@@ -99,10 +95,10 @@ std::string Describe(float f) {
     return buf;
 }
 
-// The round-trip property for a field that shows `shown` for f and reads
-// it back with `parse`.
-void CheckRoundTrip(const char* field, float f, const std::string& shown, int width,
-                    const Parser& parse) {
+// The round-trip property for a field of `width` characters that shows
+// `shown` for the finite value f and reads it back with `parse`.
+inline void CheckRoundTrip(const char* field, float f, const std::string& shown, int width,
+                           const Parser& parse) {
     const float back = parse(shown);
     bool exact = false;
     const float best = NearestWithin(f, width, parse, &exact);
@@ -110,51 +106,12 @@ void CheckRoundTrip(const char* field, float f, const std::string& shown, int wi
                               "\" reads back as " + Describe(back);
     if (exact) {
         if (std::memcmp(&back, &f, 4) != 0)
-            fuzz::Broken(where + ", though a text of " + std::to_string(width) +
-                         " characters gives it");
+            Broken(where + ", though a text of " + std::to_string(width) + " characters gives it");
         return;
     }
     if (!std::isfinite(back) ||
         std::fabs(double(back) - double(f)) > std::fabs(double(best) - double(f)))
-        fuzz::Broken(where + ", though " + Describe(best) + " is nearer");
+        Broken(where + ", though " + Describe(best) + " is nearer");
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::Input input(data, size);
-    const uint32_t bits = input.U32();
-    float f;
-    std::memcpy(&f, &bits, 4);
-    const int cells = 1 + input.Byte() % 19;
-    const std::string text = input.Rest();
-
-    // LQ8: the text of a value, and any text typed.
-    const std::string lq8_shown = classes::FloatToText(f);
-    const Parser lq8_parse = [](const std::string& t) { return classes::TextToFloat(t); };
-    if (std::isfinite(f))
-        CheckRoundTrip("LQ8 field", f, lq8_shown, classes::kFloatFieldChars, lq8_parse);
-    const float typed = classes::TextToFloat(text);
-    if (std::isfinite(typed))
-        CheckRoundTrip("LQ8 field", typed, classes::FloatToText(typed), classes::kFloatFieldChars,
-                       lq8_parse);
-
-    // LQ_8: the field shows the first `cells` characters of its text.
-    const Parser lq_8_parse = [](const std::string& t) { return lq_8::ParseFloatText(t); };
-    const std::string lq_8_shown = lq_8::FloatFieldText(f, cells).substr(0, size_t(cells));
-    if (std::isfinite(f)) CheckRoundTrip("LQ_8 field", f, lq_8_shown, cells, lq_8_parse);
-    const std::string cut = text.substr(0, size_t(cells));
-    const float typed8 = lq_8::ParseFloatText(cut);
-    if (std::isfinite(typed8))
-        CheckRoundTrip("LQ_8 field", typed8,
-                       lq_8::FloatFieldText(typed8, cells).substr(0, size_t(cells)), cells,
-                       lq_8_parse);
-    (void)lq_8::GcvtText(double(f), cells);
-
-    // LQ_8's integer field keeps the low 16 bits; a 16-bit value reads back.
-    const int16_t i16 = int16_t(bits & 0xFFFF);
-    if (lq_8::ParseIntText(std::to_string(i16)) != i16)
-        fuzz::Broken("LQ_8 integer field: " + std::to_string(i16));
-    (void)lq_8::ParseIntText(text);
-    return 0;
-}
+}  // namespace fuzz
