@@ -128,7 +128,7 @@ void PostMouse(Window* w, UINT msg, gfx::Point p) {
     Layer& l = L();
     // Moves that have not been handled yet are replaced by the newer one.
     if (msg == WM_MOUSEMOVE && !l.queue.empty() && l.queue.back().message == WM_MOUSEMOVE &&
-        l.queue.back().hwnd == w) {
+        l.queue.back().hwnd == H(w)) {
         l.queue.pop_back();
     }
     PostInternal(w, msg, MouseKeys(), ClientPoint(w, p));
@@ -136,7 +136,7 @@ void PostMouse(Window* w, UINT msg, gfx::Point p) {
 
 void DragTo(gfx::Point p) {
     Layer& l = L();
-    Window* w = W(l.dragWindow);
+    Window* w = l.dragWindow;
     if (!w) {
         l.drag = Layer::Drag::None;
         return;
@@ -169,7 +169,7 @@ void MouseDown(const host::Event& e) {
     Layer& l = L();
     const gfx::Point p{e.x, e.y};
     const bool dbl = e.clicks >= 2;
-    if (Window* c = W(l.capture)) {
+    if (Window* c = l.capture) {
         const bool useDbl = dbl && (c->cls->style & CS_DBLCLKS);
         PostMouse(c, ButtonMessage(e.button, true, useDbl), p);
         return;
@@ -178,12 +178,13 @@ void MouseDown(const host::Event& e) {
     if (!top) return;
     if (!top->enabled) {
         // A modal window is open: it comes forward instead.
-        if (Window* a = W(l.active)) BringToTop(a);
+        if (Window* a = l.active) BringToTop(a);
         MessageBeep(0);
         return;
     }
+    const HWND htop = H(top);
     if (top != l.active && !(top->exStyle & WS_EX_NOACTIVATE)) Activate(top, WA_CLICKACTIVE);
-    if (!W(top)) return;
+    if (!W(htop)) return;
     const int hit = HitTest(top, p);
     if (hit != HTCLIENT) {
         if (e.button == host::MouseButton::Left)
@@ -206,7 +207,7 @@ void MouseUp(const host::Event& e) {
         l.dragWindow = nullptr;
         return;
     }
-    if (Window* c = W(l.capture)) {
+    if (Window* c = l.capture) {
         PostMouse(c, ButtonMessage(e.button, false, false), p);
         return;
     }
@@ -225,7 +226,7 @@ void MouseMove(const host::Event& e) {
             l.drag = Layer::Drag::None;
         return;
     }
-    if (Window* c = W(l.capture)) {
+    if (Window* c = l.capture) {
         PostMouse(c, WM_MOUSEMOVE, p);
         return;
     }
@@ -238,7 +239,7 @@ void KeyDown(const host::Event& e) {
     Layer& l = L();
     const UINT vk = VirtualKey(e.key);
     l.altAlone = e.key == host::Key::Alt;
-    Window* target = W(l.focus) ? l.focus : W(l.active);
+    Window* target = l.focus ? l.focus : l.active;
     if (!target) return;
     if (vk == 0) {
         // A key without a code of its own still types its characters.
@@ -262,7 +263,7 @@ void KeyDown(const host::Event& e) {
 void KeyUp(const host::Event& e) {
     Layer& l = L();
     const UINT vk = VirtualKey(e.key);
-    Window* target = W(l.focus) ? l.focus : W(l.active);
+    Window* target = l.focus ? l.focus : l.active;
     if (!target || vk == 0) return;
     const bool alt = (e.mods & host::kModAlt) || e.key == host::Key::Alt;
     const UINT msg = (alt || vk == VK_F10) ? WM_SYSKEYUP : WM_KEYUP;
@@ -283,19 +284,26 @@ void ScreenResized() {
     LayoutChanged();
     MarkScreenDirty(l.screen->bitmap().bounds());
     const gfx::Rect s{0, 0, l.screen->bitmap().width(), l.screen->bitmap().height()};
-    std::vector<Window*> tops = l.zorder;
-    for (Window* t : tops)
-        if (W(t) && t->maximized) SetWindowRect(t, s, true);
+    for (HWND ht : Handles(l.zorder))
+        if (Window* t = W(ht); t && t->maximized) SetWindowRect(t, s, true);
 }
 
 // The program's main window: the first window without owner or parent.
 Window* MainWindow() {
     Layer& l = L();
-    for (auto& w : l.windows)
-        if (!w->parent && !w->owner && !(w->style & WS_POPUP)) return w.get();
-    for (auto& w : l.windows)
-        if (!w->parent && !w->owner) return w.get();
-    return nullptr;
+    // Handles are made in increasing order: the oldest window has the smallest.
+    Window* first = nullptr;
+    Window* firstPopup = nullptr;
+    auto older = [](const Window* a, const Window* b) {
+        return !b ||
+               ValueOf(a->handle) >> kHandleIndexBits < ValueOf(b->handle) >> kHandleIndexBits;
+    };
+    l.windows.ForEach([&](Window* w) {
+        if (w->parent || w->owner) return;
+        Window*& slot = (w->style & WS_POPUP) ? firstPopup : first;
+        if (older(w, slot)) slot = w;
+    });
+    return first ? first : firstPopup;
 }
 
 }  // namespace
