@@ -1,6 +1,7 @@
 // The user's input: events of the screen host become messages to windows,
 // and mouse drags on a frame move or size the window.
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/win/core.h"
 
@@ -88,9 +89,16 @@ WPARAM MouseKeys() {
     return k;
 }
 
+// A mouse message's coordinate: the distance from the client origin, held to
+// what its 16 bits can carry, so a point far off stays far off.
+unsigned MouseCoordinate(int screen, int origin) {
+    const int64_t d = std::clamp<int64_t>(int64_t(screen) - origin, INT16_MIN, INT16_MAX);
+    return unsigned(uint16_t(int16_t(d)));
+}
+
 LPARAM ClientPoint(Window* w, gfx::Point screen) {
     gfx::Point o = ScreenClientOrigin(w);
-    return MAKELPARAM(unsigned(screen.x - o.x) & 0xFFFF, unsigned(screen.y - o.y) & 0xFFFF);
+    return MAKELPARAM(MouseCoordinate(screen.x, o.x), MouseCoordinate(screen.y, o.y));
 }
 
 uint8_t ButtonBit(host::MouseButton b) {
@@ -141,13 +149,15 @@ void DragTo(gfx::Point p) {
         l.drag = Layer::Drag::None;
         return;
     }
-    const int dx = p.x - l.dragStart.x, dy = p.y - l.dragStart.y;
+    // In 64 bits: the mouse may be anywhere an int reaches.
+    const int64_t dx = int64_t(p.x) - l.dragStart.x, dy = int64_t(p.y) - l.dragStart.y;
     gfx::Rect r = l.dragRect;
     const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
     if (l.drag == Layer::Drag::Move) {
         // The caption stays where the mouse can reach it.
-        int x = std::clamp(r.left + dx, 40 - r.Width(), sw - 40);
-        int y = std::clamp(r.top + dy, 0, std::max(0, sh - GetSystemMetrics(SM_CYCAPTION)));
+        const int x = int(std::clamp<int64_t>(r.left + dx, 40 - r.Width(), sw - 40));
+        const int y = int(
+            std::clamp<int64_t>(r.top + dy, 0, std::max(0, sh - GetSystemMetrics(SM_CYCAPTION))));
         SetWindowRect(w, r.Offset(x - r.left, y - r.top), true);
         return;
     }
@@ -157,7 +167,9 @@ void DragTo(gfx::Point p) {
     const bool right = h == HTRIGHT || h == HTTOPRIGHT || h == HTBOTTOMRIGHT;
     const bool top = h == HTTOP || h == HTTOPLEFT || h == HTTOPRIGHT;
     const bool bottom = h == HTBOTTOM || h == HTBOTTOMLEFT || h == HTBOTTOMRIGHT;
-    auto limit = [](int size, int lo, int hi) { return std::clamp(size, lo, std::max(lo, hi)); };
+    auto limit = [](int64_t size, int lo, int hi) {
+        return int(std::clamp<int64_t>(size, lo, std::max(lo, hi)));
+    };
     if (left) r.left = r.right - limit(r.Width() - dx, mm.ptMinTrackSize.x, mm.ptMaxTrackSize.x);
     if (right) r.right = r.left + limit(r.Width() + dx, mm.ptMinTrackSize.x, mm.ptMaxTrackSize.x);
     if (top) r.top = r.bottom - limit(r.Height() - dy, mm.ptMinTrackSize.y, mm.ptMaxTrackSize.y);
