@@ -38,8 +38,8 @@ class Lifetime : public dlgtest::Screen {
         wc.lpszClassName = "HOLDER";
         wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<intptr_t>(COLOR_WINDOW + 1));
         win::RegisterClass(&wc);
-        HWND w = CreateWindow("HOLDER", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr,
-                              nullptr, nullptr, nullptr);
+        HWND w = CreateWindow("HOLDER", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr,
+                              nullptr, nullptr);
         HWND edit = CreateWindow("edit", text, WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 200, 24,
                                  w, reinterpret_cast<HMENU>(intptr_t{27}), nullptr, nullptr);
         if (limit > 0) SendMessage(edit, EM_LIMITTEXT, WPARAM(limit), 0);
@@ -73,8 +73,8 @@ class Lifetime : public dlgtest::Screen {
         const gfx::Face& face = SystemFace();
         const int x0 = 10 + 1 + 2;
         const int b = x0 + face.TextWidth("ab") + 1, d = x0 + face.TextWidth("abcd") + 1;
-        Start("drag " + std::to_string(b) + " 20 " + std::to_string(d) +
-              " 20\nkey Ctrl+X\nclick " + std::to_string(x0 + 1) + " 20\nkey Ctrl+V\n");
+        Start("drag " + std::to_string(b) + " 20 " + std::to_string(d) + " 20\nkey Ctrl+X\nclick " +
+              std::to_string(x0 + 1) + " 20\nkey Ctrl+V\n");
         HWND cut = MakeField("abcdef");
         Loop(cut);
         out.push_back(FieldText(cut));
