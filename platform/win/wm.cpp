@@ -111,8 +111,8 @@ void ActivateNext(Window* leaving) {
 void SwitchWindow(bool backwards) {
     Layer& l = L();
     std::vector<Window*> tops;
-    for (auto& w : l.windows)
-        if (Activatable(w.get())) tops.push_back(w.get());
+    for (Window* w : WindowsByAge())
+        if (Activatable(w)) tops.push_back(w);
     if (backwards) std::reverse(tops.begin(), tops.end());
     if (tops.empty()) return;
     auto at = std::find(tops.begin(), tops.end(), l.active);
