@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gfx/painter.h"
-#include "tests/gfx/picture.h"
+#include "tests/support/picture.h"
 
 namespace {
 
@@ -10,9 +10,9 @@ using gfx::Bitmap;
 using gfx::DrawOp;
 using gfx::Painter;
 using gfx::PixelFormat;
-using gfx_test::Digits;
-using gfx_test::Picture;
-using gfx_test::Rows;
+using lqtest::Digits;
+using lqtest::Picture;
+using lqtest::Rows;
 
 struct OpCase {
     DrawOp op;

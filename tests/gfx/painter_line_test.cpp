@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/gfx/painter.h"
-#include "tests/gfx/picture.h"
+#include "tests/support/picture.h"
 
 namespace {
 
@@ -16,8 +16,8 @@ using gfx::LineStyle;
 using gfx::Painter;
 using gfx::PixelFormat;
 using gfx::Point;
-using gfx_test::Picture;
-using gfx_test::Rows;
+using lqtest::Picture;
+using lqtest::Rows;
 
 struct LineCase {
     const char* name;
@@ -104,7 +104,7 @@ TEST(PainterLine, DottedGapsTakeGapColour) {
     Bitmap bm(12, 1, PixelFormat::Indexed, 5);
     Painter p(bm);
     p.Line({0, 0}, {11, 0}, 1, {.pattern = 0xF0F0, .gap_color = 2});
-    EXPECT_EQ(gfx_test::Digits(bm), "111122221111\n");
+    EXPECT_EQ(lqtest::Digits(bm), "111122221111\n");
 }
 
 TEST(PainterLine, PolylineContinuesDotsAndDrawsEachVertexOnce) {

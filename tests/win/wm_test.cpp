@@ -7,7 +7,7 @@
 
 #include "platform/gfx/png.h"
 #include "platform/win/messages.h"
-#include "tests/win/fixture.h"
+#include "tests/support/win_fixture.h"
 
 using namespace win;
 using wintest::At;

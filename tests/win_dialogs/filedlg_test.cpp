@@ -12,6 +12,7 @@
 #include "platform/gfx/png.h"
 #include "platform/win/msgbox.h"
 #include "platform/win/window.h"
+#include "tests/support/pixels.h"
 #include "tests/win_dialogs/screen_fixture.h"
 
 namespace {
@@ -139,7 +140,7 @@ TEST_F(FileDialogTest, RefusalShownInARealBox) {
     ASSERT_TRUE(shot) << err;
     // The box stands centred over the dialog: its caption's blue at the middle top.
     const COLORREF c = GetSysColor(COLOR_ACTIVECAPTION);
-    EXPECT_GT(wintest::CountColor(*shot, {400, 300, 624, 400},
+    EXPECT_GT(lqtest::CountColour(*shot, {400, 300, 624, 400},
                                   gfx::MakeRgb(GetRValue(c), GetGValue(c), GetBValue(c))),
               500);
 }
