@@ -6,6 +6,7 @@
 #include "platform/gfx/font.h"
 #include "platform/gfx/utf8.h"
 #include "tests/support/picture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -145,7 +146,8 @@ TEST(PsfFile, ErrorsNameTheFile) {
     std::string err;
     EXPECT_FALSE(gfx::PsfFont::OpenFile("/nonexistent/x.psf.gz", &err));
     EXPECT_NE(err.find("/nonexistent/x.psf.gz"), std::string::npos) << err;
-    const std::string junk = testing::TempDir() + "junk.psf";
+    const lqtest::TempDir dir("psf");
+    const std::string junk = dir.File("junk.psf");
     std::ofstream(junk) << "not a font at all";
     EXPECT_FALSE(gfx::PsfFont::OpenFile(junk, &err));
     EXPECT_NE(err.find("not a PSF1 font"), std::string::npos) << err;

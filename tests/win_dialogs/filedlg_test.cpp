@@ -2,7 +2,6 @@
 #include "platform/win/filedlg.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "platform/win/msgbox.h"
 #include "platform/win/window.h"
 #include "tests/support/pixels.h"
+#include "tests/support/temp_dir.h"
 #include "tests/win_dialogs/screen_fixture.h"
 
 namespace {
@@ -47,8 +47,6 @@ class FileDialogTest : public dlgtest::Screen {
   protected:
     void SetUp() override {
         saved_ = fs::current_path();
-        root_ = (fs::temp_directory_path() / ("lq_filedlg_" + std::to_string(::getpid()))).string();
-        fs::remove_all(root_);
         fs::create_directories(root_ + "/sub");
         for (const char* f : {"a.sig", "b.sig", "x.ne", "мой сигнал.sig", "sub/inner.sig"})
             std::ofstream(root_ + "/" + f) << "LQ-8 Signal.";
@@ -58,7 +56,6 @@ class FileDialogTest : public dlgtest::Screen {
     void TearDown() override {
         SetMessageBoxRecorder(nullptr);
         fs::current_path(saved_);
-        fs::remove_all(root_);
         dlgtest::Screen::TearDown();
     }
     // Message boxes are recorded instead of shown.
@@ -73,7 +70,8 @@ class FileDialogTest : public dlgtest::Screen {
     std::string Out(const char* name) const { return (saved_ / name).string(); }
 
     fs::path saved_;
-    std::string root_;
+    const lqtest::TempDir folder_{"lq_filedlg"};
+    const std::string root_ = folder_.path();
     std::vector<Box> boxes_;
 };
 
