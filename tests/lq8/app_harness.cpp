@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "classes/bmp_pictures.h"
+#include "classes/win/bmp_pictures.h"
 #include "platform/gfx/png.h"
 #include "tests/support/script.h"
 
