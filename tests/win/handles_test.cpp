@@ -4,7 +4,7 @@
 #include <set>
 
 #include "platform/win/messages.h"
-#include "tests/win/fixture.h"
+#include "tests/support/win_fixture.h"
 
 using namespace win;
 
