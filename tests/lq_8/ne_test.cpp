@@ -60,7 +60,7 @@ std::string WriteFile(const std::string& name, const std::vector<unsigned char>&
     return path;
 }
 
-TEST(Lq8Ne, ReadsTheLayout) {
+TEST(KbNe, ReadsTheLayout) {
     Header h;
     h.ix = -1;
     h.iy = 2;
@@ -89,7 +89,7 @@ TEST(Lq8Ne, ReadsTheLayout) {
     EXPECT_EQ(e.s[511], 5.11f);
 }
 
-TEST(Lq8Ne, RefusedFilesChangeNothing) {
+TEST(KbNe, RefusedFilesChangeNothing) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {
         const char* what;
@@ -135,7 +135,7 @@ TEST(Lq8Ne, RefusedFilesChangeNothing) {
     EXPECT_FALSE(ReadNeFile("", &d));
 }
 
-TEST(Lq8Ne, MapsTheInputAxisOntoTheEntries) {
+TEST(KbNe, MapsTheInputAxisOntoTheEntries) {
     // nSX = 10, nIX = 0, n_0X = -5: the input -5 ... 5 onto entries 0 ... 511
     // in steps of 10/512.
     NeData d;

@@ -72,7 +72,7 @@ void ExpectSameRealisation(const LabState& a, const LabState& b, float tolerance
         ASSERT_NEAR(a.Y[j], b.Y[j], tolerance) << what << " sample " << j;
 }
 
-TEST(Lq8Modelling, StatisticsLineCurveAndHistogram) {
+TEST(KbModelling, StatisticsLineCurveAndHistogram) {
     const LabRun run = RunLab(Modelled() + "screenshot back.png\n" + Key("F10"));
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.status, 1);
@@ -111,7 +111,7 @@ TEST(Lq8Modelling, StatisticsLineCurveAndHistogram) {
         625 * R);
 }
 
-TEST(Lq8Modelling, ReproducibleWithTheClockAndDifferentWithout) {
+TEST(KbModelling, ReproducibleWithTheClockAndDifferentWithout) {
     const LabRun a = RunLab(Modelled() + Key("F10"), {}, NewDir(), 36000);
     const LabRun b = RunLab(Modelled() + Key("F10"), {}, NewDir(), 36000);
     const LabRun c = RunLab(Modelled() + Key("F10"), {}, NewDir(), 36001);
@@ -120,7 +120,7 @@ TEST(Lq8Modelling, ReproducibleWithTheClockAndDifferentWithout) {
     EXPECT_NE(a.state.Y, c.state.Y);
 }
 
-TEST(Lq8Transform, LimiterLeavesAMeanNearAQuarter) {
+TEST(KbTransform, LimiterLeavesAMeanNearAQuarter) {
     const LabRun run = RunLab(Modelled(3) + Transformer(4) + "screenshot limited.png\n" +
                               Key("Space") + Key("F10"));
     ASSERT_TRUE(run.finished);
@@ -144,7 +144,7 @@ TEST(Lq8Transform, LimiterLeavesAMeanNearAQuarter) {
               100);  // the law's row
 }
 
-TEST(Lq8Transform, HistogramOfTheCurrentRealisation) {
+TEST(KbTransform, HistogramOfTheCurrentRealisation) {
     const LabRun run =
         RunLab(Modelled() + Transformer(2) + "screenshot hist.png\n" + Key("Space") + Key("F10"));
     ASSERT_TRUE(run.finished);
@@ -155,7 +155,7 @@ TEST(Lq8Transform, HistogramOfTheCurrentRealisation) {
               500);
 }
 
-TEST(Lq8Transform, TransformerSelectionMovesAndLeaves) {
+TEST(KbTransform, TransformerSelectionMovesAndLeaves) {
     const LabRun run = RunLab(Modelled() + Key("F7") + Key("Down", 2) + "screenshot two.png\n" +
                               Key("Down", 9) + "screenshot last.png\n" + Key("Up", 9) +
                               "screenshot first.png\n" + Key("Esc") + Key("F10"));
@@ -175,7 +175,7 @@ TEST(Lq8Transform, TransformerSelectionMovesAndLeaves) {
     }
 }
 
-TEST(Lq8Transform, NonlinearElementFromADataFile) {
+TEST(KbTransform, NonlinearElementFromADataFile) {
     lqtest::TempDir folder = NewDir();
     const std::string dir = folder.path();
     WriteBytes(dir + "/abs.dat", AbsFile());
@@ -219,7 +219,7 @@ TEST(Lq8Transform, NonlinearElementFromADataFile) {
         300);
 }
 
-TEST(Lq8Transform, RefusedDataFilesChangeNothing) {
+TEST(KbTransform, RefusedDataFilesChangeNothing) {
     const LabRun baseline = RunLab(Modelled() + Key("F10"));
     ASSERT_TRUE(baseline.finished);
     struct Case {
@@ -270,7 +270,7 @@ LabRun Filtered(const std::string& keys, const std::string& extra_shots = "") {
                   Key("F6") + "screenshot filtered.png\n" + Key("Space") + Key("F10"));
 }
 
-TEST(Lq8Filter, MarkersAtTheEdgesGiveBackTheRealisation) {
+TEST(KbFilter, MarkersAtTheEdgesGiveBackTheRealisation) {
     const LabRun baseline = RunLab(Modelled() + Key("F10"));
     const LabRun run = Filtered("");
     ASSERT_TRUE(baseline.finished && run.finished);
@@ -303,7 +303,7 @@ TEST(Lq8Filter, MarkersAtTheEdgesGiveBackTheRealisation) {
               500);
 }
 
-TEST(Lq8Filter, MarkersStayOnThePlot) {
+TEST(KbFilter, MarkersStayOnThePlot) {
     // Left at the left edge and Right at the right edge do nothing.
     const LabRun run = Filtered(Key("Left") + Key("Ctrl+Left") + Key("Tab") + Key("Right") +
                                 Key("Ctrl+Right") + "screenshot still.png\n");
@@ -313,7 +313,7 @@ TEST(Lq8Filter, MarkersStayOnThePlot) {
     ExpectSameRealisation(run.state, baseline.state, 1e-5f, "edges");
 }
 
-TEST(Lq8Filter, SwappedMarkersBehaveAsInOrder) {
+TEST(KbFilter, SwappedMarkersBehaveAsInOrder) {
     // In order: the left marker 50 pixels in, the right one 400 pixels in from
     // the right. Swapped: the left marker where the right one was and the
     // right one moved left past it.
@@ -341,7 +341,7 @@ TEST(Lq8Filter, SwappedMarkersBehaveAsInOrder) {
     }
 }
 
-TEST(Lq8Filter, UpperFrequencyDialog) {
+TEST(KbFilter, UpperFrequencyDialog) {
     const LabRun baseline = RunLab(Modelled() + Key("F10"));
     auto type = [](const std::string& v) { return "text \"" + v + "\"\n" + Key("Enter"); };
     // 0 and more than half the sampling rate (25.6 Hz) are refused; 10 is
@@ -377,7 +377,7 @@ TEST(Lq8Filter, UpperFrequencyDialog) {
     }
 }
 
-TEST(Lq8Transform, ChainedTransformationsWorkOnTheTransformedSignal) {
+TEST(KbTransform, ChainedTransformationsWorkOnTheTransformedSignal) {
     // The limiter twice changes nothing more; the histogram after it shows
     // nothing below 0.
     const LabRun once = RunLab(Modelled() + Transformer(4) + Key("Space") + Key("F10"));
@@ -391,7 +391,7 @@ TEST(Lq8Transform, ChainedTransformationsWorkOnTheTransformedSignal) {
     EXPECT_GT(lqtest::CountValue(hist, lqtest::Corners(346, 260, 398, 260), LIGHTGREEN), 40);
 }
 
-TEST(Lq8Transform, EmptyTableAndTransformersBeforeAnyModelling) {
+TEST(KbTransform, EmptyTableAndTransformersBeforeAnyModelling) {
     // The realisation is all zeros: the spectrum is flat at 0, the filter and
     // the limiter keep zeros, and modelling an empty table gives zeros with
     // one full histogram interval (the one that holds 0: 0 ... 1).
@@ -408,7 +408,7 @@ TEST(Lq8Transform, EmptyTableAndTransformersBeforeAnyModelling) {
     EXPECT_EQ(lqtest::CountValue(shot, lqtest::Corners(8 * DX, 260, 342, 260), LIGHTGREEN), 0);
 }
 
-TEST(Lq8Transform, HugeParametersNeverCrashTheScreens) {
+TEST(KbTransform, HugeParametersNeverCrashTheScreens) {
     auto type = [](const std::string& v) { return "text \"" + v + "\"\n" + Key("Enter"); };
     lqtest::TempDir folder = NewDir();
     const std::string dir = folder.path();

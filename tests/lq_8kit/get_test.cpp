@@ -42,7 +42,7 @@ struct FloatCase {
     const char* shown;  // the text left in the box
 };
 
-TEST(ReadFloatXY, KeySequencesAndTheirResults) {
+TEST(KbReadFloatXY, KeySequencesAndTheirResults) {
     const FloatCase cases[] = {
         {10.0f, 8, "key Enter", 10.0f, "10"},
         {-5.0f, 8, "key Enter", -5.0f, "-5"},
@@ -97,7 +97,7 @@ struct IntCase {
     const char* shown;
 };
 
-TEST(ReadIntXY, KeySequencesAndTheirResults) {
+TEST(KbReadIntXY, KeySequencesAndTheirResults) {
     const IntCase cases[] = {
         {10, 3, "key Enter", 10, "10"},
         {10, 3, "text \"5\"\nkey Enter", 50, "50"},
@@ -124,7 +124,7 @@ TEST(ReadIntXY, KeySequencesAndTheirResults) {
     }
 }
 
-TEST(ReadFloatXY, EditingShowsTheBoxFrameTextAndCursor) {
+TEST(KbReadFloatXY, EditingShowsTheBoxFrameTextAndCursor) {
     const lqtest::TempDir dir("lq_8kit_field");
     const std::string shot = dir.File("shot.png");
     Session s("text \"2\"\nscreenshot " + shot + "\nkey Esc\n");
@@ -146,7 +146,7 @@ TEST(ReadFloatXY, EditingShowsTheBoxFrameTextAndCursor) {
     EXPECT_EQ(int(b.Get(kX + 22, kY + 11)), Spase_Inp);
 }
 
-TEST(FieldText, GcvtFormAndTheNumberGrammar) {
+TEST(KbFieldText, GcvtFormAndTheNumberGrammar) {
     struct G {
         double v;
         int digits;

@@ -111,7 +111,7 @@ TEST_F(ControlsTest, ScrollBarCodesFromArrowsPagesAndThumb) {
     EXPECT_EQ(SetScrollPos(bar, SB_VERT, 1, TRUE), 0);  // only scroll bar controls
 }
 
-TEST_F(ControlsTest, AcceleratorReachesTheMainWindowWhateverHasTheFocus) {
+TEST_F(ControlsTest, AcceleratorReachesMainWindowWhateverHasFocus) {
     RegisterAccelerators("TEST_ACCEL",
                          {{VK_ESCAPE, 357, FVIRTKEY}, {VK_F9, 320, FVIRTKEY | FCONTROL}});
     Start("key Esc\nkey F9\nkey Ctrl+F9\nkey Shift+Ctrl+F9\n");
