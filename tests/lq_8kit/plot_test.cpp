@@ -82,6 +82,32 @@ TEST(GetMax2, TidyScalesCoveringARange) {
     }
 }
 
+// Equal, reversed and denormal bounds: the range is clamped to 1e-10, and a
+// start too far from 0 for such tiny steps is the integer indefinite.
+TEST(GetMax2, DegenerateBoundsStayDefined) {
+    constexpr float kIndefinite = -2147483648.0f;
+    struct Case {
+        float maxv, minv;
+        int16_t s, i;
+        float _0;
+    } cases[] = {
+        {-5.0f, -5.0f, 10, -11, kIndefinite * 1.25f},   // equal, below 0: a step taken off
+        {5.0f, 5.0f, 2, -10, kIndefinite * 0.25f},      // equal, above 0: widened once
+        {-10.0f, -5.0f, 10, -11, kIndefinite * 1.25f},  // reversed
+        {1e-45f, -1e-45f, 10, -11, -1.25f},             // denormal: one step below 0
+        {0.0f, 0.0f, 10, -11, 0.0f},
+    };
+    for (const Case& c : cases) {
+        int16_t s = 0, i = 0;
+        float m = 0, _0 = 0;
+        lq_8::Get_Max_2(c.maxv, c.minv, s, m, i, _0);
+        EXPECT_EQ(s, c.s) << c.maxv << " " << c.minv;
+        EXPECT_EQ(i, c.i) << c.maxv << " " << c.minv;
+        EXPECT_FLOAT_EQ(m, std::pow(10.0f, float(c.i))) << c.maxv << " " << c.minv;
+        EXPECT_FLOAT_EQ(_0, c._0) << c.maxv << " " << c.minv;
+    }
+}
+
 class Plot : public ::testing::Test {
   protected:
     void SetUp() override { lq_8::SetScreenMetrics(); }
