@@ -70,6 +70,9 @@ class Screen {
 
     // Shows the bitmap in the window (nothing headless).
     virtual void Present() = 0;
+    // How many times the screen has been presented, by Present or by a wait
+    // for an event (counted headless too: tests see when a user would).
+    virtual long presents() const = 0;
 
     // Presents the screen, then blocks until an event arrives. Under a script
     // the event comes from the script. False only at the end of the script when

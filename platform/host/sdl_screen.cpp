@@ -188,6 +188,7 @@ class SdlScreen : public ScreenBase {
 
     void Present() override {
         if (!renderer_) return;
+        ++presents_;
         const int w = bitmap_.width(), h = bitmap_.height();
         if (!texture_ || tex_w_ != w || tex_h_ != h) {
             DropTexture();
