@@ -13,9 +13,11 @@
 //
 // Kinds: `Resizable` is an RGB screen whose size follows the window (the
 // program gets a Resize event); `Graphics` is a fixed-size 16-colour indexed
-// screen shown at 4:3 whatever its pixel size. The window is zoomed by an
-// integer factor (LQ_SCALE or the display's DPI / 96, at least 1); Alt+Enter
-// toggles full screen.
+// screen shown near the 4:3 shape whatever its pixel size. Either is shown by
+// whole multiples of its pixels, centred, with black bars (zoom.h). The zoom
+// is LQ_SCALE or the display's DPI / 96, lowered until the window fits the
+// display; Alt+Enter toggles full screen and never reaches the program
+// (chords.h).
 //
 // Under an input script the host hands over the next action only from
 // WaitEvent, i.e. when the program has nothing left to do: each action turns
