@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "classes/convert.h"
 #include "classes/poisson.h"
 #include "lq8/vars.h"
+#include "platform/util/convert.h"
 #include "platform/win/msgbox.h"
 
 namespace lq8 {

@@ -6,7 +6,7 @@
 #include "lq_8/window.h"
 #include "platform/bgi/dos.h"
 #include "platform/bgi/graphics.h"
-#include "platform/gfx/utf8.h"
+#include "platform/util/utf8.h"
 
 namespace lq_8 {
 
@@ -20,12 +20,12 @@ constexpr int kMenuMargin = 4;
 }  // namespace
 
 std::string MenuName(const std::string& name, int max_chars) {
-    const std::u32string chars = gfx::DecodeUtf8(name);
+    const std::u32string chars = util::utf8::Decode(name);
     if (int(chars.size()) <= max_chars) return name;
     const int keep = max_chars > 3 ? max_chars - 3 : 0;
     const int tail = keep / 3;
-    return gfx::EncodeUtf8(chars.substr(0, size_t(keep - tail))) + "..." +
-           gfx::EncodeUtf8(chars.substr(chars.size() - size_t(tail)));
+    return util::utf8::Encode(chars.substr(0, size_t(keep - tail))) + "..." +
+           util::utf8::Encode(chars.substr(chars.size() - size_t(tail)));
 }
 
 int LoadFile(const char* MSK, std::string* FileName) {

@@ -1,10 +1,9 @@
-// UTF-8 counting, the 8x8 console font and the TrueType face.
+// The 8x8 console font and the TrueType face.
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "platform/gfx/font.h"
-#include "platform/gfx/utf8.h"
 #include "tests/gfx/picture.h"
 
 namespace {
@@ -12,29 +11,6 @@ namespace {
 using gfx::Bitmap;
 using gfx::Painter;
 using gfx::PixelFormat;
-
-TEST(Utf8, CountsCharactersNotBytes) {
-    struct Case {
-        const char* text;
-        size_t chars;
-    };
-    const Case cases[] = {
-        {"", 0},
-        {"abc", 3},
-        {"Файл", 4},
-        {"Идет расчет.", 12},
-        {"\xFF", 1},
-        {"a\xD0", 2},  // a truncated sequence counts as one replacement
-        {"\xE2\x82\xAC", 1},
-        {"\xF0\x9F\x98\x80", 1},
-        {"\xC0\xAF", 2},  // overlong: two bad bytes
-    };
-    for (const Case& c : cases) EXPECT_EQ(gfx::CountChars(c.text), c.chars) << c.text;
-    EXPECT_EQ(gfx::DecodeUtf8("\xFF"
-                              "b"),
-              (std::u32string{gfx::kReplacementChar, U'b'}));
-    EXPECT_EQ(gfx::EncodeUtf8(gfx::DecodeUtf8("Моделирование €1")), "Моделирование €1");
-}
 
 class Psf : public testing::Test {
   protected:

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <memory>
 
-#include "classes/bmp_pictures.h"
+#include "classes/win/bmp_pictures.h"
 #include "platform/gfx/font.h"
 #include "platform/gfx/painter.h"
 #include "platform/gfx/png.h"

@@ -158,6 +158,9 @@ TEST(App, EveryLawKindRefusesAndAcceptsItsParameters) {
         Fill(s, kLaws[i].good);
         if (i == 2) s.push_back("screenshot three.png");
     }
+    // The eighth law was scrolled into view; a page up shows the first five.
+    s.push_back("screenshot eighth.png");
+    s.push_back(Point("click", {l.left + l.width - 10, l.top + 145}));
     s.push_back("screenshot top.png");
     s.push_back(Point("click", {l.left + l.width - 10, l.top + l.height - 30}));  // page down
     s.push_back("screenshot bottom.png");
@@ -180,6 +183,10 @@ TEST(App, EveryLawKindRefusesAndAcceptsItsParameters) {
     EXPECT_FALSE(FindText(three, "E0", kBlack, l.GraphRect(0)));
     EXPECT_FALSE(FindText(three, "E1", kBlack, l.GraphRect(0)));
 
+    const gfx::Bitmap eighth = Shot(run, "eighth.png");
+    EXPECT_TRUE(FindText(eighth, "4", kBlack, l.NumberRect(0)));
+    EXPECT_TRUE(FindText(eighth, "8", kRed, l.NumberRect(4)));
+    EXPECT_TRUE(FindText(eighth, kLaws[7].line, kRed, l.NameRect(4)));
     const gfx::Bitmap top = Shot(run, "top.png");
     for (int k = 0; k < 5; ++k) {
         EXPECT_TRUE(FindText(top, kLaws[k].name, kBlack, l.NameRect(k))) << k;
@@ -200,6 +207,50 @@ TEST(App, EveryLawKindRefusesAndAcceptsItsParameters) {
     EXPECT_TRUE(FindText(bottom, kLaws[5].name, kBlack, l.NameRect(0)));
     EXPECT_TRUE(FindText(bottom, kLaws[7].line, kRed, l.NameRect(2)));
     EXPECT_TRUE(FindText(bottom, "Пусто", kBlack, l.NameRect(3)));
+}
+
+TEST(App, TableKeysMoveTheCurrentLawAndScroll) {
+    const Layout l = StartLayout();
+    Lines s;
+    for (int i = 0; i < 7; ++i) {
+        s.push_back("menu Закон/Добавить.../Равномерный");
+        Fill(s, {std::to_string(-i - 1), "1"});
+    }
+    // After each key: the first position shown and the current one.
+    struct Step {
+        const char* key;
+        int first, current;
+    };
+    const Step steps[] = {{"", 2, 6},     {"Home", 0, 0}, {"End", 2, 6},  {"Up", 2, 5},
+                          {"PgUp", 0, 0}, {"Up", 0, 0},   {"Down", 0, 1}, {"PgDn", 2, 6},
+                          {"Down", 2, 6}, {"Up", 2, 5},   {"Up", 2, 4},   {"Up", 2, 3},
+                          {"Up", 2, 2},   {"Up", 1, 1}};
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        if (*steps[i].key) s.push_back(std::string("key ") + steps[i].key);
+        s.push_back("screenshot step" + std::to_string(i) + ".png");
+    }
+    // Enter edits the current law (the second): its dialog, new bounds.
+    s.push_back("key Enter");
+    Fill(s, {"-5", "5"});
+    s.push_back("screenshot edited.png");
+    s.push_back("key Esc");
+    auto run = RunLq8("table_keys", s);
+    EXPECT_EQ(run.status, 0) << run.err;
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(std::string("after ") + steps[i].key + " " + std::to_string(i));
+        const gfx::Bitmap shot = Shot(run, "step" + std::to_string(i) + ".png");
+        const int first = steps[i].first, row = steps[i].current - first;
+        for (int k = 0; k < 5; ++k)
+            EXPECT_TRUE(FindText(shot, std::to_string(first + k + 1), k == row ? kRed : kBlack,
+                                 l.NumberRect(k)))
+                << k;
+        const std::string bounds =
+            "Мин.=-" + std::to_string(steps[i].current + 1) + ".000000   Макс.=1.000000";
+        EXPECT_TRUE(FindText(shot, bounds, kRed, l.NameRect(row)));
+    }
+    const gfx::Bitmap edited = Shot(run, "edited.png");
+    EXPECT_TRUE(FindText(edited, "Мин.=-5.000000   Макс.=5.000000", kRed, l.NameRect(0)));
+    EXPECT_TRUE(FindText(edited, "Мин.=-3.000000   Макс.=1.000000", kBlack, l.NameRect(1)));
 }
 
 TEST(App, TheEleventhLawIsRefused) {

@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "classes/openfile.h"
+#include "classes/win/file_dialogs.h"
 #include "lq8/graph.h"
 #include "lq8/initapp.h"
 #include "lq8/table.h"

@@ -9,6 +9,7 @@
 #include "classes/floatio.h"
 #include "classes/log2.h"
 #include "classes/minmax.h"
+#include "classes/poisson.h"
 #include "classes/pow.h"
 
 namespace {
@@ -116,6 +117,14 @@ struct FormatCase {
     float value;
     const char* text;
 };
+
+// The Poisson bound is exactly where L = e^(-lambda), rounded to float as
+// both generators form it, stops being a positive float.
+TEST(PoissonBound, LastLambdaWhoseLimitIsAPositiveFloat) {
+    const auto limit = [](float lambda) { return static_cast<float>(std::exp(-double(lambda))); };
+    EXPECT_GT(limit(classes::kPoissonMaxLambda), 0.0f);
+    EXPECT_EQ(limit(std::nextafter(classes::kPoissonMaxLambda, 200.0f)), 0.0f);
+}
 
 TEST(FloatText, FormatsThreeDecimalsAndKeepsLongValuesReadable) {
     const FormatCase cases[] = {

@@ -160,5 +160,17 @@ TEST_F(Lab, TwoSidedLimiterRefusesEqualBounds) {
     EXPECT_EQ(*std::min_element(Final().Y.begin(), Final().Y.end()), 0.5f);
 }
 
+TEST_F(Lab, AShortValueTypedOverALongOneIsShownWhole) {
+    // F2 starts at half the sampling rate, wider than its field.
+    Lines s = Modelled();
+    s.push_back("menu Преобразования/Фильтрация/ППФ");
+    s.push_back("key Tab");
+    Type(s, "30");
+    s.push_back("screenshot typed.png");
+    Run(s);
+    EXPECT_EQ(Text(31), "30");
+    EXPECT_TRUE(HasText(Shot("typed.png"), "30", 0x000000, ClientOnScreen(31)));
+}
+
 }  // namespace
 }  // namespace lq8popups

@@ -1,6 +1,7 @@
 // The modelling window, the spectrum window with its scale dialog, and the
 // correlation window.
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "classes/floatio.h"
@@ -88,6 +89,24 @@ TEST_F(Lab, SignalFromAFileHasNoTheoreticalDensity) {
     const gfx::Bitmap shot = Shot("mod.png");
     EXPECT_EQ(Count(shot, kGreen, ClientOnScreen(22)), 0);
     EXPECT_NEAR(lq8::E0, 0.625, 1e-6);
+}
+
+TEST_F(Lab, ASavedSignalWithNonFiniteSamplesOpensAgain) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    WriteSignal((dir_ / "nan.sig").string(), 1024, {1, nan, -1, inf, 0.5f});
+    Lines s{"menu Файл/Открыть...", "text \"nan.sig\"", "key Enter",
+            "menu Моделирование/Моделирование", "screenshot mod.png"};
+    Run(s);
+    // No refusal of the file; the histogram reports the samples it cannot
+    // place, as it does when modelling gives such samples.
+    EXPECT_EQ(boxes, std::vector<std::string>{"<0)"});
+    ASSERT_EQ(Final().Y.size(), 1024u);
+    EXPECT_TRUE(std::isnan(Final().Y[1]));
+    EXPECT_EQ(Final().Y[3], inf);
+    EXPECT_TRUE(Visible(20));
+    // The finite samples are still plotted.
+    EXPECT_GT(Count(Shot("mod.png"), kRed, ClientOnScreen(21)), 100);
 }
 
 TEST_F(Lab, PowerSpectrumSquaresTheAmplitudes) {

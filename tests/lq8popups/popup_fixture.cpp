@@ -7,7 +7,7 @@
 #include <fstream>
 #include <memory>
 
-#include "classes/openfile.h"
+#include "classes/win/file_dialogs.h"
 #include "lq8/initapp.h"
 #include "lq8/models.h"
 #include "lq8/vars.h"

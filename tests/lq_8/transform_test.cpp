@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "classes/convert.h"
 #include "lab_run.h"
 #include "lq_8/loadfile.h"
-#include "platform/gfx/utf8.h"
+#include "platform/util/convert.h"
+#include "platform/util/utf8.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ TEST(Lq8Modelling, StatisticsLineCurveAndHistogram) {
     EXPECT_GT(CountColor(shot, 8 * DX, 3 * R, 78 * DX, 10 * R, LIGHTGREEN), 500);
     // The mean as a YELLOW line across the plot, at the row the scale gives:
     // 10 units of 1 from -5 over 7 rows.
-    const int mean_y = classes::ToInt16(10.0 * R - 7.0 * R * (double(s.E0) + 5.0) / 10.0);
+    const int mean_y = util::ToInt16(10.0 * R - 7.0 * R * (double(s.E0) + 5.0) / 10.0);
     EXPECT_EQ(CountColor(shot, 8 * DX, mean_y, 78 * DX, mean_y, YELLOW), 70 * DX + 1);
     // Histogram: intervals 4 and 5 (-1 ... 0 and 0 ... 1) stand 56 pixels wide
     // from x = 288 and 344; the others are empty.
@@ -108,7 +108,7 @@ TEST(Lq8Modelling, StatisticsLineCurveAndHistogram) {
     EXPECT_EQ(CountColor(shot, 8 * DX, 260, 286, 260, LIGHTGREEN), 0);
     EXPECT_EQ(CountColor(shot, 402, 260, 78 * DX, 260, LIGHTGREEN), 0);
     // The mean as a YELLOW vertical line through the bars.
-    const int mean_x = classes::ToInt16((double(s.E0) + 5.0) * 70.0 * DX / 10.0 + 8.0 * DX);
+    const int mean_x = util::ToInt16((double(s.E0) + 5.0) * 70.0 * DX / 10.0 + 8.0 * DX);
     EXPECT_EQ(CountColor(shot, mean_x, 14 * R, mean_x, 22 * R, YELLOW), 8 * R + 1);
 
     // Back on the main screen with the highlight on row 0.
@@ -249,7 +249,7 @@ TEST(Lq8Transform, MenuNamesKeepTheirEnd) {
     for (const Case& c : cases) {
         const std::string shown = lq_8::MenuName(c.name, c.max_chars);
         EXPECT_EQ(shown, c.shown) << c.name;
-        EXPECT_LE(gfx::CountChars(shown), size_t(c.max_chars)) << c.name;
+        EXPECT_LE(util::utf8::CountChars(shown), size_t(c.max_chars)) << c.name;
     }
 }
 
