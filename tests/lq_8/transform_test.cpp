@@ -224,14 +224,15 @@ TEST(Lq8Transform, NonlinearElementFromADataFile) {
 // A name far too long for the menu is listed shortened, beside a short one,
 // and choosing it opens the file by its whole name.
 TEST(Lq8Transform, LongDataFileNameIsListedShortAndOpened) {
-    const std::string dir = NewDir();
+    lqtest::TempDir folder = NewDir();
+    const std::string dir = folder.path();
     const std::string long_name = "b_" + std::string(40, 'x') + "_характеристика_диода_2.dat";
     WriteBytes(dir + "/a.dat", {1, 2, 3});
     WriteBytes(dir + "/" + long_name, AbsFile());
     const LabRun run =
         RunLab(Modelled() + Transformer(1) + Key("Down") + "screenshot files.png\n" + Key("Enter") +
                    "screenshot ne.png\n" + Key("Down") + Key("Enter") + Key("Space") + Key("F10"),
-               {}, dir);
+               {}, std::move(folder));
     ASSERT_TRUE(run.finished);
     // The menu is open, its panel CYAN, the second row lit.
     const gfx::Bitmap files = run.Shot("files.png");
