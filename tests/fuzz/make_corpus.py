@@ -53,6 +53,10 @@ for name, value, cells, text in [
 ]:
     put("lq_8_fields", name, struct.pack("<fB", value, cells - 1) + text.encode())
     put("lq8_fields", name, struct.pack("<f", value) + text.encode())
+    put("lq8_dialog_fields", name, struct.pack("<f", value) + text.encode())
+for name, text in [("int", " -12 "), ("unsigned", "65535"), ("beyond", "99999999999"),
+                   ("cyrillic", "Привет"), ("long", "7" * 300)]:
+    put("lq8_dialog_fields", name, struct.pack("<f", 1.5) + text.encode())
 
 
 def psf(height, mode=0, table=b""):
