@@ -181,6 +181,11 @@ HDC GetWindowDC(HWND hwnd) {
     return MakeWindowDC(w, true);
 }
 
+HWND WindowFromDC(HDC hdc) {
+    DeviceContext* dc = DC(hdc);
+    return dc && dc->kind == DeviceContext::Kind::Window && W(dc->window) ? H(dc->window) : nullptr;
+}
+
 int ReleaseDC(HWND, HDC hdc) {
     DeviceContext* dc = DC(hdc);
     if (!dc || dc->kind != DeviceContext::Kind::Window) return 0;

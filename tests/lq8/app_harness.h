@@ -59,6 +59,9 @@ std::optional<Layout> FindLayout(const gfx::Bitmap& shot);
 std::optional<gfx::Point> FindText(const gfx::Bitmap& shot, const std::string& text,
                                    gfx::Rgb colour, const gfx::Rect& region);
 
+// Width of TEXT in the system font, in pixels.
+int TextWidth(const std::string& text);
+
 // Number of pixels of COLOUR in REGION.
 int CountColour(const gfx::Bitmap& shot, gfx::Rgb colour, const gfx::Rect& region);
 
