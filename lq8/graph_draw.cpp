@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "classes/convert.h"
 #include "lq8/graph.h"
 #include "lq8/label_layout.h"
 #include "lq8/table.h"
 #include "lq8/vars.h"
+#include "platform/util/convert.h"
 #include "platform/win/gdi.h"
 #include "platform/win/window.h"
 
@@ -154,10 +154,8 @@ Labels Grid(HDC hdc, int z, bool xLabels, bool yLabels) {
     GetScale(_MaxY[z], _MinY[z], &_Ys[z], &_Y0[z], &_Ym[z], &_Yi[z]);
     // 16-bit arithmetic: the product first, then the division.
     int gx[NX + 1], gy[NY + 1];
-    for (int i = 0; i <= NX; ++i)
-        gx[i] = classes::Wrap16(SXN + classes::Wrap16(i * (SXK - SXN)) / NX);
-    for (int i = 0; i <= NY; ++i)
-        gy[i] = classes::Wrap16(SYN + classes::Wrap16(i * (SYK - SYN)) / NY);
+    for (int i = 0; i <= NX; ++i) gx[i] = util::Wrap16(SXN + util::Wrap16(i * (SXK - SXN)) / NX);
+    for (int i = 0; i <= NY; ++i) gy[i] = util::Wrap16(SYN + util::Wrap16(i * (SYK - SYN)) / NY);
     Labels xs, ys;
     if (xLabels) {
         for (int i = 0; i < NX; ++i)

@@ -1,7 +1,7 @@
 // The main window procedure and its command table.
 #include "lq8/w_main.h"
 
-#include "classes/d_about.h"
+#include "classes/win/d_about.h"
 #include "lq8/d_params.h"
 #include "lq8/d_zakon.h"
 #include "lq8/file_sig.h"

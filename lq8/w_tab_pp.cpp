@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "classes/bmp.h"
+#include "classes/win/bmp.h"
 #include "lq8/graph.h"
 #include "lq8/initapp.h"
 #include "lq8/law_text.h"
