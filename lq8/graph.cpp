@@ -7,12 +7,12 @@
 
 namespace lq8 {
 
-int16_t _WXN[kSlotCount], _WXK[kSlotCount], _WYN[kSlotCount], _WYK[kSlotCount];
-float _MinX[kSlotCount], _MaxX[kSlotCount], _MinY[kSlotCount], _MaxY[kSlotCount];
-float _Xs[kSlotCount], _X0[kSlotCount], _Xm[kSlotCount];
-int16_t _Xi[kSlotCount];
-float _Ys[kSlotCount], _Y0[kSlotCount], _Ym[kSlotCount];
-int16_t _Yi[kSlotCount];
+int16_t _WXN[kSlots], _WXK[kSlots], _WYN[kSlots], _WYK[kSlots];
+float _MinX[kSlots], _MaxX[kSlots], _MinY[kSlots], _MaxY[kSlots];
+float _Xs[kSlots], _X0[kSlots], _Xm[kSlots];
+int16_t _Xi[kSlots];
+float _Ys[kSlots], _Y0[kSlots], _Ym[kSlots];
+int16_t _Yi[kSlots];
 
 namespace {
 

@@ -6,25 +6,24 @@
 #include <cstdint>
 
 #include "platform/util/convert.h"
+#include "resources/ids.h"
 
 namespace lq8 {
 
-constexpr int kSlotCount = 100;
-
 // Plot frame of each window slot in client pixels (written on WM_SIZE).
-extern int16_t _WXN[kSlotCount];  // left edge
-extern int16_t _WXK[kSlotCount];  // right edge
-extern int16_t _WYN[kSlotCount];  // bottom edge (the larger y)
-extern int16_t _WYK[kSlotCount];  // top edge (the smaller y)
+extern int16_t _WXN[kSlots];  // left edge
+extern int16_t _WXK[kSlots];  // right edge
+extern int16_t _WYN[kSlots];  // bottom edge (the larger y)
+extern int16_t _WYK[kSlots];  // top edge (the smaller y)
 // Range of the data to show (written by the window before each painting).
-extern float _MinX[kSlotCount], _MaxX[kSlotCount];
-extern float _MinY[kSlotCount], _MaxY[kSlotCount];
+extern float _MinX[kSlots], _MaxX[kSlots];
+extern float _MinY[kSlots], _MaxY[kSlots];
 // Axis scales chosen by the last rendering of the slot: span and start in
 // units of the multiplier 10^exponent.
-extern float _Xs[kSlotCount], _X0[kSlotCount], _Xm[kSlotCount];
-extern int16_t _Xi[kSlotCount];
-extern float _Ys[kSlotCount], _Y0[kSlotCount], _Ym[kSlotCount];
-extern int16_t _Yi[kSlotCount];
+extern float _Xs[kSlots], _X0[kSlots], _Xm[kSlots];
+extern int16_t _Xi[kSlots];
+extern float _Ys[kSlots], _Y0[kSlots], _Ym[kSlots];
+extern int16_t _Yi[kSlots];
 
 // Chooses a round axis for [MinZ, MaxZ]: span Zs and start Z0 in units of
 // Zm = 10^Zi.

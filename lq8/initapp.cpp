@@ -21,6 +21,17 @@ namespace lq8 {
 using namespace win;
 
 HINSTANCE hInst = nullptr;
+HWND Hwnd[kSlots] = {};
+int16_t nWidth[kSlots] = {};
+int16_t nHeight[kSlots] = {};
+
+void ResetWindows() {
+    for (int s = 0; s < kSlots; ++s) {
+        Hwnd[s] = nullptr;
+        nWidth[s] = 0;
+        nHeight[s] = 0;
+    }
+}
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "lq8/file_sig.h"
 #include "lq8/initapp.h"
 #include "lq8/kor.h"
+#include "lq8/message.h"
 #include "lq8/models.h"
 #include "lq8/table.h"
 #include "lq8/teor_fx.h"
@@ -24,8 +25,14 @@ using namespace win;
 
 namespace {
 
-void Say(const char* text) {
-    MessageBox(nullptr, text, nullptr, MB_OK);
+// Appends a law of KIND to the table (a process from a file included); a
+// full table says so in a box owned by HWND. 1 when the law was added.
+int AddLaw(HWND hwnd, unsigned kind) {
+    if (ZT.IsFull()) {
+        MessageBox(hwnd, kTableFull, "Ошибка", MB_OK);
+        return 0;
+    }
+    return ZT.Add(kind);
 }
 
 // Shows a popup of the transformations and paints it at once.
@@ -65,15 +72,15 @@ void Ogran(unsigned id) {
 void OpenSignalCommand(HWND hwnd) {
     switch (OpenSignal()) {
         case kSigCancelled:
-            Say(kOpenCancelled);
+            ShowMessage(kOpenCancelled);
             return;
         case kSigNotSignal:
-            Say(kNotSignal);
+            ShowMessage(kNotSignal);
             return;
         default:
             break;
     }
-    ZT.Add(hwnd, ZAK_FILE);
+    AddLaw(hwnd, ZAK_FILE);
     IsModeled = 0;
     RedrawMAIN1Wins();
 }
@@ -93,7 +100,7 @@ void Command(HWND hwnd, unsigned id) {
         case 401:
         case 402:
             if (!IsModeled) {
-                Say(kNotModeled);
+                ShowMessage(kNotModeled);
                 return;
             }
             break;
@@ -109,7 +116,7 @@ void Command(HWND hwnd, unsigned id) {
         case 316:
         case 911:
         case 912:
-            if (ZT.Add(hwnd, id)) {
+            if (AddLaw(hwnd, id)) {
                 ScrollToCurrentRow();
                 SendMessage(hwnd, WM_COMMAND, 317, 0);
             }
@@ -129,7 +136,7 @@ void Command(HWND hwnd, unsigned id) {
             break;
         case 320:
             if (ZT.getSize() == 0) {
-                Say(kNoLaws);
+                ShowMessage(kNoLaws);
                 break;
             }
             IsModeled = 1;
@@ -146,10 +153,10 @@ void Command(HWND hwnd, unsigned id) {
         case 333:
             switch (NE->SupportLQ1()) {
                 case 1:
-                    Say(kNotVAC);
+                    ShowMessage(kNotVAC);
                     break;
                 case 2:
-                    Say(kOpenCancelled);
+                    ShowMessage(kOpenCancelled);
                     break;
                 default:
                     IsOKSelected = 1;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "lq8/graph.h"
+#include "lq8/initapp.h"
 #include "lq8/law_text.h"
 #include "lq8/spectr.h"
 #include "lq8/vars.h"

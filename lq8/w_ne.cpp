@@ -2,6 +2,7 @@
 
 #include "lq8/d_float.h"
 #include "lq8/graph.h"
+#include "lq8/initapp.h"
 #include "lq8/models.h"
 #include "lq8/nelem.h"
 #include "lq8/vars.h"

@@ -2,6 +2,7 @@
 
 #include "lq8/d_float.h"
 #include "lq8/graph.h"
+#include "lq8/initapp.h"
 #include "lq8/ogran.h"
 #include "lq8/vars.h"
 #include "lq8/w_main.h"

@@ -1,6 +1,7 @@
 #include "lq8/w_teorsum.h"
 
 #include "lq8/graph.h"
+#include "lq8/initapp.h"
 #include "lq8/vars.h"
 #include "platform/win/gdi.h"
 #include "platform/win/window.h"

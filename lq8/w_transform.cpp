@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "lq8/graph.h"
+#include "lq8/initapp.h"
 #include "lq8/vars.h"
 #include "platform/util/utf8.h"
 #include "platform/win/gdi.h"

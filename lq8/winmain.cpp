@@ -4,12 +4,14 @@
 #include "lq8/graph.h"
 #include "lq8/initapp.h"
 #include "lq8/kor.h"
+#include "lq8/message.h"
 #include "lq8/models.h"
 #include "lq8/table.h"
 #include "lq8/vars.h"
 #include "lq8/w_main.h"
 #include "platform/win/accel.h"
 #include "platform/win/gdi.h"
+#include "platform/win/msgbox.h"
 #include "platform/win/window.h"
 
 namespace lq8 {
@@ -47,8 +49,9 @@ int WINMAIN(HINSTANCE hInstance, HINSTANCE, const char*, int) {
     greenpen = CreatePen(PS_SOLID, 1, RGB(0, 128, 0));
 
     CreateModelObjects();
-    ZT.hInst = hInst;
     ZT.ClearAll();
+    // The model's messages are message boxes with the standard caption.
+    SetMessageHook([](const char* text) { MessageBox(nullptr, text, nullptr, MB_OK); });
     // The correlation functions title and show their window through this.
     SetKorWindowView([](const char* title) {
         SetWindowText(Hwnd[37], title);
@@ -72,6 +75,7 @@ int WINMAIN(HINSTANCE hInstance, HINSTANCE, const char*, int) {
     }
 
     SetKorWindowView({});
+    SetMessageHook({});
     DeleteModelObjects();
     FreeBuffers();
     for (HPEN pen : {redpen, violpen, greenpen}) DeleteObject(reinterpret_cast<HGDIOBJ>(pen));

@@ -10,6 +10,7 @@
 
 #include "bench/common/lq8_start.h"
 #include "bench/common/over_fill.h"
+#include "lq8/initapp.h"
 #include "lq8/w_main.h"
 #include "platform/win/window.h"
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lq8/graph.h"
+#include "lq8/initapp.h"
 #include "lq8/table.h"
 #include "lq8/vars.h"
 #include "platform/gfx/png.h"
@@ -42,6 +43,7 @@ class Renderers : public testing::Test {
                                   nullptr, nullptr, nullptr, nullptr);
         ASSERT_NE(hwnd_, nullptr);
         lq8::ResetVars();
+        lq8::ResetWindows();
         lq8::ZT.ClearAll();
         lq8::greenpen = win::CreatePen(win::PS_SOLID, 1, win::RGB(0, 128, 0));
     }
@@ -49,6 +51,7 @@ class Renderers : public testing::Test {
         win::DeleteObject(reinterpret_cast<win::HGDIOBJ>(lq8::greenpen));
         lq8::greenpen = nullptr;
         lq8::ResetVars();
+        lq8::ResetWindows();
         lq8::ZT.ClearAll();
         win::StopLayer();
     }
@@ -155,7 +158,7 @@ TEST_F(Renderers, HistogramBarsAndDensity) {
         return Draw(z, {30, 30, 370, 270}, -2, 1, 0, 0.4f,
                     [&](win::HDC hdc) { lq8::PutGist(hdc, X.data(), Y.data(), 4, z); });
     };
-    lq8::ZT.Add(nullptr, 311);
+    lq8::ZT.Add(311);
     gfx::Bitmap b = draw();
     // Three hatched magenta bars; the last class has no right edge.
     for (int i = 0; i < 3; ++i) {
@@ -191,7 +194,7 @@ TEST_F(Renderers, HistogramBarsAndDensity) {
     EXPECT_EQ(Count(b, kGreen, {0, 0, kW, kH}), 0);
     lq8::IsSignalConverted = 0;
     lq8::ZT.ClearAll();
-    lq8::ZT.Add(nullptr, 7);
+    lq8::ZT.Add(7);
     b = draw();
     EXPECT_EQ(Count(b, kGreen, {0, 0, kW, kH}), 0);
 }
@@ -211,7 +214,7 @@ TEST_F(Renderers, StemsFromTheZeroLine) {
 
 TEST_F(Renderers, UniformRowIsAnExactRectangle) {
     // A law-table row: a uniform law on [-1, 1] sampled on 128 points.
-    lq8::ZT.Add(nullptr, 311);
+    lq8::ZT.Add(311);
     lq8::ZT.setP1(-1);
     lq8::ZT.setP2(1);
     std::vector<float> TX(128), TY(128);
@@ -233,7 +236,7 @@ TEST_F(Renderers, UniformRowIsAnExactRectangle) {
 }
 
 TEST_F(Renderers, LawRowsLabelOnlyTheLastLawAndTheFifthRow) {
-    for (int i = 0; i < 3; ++i) lq8::ZT.Add(nullptr, 312);
+    for (int i = 0; i < 3; ++i) lq8::ZT.Add(312);
     std::vector<float> X = {-10, 0, 10}, Y = {0, 1, 0};
     struct Case {
         int z;

@@ -55,6 +55,7 @@ class Shell : public testing::Test {
         if (started_) win::StopLayer();
         win::SetMessageBoxRecorder({});
         lq8::ResetVars();
+        lq8::ResetWindows();
         std::filesystem::current_path(old_);
         std::error_code ec;
         if (!HasFailure()) std::filesystem::remove_all(dir_, ec);
@@ -68,6 +69,7 @@ class Shell : public testing::Test {
         if (!lq8test::StartLayerOnScript(text)) return -1;
         started_ = true;
         lq8::ResetVars();
+        lq8::ResetWindows();
         classes::UseLayerFileDialogs();
         lq8::RegisterResources();
         static int instance;

@@ -6,6 +6,7 @@
 
 #include "classes/floatio.h"
 #include "lq8/graph.h"
+#include "lq8/initapp.h"
 #include "lq8/kor.h"
 #include "lq8/spectr.h"
 #include "lq8/vars.h"

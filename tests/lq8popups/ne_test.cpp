@@ -9,6 +9,7 @@
 
 #include "classes/floatio.h"
 #include "lq8/graph.h"
+#include "lq8/initapp.h"
 #include "lq8/models.h"
 #include "lq8/vars.h"
 #include "platform/win/menu.h"

@@ -51,6 +51,7 @@ void Lab::TearDown() {
     started_ = false;
     win::SetMessageBoxRecorder({});
     lq8::ResetVars();
+    lq8::ResetWindows();
     fs::current_path(old_);
     // The screenshots stay for a look when the test failed or on request.
     std::error_code ec;
@@ -93,6 +94,7 @@ int Lab::Run(const Lines& lines) {
     win::InstallDialogLayer();
     classes::UseLayerFileDialogs();  // as the program entry does
     lq8::ResetVars();
+    lq8::ResetWindows();
     lq8::RegisterResources();
     static int instance;
     const int status = lq8::WINMAIN(reinterpret_cast<win::HINSTANCE>(&instance), nullptr, "", 1);
