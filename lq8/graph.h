@@ -11,19 +11,19 @@
 namespace lq8 {
 
 // Plot frame of each window slot in client pixels (written on WM_SIZE).
-extern int16_t _WXN[kSlots];  // left edge
-extern int16_t _WXK[kSlots];  // right edge
-extern int16_t _WYN[kSlots];  // bottom edge (the larger y)
-extern int16_t _WYK[kSlots];  // top edge (the smaller y)
+extern int16_t WXN_[kSlots];  // left edge
+extern int16_t WXK_[kSlots];  // right edge
+extern int16_t WYN_[kSlots];  // bottom edge (the larger y)
+extern int16_t WYK_[kSlots];  // top edge (the smaller y)
 // Range of the data to show (written by the window before each painting).
-extern float _MinX[kSlots], _MaxX[kSlots];
-extern float _MinY[kSlots], _MaxY[kSlots];
+extern float MinX_[kSlots], MaxX_[kSlots];
+extern float MinY_[kSlots], MaxY_[kSlots];
 // Axis scales chosen by the last rendering of the slot: span and start in
 // units of the multiplier 10^exponent.
-extern float _Xs[kSlots], _X0[kSlots], _Xm[kSlots];
-extern int16_t _Xi[kSlots];
-extern float _Ys[kSlots], _Y0[kSlots], _Ym[kSlots];
-extern int16_t _Yi[kSlots];
+extern float Xs_[kSlots], X0_[kSlots], Xm_[kSlots];
+extern int16_t Xi_[kSlots];
+extern float Ys_[kSlots], Y0_[kSlots], Ym_[kSlots];
+extern int16_t Yi_[kSlots];
 
 // Chooses a round axis for [MinZ, MaxZ]: span Zs and start Z0 in units of
 // Zm = 10^Zi.

@@ -27,13 +27,13 @@ const char* ChooseBitmap() {
     if (IsHelpAbout == 1) return "BITMAP_ABOUT";
     if (NE == nullptr) return nullptr;
     switch (NE->Gr_Cur_NE) {
-        case 337:
+        case kNeInterval:
             return "BITMAP_INT";
-        case 334:
+        case kNeExp:
             return "BITMAP_EXP";
-        case 336:
+        case kNeTanh:
             return "BITMAP_TANHYP";
-        case 335:
+        case kNePolynom:
             return "BITMAP_POL";
         default:
             return nullptr;
@@ -54,7 +54,7 @@ int WINMAIN(HINSTANCE hInstance, HINSTANCE, const char*, int) {
     SetMessageHook([](const char* text) { MessageBox(nullptr, text, nullptr, MB_OK); });
     // The correlation functions title and show their window through this.
     SetKorWindowView([](const char* title) {
-        SetWindowText(Hwnd[37], title);
+        SetWindowText(Hwnd[kSlotKor], title);
         UpdateKorWindow();
     });
 
@@ -69,7 +69,7 @@ int WINMAIN(HINSTANCE hInstance, HINSTANCE, const char*, int) {
     HACCEL accel = LoadAccelerators(hInst, "MAIN_ACCEL");
     MSG msg;
     while (GetMessage(&msg, nullptr, 0, 0)) {
-        if (accel && TranslateAccelerator(Hwnd[0], accel, &msg)) continue;
+        if (accel && TranslateAccelerator(Hwnd[kSlotMain], accel, &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessage(&msg);
     }

@@ -19,7 +19,7 @@ int LoadFile(const char* MSK, std::string* FileName) {
     for (const std::string& name : names) items.push_back(name.c_str());
     items.push_back(nullptr);
     // An empty list does not open (result -2), as a file not chosen.
-    const int chosen = graphmenu(MSK, items.data(), 10 * DX, 15 * _DY, 1, 8);
+    const int chosen = graphmenu(MSK, items.data(), 10 * DX, 15 * DY_, 1, 8);
     if (chosen >= 1 && chosen <= int(names.size())) *FileName = names[size_t(chosen - 1)];
     return 0;
 }

@@ -32,7 +32,7 @@ bool StartOnce() {
 
 void Repaint() {
     win::RedrawWindow(
-        lq8::Hwnd[0], nullptr,
+        lq8::Hwnd[lq8::kSlotMain], nullptr,
         win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_ALLCHILDREN | win::RDW_UPDATENOW);
     benchmark::ClobberMemory();
 }

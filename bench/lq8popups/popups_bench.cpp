@@ -32,8 +32,8 @@ bool StartOnce() {
     lq8::UpdateModelWindow();
     lq8::CurFilter = 341;
     lq8::Filter_F1 = 50;
-    win::ShowWindow(lq8::Hwnd[28], win::SW_SHOW);
-    win::UpdateWindow(lq8::Hwnd[28]);
+    win::ShowWindow(lq8::Hwnd[lq8::kSlotFilter], win::SW_SHOW);
+    win::UpdateWindow(lq8::Hwnd[lq8::kSlotFilter]);
     modelled = true;
     return true;
 }

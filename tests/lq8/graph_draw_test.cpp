@@ -61,14 +61,14 @@ class Renderers : public testing::Test {
     template <class Render>
     gfx::Bitmap Draw(int z, gfx::Rect frame, float minX, float maxX, float minY, float maxY,
                      Render render) {
-        lq8::_WXN[z] = static_cast<int16_t>(frame.left);
-        lq8::_WXK[z] = static_cast<int16_t>(frame.right);
-        lq8::_WYK[z] = static_cast<int16_t>(frame.top);
-        lq8::_WYN[z] = static_cast<int16_t>(frame.bottom);
-        lq8::_MinX[z] = minX;
-        lq8::_MaxX[z] = maxX;
-        lq8::_MinY[z] = minY;
-        lq8::_MaxY[z] = maxY;
+        lq8::WXN_[z] = static_cast<int16_t>(frame.left);
+        lq8::WXK_[z] = static_cast<int16_t>(frame.right);
+        lq8::WYK_[z] = static_cast<int16_t>(frame.top);
+        lq8::WYN_[z] = static_cast<int16_t>(frame.bottom);
+        lq8::MinX_[z] = minX;
+        lq8::MaxX_[z] = maxX;
+        lq8::MinY_[z] = minY;
+        lq8::MaxY_[z] = maxY;
         win::HDC hdc = win::GetDC(hwnd_);
         win::RECT all{0, 0, kW, kH};
         win::FillRect(hdc, &all,
@@ -107,10 +107,10 @@ TEST_F(Renderers, GridLabelsAndCurve) {
         lq8::PutGraphik(hdc, X.data(), Y.data(), 21, z);
     });
     // Axes -12 ... 12 (E1) and 0 ... 0.6 (E-1).
-    EXPECT_FLOAT_EQ(lq8::_Xs[z], 2.4f);
-    EXPECT_EQ(lq8::_Xi[z], 1);
-    EXPECT_FLOAT_EQ(lq8::_Ys[z], 6);
-    EXPECT_EQ(lq8::_Yi[z], -1);
+    EXPECT_FLOAT_EQ(lq8::Xs_[z], 2.4f);
+    EXPECT_EQ(lq8::Xi_[z], 1);
+    EXPECT_FLOAT_EQ(lq8::Ys_[z], 6);
+    EXPECT_EQ(lq8::Yi_[z], -1);
     // Five dotted blue lines per axis, at x = 30 + i*340/4 and y = 270 - i*240/4.
     for (int x : {30, 115, 200, 285, 370}) {
         const int n = Count(b, kBlue, {x, 31, x + 1, 269});

@@ -105,7 +105,7 @@ TEST(Lq8Main, AddALawWithInsTheMenuAndTheDialog) {
     EXPECT_GT(CountColor(dialog, 10 * DX, 4 * R, 70 * DX, 5 * R, BLACK), 50);
     EXPECT_GT(CountColor(dialog, 36 * DX + 1, 6 * R - 2, 36 * DX + 80, 6 * R + 8, BLUE), 200);
     EXPECT_GT(CountColor(dialog, 12 * DX, 7 * R, 36 * DX, 7 * R + 7, BLACK), 50);  // second label
-    // The field's BROWN frame: 8 characters wide, from (36 DX, 6 _DY - dy).
+    // The field's BROWN frame: 8 characters wide, from (36 DX, 6 DY_ - dy).
     const int fx = 36 * DX, fy = 6 * R - 3;
     EXPECT_EQ(CountColor(dialog, fx, fy, fx + 8 * 8 + 10, fy, 6), 8 * 8 + 11);
     EXPECT_EQ(CountColor(dialog, fx, fy, fx, fy + 14, 6), 15);
