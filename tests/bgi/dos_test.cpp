@@ -1,13 +1,14 @@
 #include "platform/bgi/dos.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -34,27 +35,36 @@ TEST(DirectorySearch, PatternsMatchAsDosMatchedThem) {
         {"*.", "a.b", false},
         {"ДАННЫЕ.*", "данные.dat", true},
         {"long*.dat", "longer_than_eight.dat", true},
+        {"*a*b*", "xaxxbx", true},
+        {"*a*b", "abab", true},
+        {"*a*b", "abba", false},
+        {"a*", "a", true},
+        {"*?", "", false},
+        {"**.dat", ".dat", true},
+        {"*ab*ab", "aabab", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MatchesDosPattern(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
 }
 
+// Many stars against a long name that almost matches: each star is tried at
+// each place once, not every combination of places (which would not end here).
+TEST(DirectorySearch, ManyStarsAgainstALongName) {
+    const std::string name(200, 'a');
+    std::string pattern;
+    for (int i = 0; i < 16; ++i) pattern += "*a";
+    EXPECT_FALSE(MatchesDosPattern(pattern + "*b", name));
+    EXPECT_TRUE(MatchesDosPattern(pattern + "*", name));
+    EXPECT_TRUE(MatchesDosPattern(pattern + "*.dat", name + ".DAT"));
+}
+
 class InTempDir : public ::testing::Test {
   protected:
-    void SetUp() override {
-        old_ = fs::current_path();
-        dir_ = fs::temp_directory_path() / ("bgi_dos_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-        fs::current_path(dir_);
-    }
-    void TearDown() override {
-        fs::current_path(old_);
-        fs::remove_all(dir_);
-    }
     static void Touch(const std::string& name, int bytes) {
         std::ofstream(name, std::ios::binary) << std::string(size_t(bytes), 'x');
     }
-    fs::path old_, dir_;
+    const lqtest::TempDir dir_{"bgi_dos"};
+    const lqtest::CurrentDir cwd_{dir_.path()};
 };
 
 TEST_F(InTempDir, FindsPlainFilesInNameOrder) {

@@ -4,7 +4,8 @@
 #include <fstream>
 
 #include "platform/gfx/font.h"
-#include "tests/gfx/picture.h"
+#include "tests/support/picture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(Psf, DrawsGlyphsByCodePointAndABoxForMissingOnes) {
     EXPECT_EQ(CellBits(bm, 0, 1, 14), glyph(U'Я'));
     EXPECT_EQ(CellBits(bm, 16, 1, 14), glyph(U'A'));
     EXPECT_FALSE(font->HasGlyph(U'\u4E00'));
-    EXPECT_EQ(CellBits(bm, 8, 1, 14), gfx_test::Rows({}).empty() ? glyph(U'\u4E00') : "");
+    EXPECT_EQ(CellBits(bm, 8, 1, 14), glyph(U'\u4E00'));
     // The replacement is visible: a hollow box, not a blank or a letter.
     EXPECT_EQ(glyph(U'\u4E00'), std::string("\x00\x7E\x42\x42\x42\x42\x7E\x00", 8));
 }
@@ -114,14 +115,15 @@ TEST_F(Psf, ScaledVerticalAndBackground) {
     Bitmap bg(20, 9, PixelFormat::Indexed, 3);
     Painter pg(bg);
     font->Draw(pg, {1, 0}, "  ", 1, {.background = 5});
-    EXPECT_EQ(gfx_test::Digits(bg).substr(0, 21), "35555555555555555333\n");
+    EXPECT_EQ(lqtest::Digits(bg).substr(0, 21), "35555555555555555333\n");
 }
 
 TEST(PsfFile, ErrorsNameTheFile) {
     std::string err;
     EXPECT_FALSE(gfx::PsfFont::OpenFile("/nonexistent/x.psf.gz", &err));
     EXPECT_NE(err.find("/nonexistent/x.psf.gz"), std::string::npos) << err;
-    const std::string junk = testing::TempDir() + "junk.psf";
+    const lqtest::TempDir dir("psf");
+    const std::string junk = dir.File("junk.psf");
     std::ofstream(junk) << "not a font at all";
     EXPECT_FALSE(gfx::PsfFont::OpenFile(junk, &err));
     EXPECT_NE(err.find("not a PSF1 font"), std::string::npos) << err;
@@ -182,7 +184,7 @@ TEST_F(TrueType, SameMaskOnRgbAndIndexedAndXorUndoes) {
     Painter pr(rgb), pi(idx);
     face->Draw(pr, {0, 0}, "Закон", 0xFFFFFF);
     face->Draw(pi, {0, 0}, "Закон", 15);
-    EXPECT_EQ(gfx_test::Picture(rgb, 0xFFFFFF), gfx_test::Picture(idx, 15));
+    EXPECT_EQ(lqtest::Picture(rgb, 0xFFFFFF), lqtest::Picture(idx, 15));
     pi.SetOp(gfx::DrawOp::Xor);
     face->Draw(pi, {0, 0}, "Закон", 15);
     EXPECT_EQ(idx, Bitmap(80, 16, PixelFormat::Indexed));

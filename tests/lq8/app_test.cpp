@@ -9,22 +9,25 @@
 #include <vector>
 
 #include "tests/lq8/app_harness.h"
-#include "tests/lq8/script_harness.h"
 #include "tests/lq8/signal_fixture.h"
+#include "tests/support/palette.h"
+#include "tests/support/pixels.h"
+#include "tests/support/script.h"
+#include "tests/support/text_find.h"
 
 namespace {
 
 using lq8test::FindLayout;
-using lq8test::FindText;
 using lq8test::Layout;
 using lq8test::RunLq8;
 using lq8test::Shot;
+using lqtest::FindText;
+using lqtest::rgb::kBlack;
+using lqtest::rgb::kRed;
 
-constexpr gfx::Rgb kRed = 0xFF0000, kBlack = 0x000000;
-
-using lq8test::Fill;
-using lq8test::Lines;
-using lq8test::Type;
+using lqtest::Fill;
+using lqtest::Lines;
+using lqtest::Type;
 
 std::string Point(const char* action, gfx::Point p) {
     return std::string(action) + " " + std::to_string(p.x) + " " + std::to_string(p.y);
@@ -85,8 +88,8 @@ TEST(App, StartsWithTheEmptyTableAndEndsOnEsc) {
         EXPECT_TRUE(FindText(shot, "Пусто", c, l->NameRect(k))) << k;
         // An empty row has no graph: no grid, no curve.
         const gfx::Rect g = l->GraphRect(k);
-        EXPECT_EQ(lq8test::CountColour(shot, 0x0000FF, g), 0) << k;
-        EXPECT_EQ(lq8test::CountColour(shot, kRed, g), 0) << k;
+        EXPECT_EQ(lqtest::CountColour(shot, g, 0x0000FF), 0) << k;
+        EXPECT_EQ(lqtest::CountColour(shot, g, kRed), 0) << k;
     }
     // No popup is shown: no caption but the main window's.
     EXPECT_TRUE(FindText(shot, "LQ-8", 0xFFFFFF, {0, 0, shot.width(), l->top}));
@@ -192,8 +195,8 @@ TEST(App, EveryLawKindRefusesAndAcceptsItsParameters) {
         EXPECT_TRUE(FindText(top, kLaws[k].name, kBlack, l.NameRect(k))) << k;
         EXPECT_TRUE(FindText(top, kLaws[k].line, kBlack, l.NameRect(k))) << k;
         // Every row with a law shows its density: the blue dotted grid and red.
-        EXPECT_GT(lq8test::CountColour(top, 0x0000FF, l.GraphRect(k)), 50) << k;
-        EXPECT_GT(lq8test::CountColour(top, kRed, l.GraphRect(k)), 10) << k;
+        EXPECT_GT(lqtest::CountColour(top, l.GraphRect(k), 0x0000FF), 50) << k;
+        EXPECT_GT(lqtest::CountColour(top, l.GraphRect(k), kRed), 10) << k;
     }
     // The Poisson law (row 5) is drawn as stems: no red run along a row; the
     // uniform law (row 1) as a curve along its zero line.
@@ -430,7 +433,7 @@ TEST(App, OpeningSignalFiles) {
     EXPECT_TRUE(FindText(Shot(run, "wrong.png"), "Файл не содержит сигнала", kBlack, kScreen));
     const gfx::Bitmap opened = Shot(run, "opened.png");
     EXPECT_TRUE(FindText(opened, "Процесс из файла", kBlack, l.NameRect(0)));
-    EXPECT_EQ(lq8test::CountColour(opened, kRed, l.GraphRect(0)), 0);
+    EXPECT_EQ(lqtest::CountColour(opened, l.GraphRect(0), kRed), 0);
     // Row 2 is current after the file's entry.
     EXPECT_TRUE(FindText(opened, "Пусто", kRed, l.NameRect(1)));
     EXPECT_FALSE(
@@ -467,8 +470,8 @@ TEST(App, AboutDialogShowsItsPicture) {
     EXPECT_TRUE(FindText(about, "\"Исследование случайных процессов\"", kBlack, kScreen));
     EXPECT_TRUE(FindText(about, "Лабораторная работа LQ-8", kBlack, kScreen));  // the credits
     // The colour picture: its red realisation, magenta bars and green density.
-    EXPECT_GT(lq8test::CountColour(about, 0xFF00FF, kScreen), 300);
-    EXPECT_GT(lq8test::CountColour(about, 0x008000, kScreen), 100);
+    EXPECT_GT(lqtest::CountColour(about, kScreen, 0xFF00FF), 300);
+    EXPECT_GT(lqtest::CountColour(about, kScreen, 0x008000), 100);
     EXPECT_FALSE(FindText(Shot(run, "closed.png"), "О программе", 0xFFFFFF, kScreen));
 }
 

@@ -112,7 +112,7 @@ TEST_F(Lab, MouseAlone) {
     EXPECT_NEAR(double(lq8::MaxY_[21]) - lq8::MinY_[21], 0.002, 1e-6);
     const gfx::Bitmap mod = Shot("m_mod.png");
     const gfx::Rect graph = ClientOnScreen(21);
-    EXPECT_GT(Count(mod, 0xFF00FF, graph), 500);
+    EXPECT_GT(lqtest::CountColour(mod, graph, 0xFF00FF), 500);
     for (int i = 0; i < lq8::Npixel; ++i) ASSERT_NEAR(Final().Y[i], want, 1e-5f) << i;
 }
 

@@ -3,6 +3,8 @@
 #include "lq_8/ne.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "lq_8/vars.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -45,8 +48,14 @@ std::vector<unsigned char> DataFile(const Header& h, float value = -1.0f) {
     return b;
 }
 
+// The folder of the data files the tests write, removed when they end.
+const lqtest::TempDir& DataDir() {
+    static const lqtest::TempDir dir("lq_8_ne");
+    return dir;
+}
+
 std::string WriteFile(const std::string& name, const std::vector<unsigned char>& bytes) {
-    const std::string path = testing::TempDir() + name;
+    const std::string path = DataDir().File(name);
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
@@ -124,8 +133,25 @@ TEST(Lq8Ne, RefusedFilesChangeNothing) {
     // The widest spans the plot takes.
     const auto widest = DataFile({127, 127, 0, 0, -5, -2});
     EXPECT_TRUE(DecodeNeData(widest.data(), widest.size(), &d));
-    EXPECT_FALSE(ReadNeFile(testing::TempDir() + "no-such-file.dat", &d));
+    EXPECT_FALSE(ReadNeFile(DataDir().File("no-such-file.dat"), &d));
     EXPECT_FALSE(ReadNeFile("", &d));
+}
+
+// A pipe or a folder under a .dat name is refused at once: the read neither
+// waits for a writer nor takes what is not a regular file.
+TEST(Lq8Ne, RefusesAPipeAndAFolderWithoutWaiting) {
+    const std::string fifo = testing::TempDir() + "pipe.dat";
+    std::remove(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    NeData d;
+    d.nSX = 77;
+    EXPECT_FALSE(ReadNeFile(fifo, &d));
+    std::remove(fifo.c_str());
+    const std::string folder = testing::TempDir() + "folder.dat";
+    ::mkdir(folder.c_str(), 0700);
+    EXPECT_FALSE(ReadNeFile(folder, &d));
+    ::rmdir(folder.c_str());
+    EXPECT_EQ(d.nSX, 77);
 }
 
 TEST(Lq8Ne, MapsTheInputAxisOntoTheEntries) {

@@ -10,6 +10,7 @@
 #include "platform/win/accel.h"
 #include "platform/win/messages.h"
 #include "platform/win/window.h"
+#include "tests/support/pixels.h"
 #include "tests/win_dialogs/screen_fixture.h"
 
 namespace {
@@ -104,7 +105,7 @@ TEST_F(ControlsTest, ScrollBarCodesFromArrowsPagesAndThumb) {
     const gfx::Bitmap& s = win::SettleScreen();
     const gfx::Rgb face = GetSysColor(COLOR_BTNFACE);
     const gfx::Rgb face_rgb = gfx::MakeRgb(GetRValue(face), GetGValue(face), GetBValue(face));
-    EXPECT_GT(wintest::CountColor(s, {104, 106, 116, 122}, face_rgb), 60);
+    EXPECT_GT(lqtest::CountColour(s, {104, 106, 116, 122}, face_rgb), 60);
     EXPECT_EQ(SetScrollPos(bar, SB_CTL, 99, TRUE), 3);  // clamped into the range
     EXPECT_EQ(GetScrollPos(bar, SB_CTL), 5);
     EXPECT_EQ(SetScrollPos(bar, SB_VERT, 1, TRUE), 0);  // only scroll bar controls
