@@ -27,10 +27,10 @@ int Line(HDC hdc, int left, int top, int right, int bottom) {
 }
 
 void LineH(HDC hdc, int y, int i) {
-    Line(hdc, _WXN[i], y, _WXK[i], y);
+    Line(hdc, WXN_[i], y, WXK_[i], y);
 }
 void LineV(HDC hdc, int x, int i) {
-    Line(hdc, x, _WYN[i], x, _WYK[i]);
+    Line(hdc, x, WYN_[i], x, WYK_[i]);
 }
 
 namespace {
@@ -93,10 +93,10 @@ void InkRows(HDC hdc, int* top, int* bottom) {
 // their glyphs and a space's width between two labels.
 LabelSpace SpaceOf(HDC hdc, int z) {
     LabelSpace s;
-    s.left = _WXN[z];
-    s.right = _WXK[z];
-    s.top = _WYK[z];
-    s.bottom = _WYN[z];
+    s.left = WXN_[z];
+    s.right = WXK_[z];
+    s.top = WYK_[z];
+    s.bottom = WYN_[z];
     if (HWND w = WindowFromDC(hdc)) {
         RECT r{};
         GetClientRect(w, &r);
@@ -149,9 +149,9 @@ void WriteLabels(HDC hdc, const Labels& labels) {
 // five lines per axis, four values, the exponent in place of the fifth.
 // Returns the labels that had to move, for WriteLabels after the plot.
 Labels Grid(HDC hdc, int z, bool xLabels, bool yLabels) {
-    const int SXN = _WXN[z], SXK = _WXK[z], SYN = _WYN[z], SYK = _WYK[z];
-    GetScale(_MaxX[z], _MinX[z], &_Xs[z], &_X0[z], &_Xm[z], &_Xi[z]);
-    GetScale(_MaxY[z], _MinY[z], &_Ys[z], &_Y0[z], &_Ym[z], &_Yi[z]);
+    const int SXN = WXN_[z], SXK = WXK_[z], SYN = WYN_[z], SYK = WYK_[z];
+    GetScale(MaxX_[z], MinX_[z], &Xs_[z], &X0_[z], &Xm_[z], &Xi_[z]);
+    GetScale(MaxY_[z], MinY_[z], &Ys_[z], &Y0_[z], &Ym_[z], &Yi_[z]);
     // 16-bit arithmetic: the product first, then the division.
     int gx[NX + 1], gy[NY + 1];
     for (int i = 0; i <= NX; ++i) gx[i] = util::Wrap16(SXN + util::Wrap16(i * (SXK - SXN)) / NX);
@@ -159,14 +159,14 @@ Labels Grid(HDC hdc, int z, bool xLabels, bool yLabels) {
     Labels xs, ys;
     if (xLabels) {
         for (int i = 0; i < NX; ++i)
-            xs.push_back(MakeLabel(hdc, gx[i], SYN, ValueText(double(i) * _Xs[z] / NX + _X0[z])));
-        xs.push_back(MakeLabel(hdc, SXK - 15, SYN, ExponentText(_Xi[z])));
+            xs.push_back(MakeLabel(hdc, gx[i], SYN, ValueText(double(i) * Xs_[z] / NX + X0_[z])));
+        xs.push_back(MakeLabel(hdc, SXK - 15, SYN, ExponentText(Xi_[z])));
     }
     if (yLabels) {
         for (int i = 0; i < NY; ++i)
             ys.push_back(
-                MakeLabel(hdc, SXN - 25, gy[i] - 5, ValueText(double(i) * _Ys[z] / NY + _Y0[z])));
-        ys.push_back(MakeLabel(hdc, SXN - 25, SYK - 5, ExponentText(_Yi[z])));
+                MakeLabel(hdc, SXN - 25, gy[i] - 5, ValueText(double(i) * Ys_[z] / NY + Y0_[z])));
+        ys.push_back(MakeLabel(hdc, SXN - 25, SYK - 5, ExponentText(Yi_[z])));
     }
     const Labels moved = Place(hdc, z, xs, ys);
     auto inPlace = [](const Labels& axis, size_t i) {
@@ -197,7 +197,7 @@ bool ShowXLabels(int z) {
 }
 
 bool ShowYLabels(int z) {
-    return _WYN[z] - _WYK[z] > 45;
+    return WYN_[z] - WYK_[z] > 45;
 }
 
 int16_t X(float v, int z) {
@@ -235,7 +235,7 @@ void PutGraphik(HDC hdc, const float* X_, const float* Y_, int DIM, int z) {
     const Labels late = Grid(hdc, z, ShowXLabels(z), ShowYLabels(z));
     HPEN pen = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
     HPEN old = SelectObject(hdc, pen);
-    const int SXN = _WXN[z], SXK = _WXK[z];
+    const int SXN = WXN_[z], SXK = WXK_[z];
     const int kind = (z >= 14 && z <= 18) ? ZT.getT(z + ZT.FirstPos - 14) : 0;
     const int n = z + ZT.FirstPos - 14;
     if (kind == ZAK_RAVNOM) {
@@ -286,10 +286,10 @@ namespace {
 void Density(HDC hdc, int z) {
     bool first = true;
     for (int i = 0; i < Npixel; ++i) {
-        if (!(TZSX[i] >= _MinX[z] && TZSX[i] <= _MaxX[z])) continue;
+        if (!(TZSX[i] >= MinX_[z] && TZSX[i] <= MaxX_[z])) continue;
         float v = TZSY[i];
-        if (v < _MinY[z]) v = _MinY[z];
-        if (v > _MaxY[z]) v = _MaxY[z];
+        if (v < MinY_[z]) v = MinY_[z];
+        if (v > MaxY_[z]) v = MaxY_[z];
         const int px = X(TZSX[i], z), py = Yp(v, z);
         if (first) MoveTo(hdc, px, py);
         first = false;

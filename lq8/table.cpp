@@ -2,15 +2,15 @@
 
 #include <cmath>
 
+#include "classes/poisson.h"
 #include "lq8/vars.h"
 #include "platform/util/convert.h"
-#include "platform/win/msgbox.h"
 
 namespace lq8 {
 
-ZAKONTABLE ZT(nullptr);
+ZAKONTABLE ZT;
 
-ZAKONTABLE::ZAKONTABLE(win::HINSTANCE h) : hInst(h) {
+ZAKONTABLE::ZAKONTABLE() {
     ClearAll();
 }
 
@@ -27,11 +27,8 @@ int ZAKONTABLE::Delete() {
     return 1;
 }
 
-int ZAKONTABLE::Add(win::HWND hwnd, unsigned wParam) {
-    if (TableSize == kTableMax) {
-        win::MessageBox(hwnd, "Таблица законов полностью заполнена", "Ошибка", win::MB_OK);
-        return 0;
-    }
+int ZAKONTABLE::Add(unsigned wParam) {
+    if (IsFull()) return 0;
     if (t[0] == ZAK_FILE) return 0;
     CurrentPos = TableSize;
     setT(static_cast<int16_t>(wParam));
@@ -66,7 +63,7 @@ int CheckLawParams(int16_t kind, float p1, float p2, float p3) {
         case ZAK_ARCSIN:
             return finite(p1) && finite(p2) && finite(p3) && p1 != 0.0f && p2 != 0.0f;
         case ZAK_PUASSON:
-            return finite(p1) && p1 != 0.0f && p1 <= kPoissonMaxLambda;
+            return finite(p1) && p1 != 0.0f && p1 <= classes::kPoissonMaxLambda;
         case ZAK_VEYBUL:
             return finite(p1) && finite(p2) && p1 > 0.0f && p2 > 0.0f;
         case ZAK_SYNCHRO: {

@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-#include "platform/win/types.h"
-
 namespace lq8 {
 
 // Law kinds. A kind is also the menu command that adds the law and the id of
@@ -24,10 +22,6 @@ constexpr int16_t ZAK_SYNCHRO = 912;  // synchronous telegraph: p1 level, p2 P(+
 
 constexpr int kTableMax = 10;
 
-// Largest Poisson lambda the law dialog accepts: beyond about 103 exp(-lambda)
-// is no longer a positive float and the generator's loop would not end.
-constexpr float kPoissonMaxLambda = 100.0f;
-
 class ZAKONTABLE {
   public:
     int16_t t[kTableMax];
@@ -35,11 +29,10 @@ class ZAKONTABLE {
     float p2[kTableMax];
     float p3[kTableMax];
     int16_t TableSize;
-    win::HINSTANCE hInst;
     int16_t CurrentPos;
     int16_t FirstPos;
 
-    explicit ZAKONTABLE(win::HINSTANCE h);
+    ZAKONTABLE();
     ~ZAKONTABLE() = default;
 
     int16_t getT(int i) const { return t[i]; }
@@ -55,25 +48,26 @@ class ZAKONTABLE {
     void setP2(float p) { p2[CurrentPos] = p; }
     void setP3(float p) { p3[CurrentPos] = p; }
     int16_t getSize() const { return TableSize; }
+    bool IsFull() const { return TableSize == kTableMax; }
 
     // Removes the current entry: 1 when removed, 0 when the current slot is empty.
     int Delete();
-    // Appends an entry of kind wParam: 1 when added, 0 when refused (full
-    // table: message box owned by hwnd; a process from a file: silently).
-    int Add(win::HWND hwnd, unsigned wParam);
+    // Appends an entry of kind wParam: 1 when added, 0 when refused (a full
+    // table, or a process from a file in it). The window that adds a law
+    // says "Таблица законов полностью заполнена" for a full table.
+    int Add(unsigned wParam);
     // Empties the table, parameters of all ten slots included.
     void ClearAll();
 };
 
-// The one law table of the program, alive for the whole run; start-up
-// stores the program instance in ZT.hInst.
+// The one law table of the program, alive for the whole run.
 extern ZAKONTABLE ZT;
 
 // Acceptance rule of the law dialog of KIND for the values read from its
 // fields (parameters the law does not have are ignored): 1 when the values
 // may be stored, 0 when the dialog must say "Некорректно заданы параметры".
 // Every value the law has must be a finite float. Besides the rules of each
-// law: a Poisson lambda above kPoissonMaxLambda is refused, and the
+// law: a Poisson lambda above classes::kPoissonMaxLambda is refused, and the
 // synchronous telegraph signal needs fewer than 32767 symbols and symbols of
 // fewer than 32768 samples at the current Npixel.
 int CheckLawParams(int16_t kind, float p1, float p2, float p3);

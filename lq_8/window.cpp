@@ -10,7 +10,7 @@ int16_t MaxX = 639;
 int16_t MaxY = 349;
 int16_t DX = 8;
 int16_t DY = 8;
-int16_t _DY = 14;
+int16_t DY_ = 14;
 int16_t dy = 3;
 
 void SetScreenMetrics() {
@@ -18,8 +18,8 @@ void SetScreenMetrics() {
     MaxY = int16_t(bgi::getmaxy());
     DX = int16_t(bgi::textwidth("W"));
     DY = int16_t(bgi::textheight("I"));
-    _DY = int16_t((MaxY + 1) / 25);
-    dy = int16_t((_DY - DY) / 2);
+    DY_ = int16_t((MaxY + 1) / 25);
+    dy = int16_t((DY_ - DY) / 2);
 }
 
 int Win(int X1, int Y1, int X2, int Y2, int Color) {
@@ -65,6 +65,8 @@ int Win(int X1, int Y1, int X2, int Y2, int Color) {
 void WinPause(int x1, int y1, int x2, int y2) {
     Booton(x1, y1, x2, y2, 1);
     Put_St(x1, y1, x2, y2, "Идет расчет.", bgi::YELLOW);
+    // Shown at once, and once: the computation that follows does not wait.
+    bgi::ShowScreen();
 }
 
 }  // namespace lq_8

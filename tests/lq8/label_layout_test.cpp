@@ -50,7 +50,7 @@ std::vector<PlotLabel> YColumn(const LabelSpace& s, int width) {
     return column;
 }
 
-TEST(LabelLayout, LabelsThatFitKeepTheirPlaces) {
+TEST(Lq8LabelLayout, LabelsThatFitKeepTheirPlaces) {
     const LabelSpace s = Window();
     std::vector<PlotLabel> x = XRow(s, 31, 18), y = YColumn(s, 20);
     const std::vector<PlotLabel> x0 = x, y0 = y;
@@ -67,7 +67,7 @@ TEST(LabelLayout, LabelsThatFitKeepTheirPlaces) {
     }
 }
 
-TEST(LabelLayout, WideYLabelsEndAtTheFrameOrStartAtTheWindow) {
+TEST(Lq8LabelLayout, WideYLabelsEndAtTheFrameOrStartAtTheWindow) {
     LabelSpace s = Window();
     struct Case {
         int left, width, x;  // frame edge, label width, where the label goes
@@ -83,7 +83,7 @@ TEST(LabelLayout, WideYLabelsEndAtTheFrameOrStartAtTheWindow) {
     }
 }
 
-TEST(LabelLayout, TheLowestYLabelRisesAboveTheXRowItMeets) {
+TEST(Lq8LabelLayout, TheLowestYLabelRisesAboveTheXRowItMeets) {
     const LabelSpace s = Window();
     std::vector<PlotLabel> x = XRow(s, 36, 18), y = YColumn(s, 36);
     PlaceLabels(x, y, s);
@@ -94,7 +94,7 @@ TEST(LabelLayout, TheLowestYLabelRisesAboveTheXRowItMeets) {
     for (const PlotLabel& l : x) EXPECT_FALSE(l.moved);
 }
 
-TEST(LabelLayout, CrowdedYLabelsStackUpwards) {
+TEST(Lq8LabelLayout, CrowdedYLabelsStackUpwards) {
     LabelSpace s = Window();
     s.top = s.bottom - 46;  // 11 or 12 pixels between the grid lines
     std::vector<PlotLabel> x = XRow(s, 36, 18), y = YColumn(s, 36);
@@ -103,7 +103,7 @@ TEST(LabelLayout, CrowdedYLabelsStackUpwards) {
         EXPECT_LE(y[i].y + s.inkBottom + s.gapY, y[i - 1].y + s.inkTop) << i;
 }
 
-TEST(LabelLayout, XLabelsStayInsideTheWindowAndApart) {
+TEST(Lq8LabelLayout, XLabelsStayInsideTheWindowAndApart) {
     // A law-table cell: 250 x 110, the frame 30 ... 240 and 10 ... 100; the
     // labels 54 pixels wide, the exponent 18.
     const LabelSpace s = Space(250, 110, 30, 10, 240, 100);
