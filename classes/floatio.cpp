@@ -85,6 +85,8 @@ std::string NearestFloatText(float f, int width, FloatReader read) {
             bestError = error;
         }
     };
+    // A field too narrow for any digit of v and its sign still holds 0.
+    if (width >= 1) consider("0");
     // For each count of significant digits, the two decimals of that many
     // digits around v: the nearest text is one of them.
     const int top = static_cast<int>(std::floor(std::log10(v)));

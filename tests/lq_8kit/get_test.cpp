@@ -179,6 +179,8 @@ TEST(FieldText, FitsTheCellsAndReadsBackAsTheValue) {
         EXPECT_TRUE(std::isfinite(back)) << c.v;
         EXPECT_NEAR(back / c.v, 1.0, 0.02) << c.v;
     }
+    // One cell cannot hold -5: 0 is the nearest that it can.
+    EXPECT_EQ(lq_8::FloatFieldText(-5.0f, 1), "0");
 }
 
 TEST(FieldText, GcvtFormAndTheNumberGrammar) {
