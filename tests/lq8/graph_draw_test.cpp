@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "lq8/graph.h"
+#include "lq8/initapp.h"
 #include "lq8/table.h"
 #include "lq8/vars.h"
 #include "platform/gfx/png.h"
@@ -47,6 +49,7 @@ class Lq8Renderers : public testing::Test {
                                   nullptr, nullptr, nullptr, nullptr);
         ASSERT_NE(hwnd_, nullptr);
         lq8::ResetVars();
+        lq8::ResetWindows();
         lq8::ZT.ClearAll();
         lq8::greenpen = win::CreatePen(win::PS_SOLID, 1, win::RGB(0, 128, 0));
     }
@@ -54,6 +57,7 @@ class Lq8Renderers : public testing::Test {
         win::DeleteObject(reinterpret_cast<win::HGDIOBJ>(lq8::greenpen));
         lq8::greenpen = nullptr;
         lq8::ResetVars();
+        lq8::ResetWindows();
         lq8::ZT.ClearAll();
         win::StopLayer();
     }
@@ -63,16 +67,18 @@ class Lq8Renderers : public testing::Test {
     template <class Render>
     gfx::Bitmap Draw(int z, gfx::Rect frame, float minX, float maxX, float minY, float maxY,
                      Render render) {
-        lq8::_WXN[z] = static_cast<int16_t>(frame.left);
-        lq8::_WXK[z] = static_cast<int16_t>(frame.right);
-        lq8::_WYK[z] = static_cast<int16_t>(frame.top);
-        lq8::_WYN[z] = static_cast<int16_t>(frame.bottom);
-        lq8::_MinX[z] = minX;
-        lq8::_MaxX[z] = maxX;
-        lq8::_MinY[z] = minY;
-        lq8::_MaxY[z] = maxY;
+        lq8::WXN_[z] = static_cast<int16_t>(frame.left);
+        lq8::WXK_[z] = static_cast<int16_t>(frame.right);
+        lq8::WYK_[z] = static_cast<int16_t>(frame.top);
+        lq8::WYN_[z] = static_cast<int16_t>(frame.bottom);
+        lq8::MinX_[z] = minX;
+        lq8::MaxX_[z] = maxX;
+        lq8::MinY_[z] = minY;
+        lq8::MaxY_[z] = maxY;
+        win::RECT all{};
+        win::GetClientRect(hwnd_, &all);
+        const int w = all.right, h = all.bottom;
         win::HDC hdc = win::GetDC(hwnd_);
-        win::RECT all{0, 0, kW, kH};
         win::FillRect(hdc, &all,
                       reinterpret_cast<win::HBRUSH>(win::GetStockObject(win::WHITE_BRUSH)));
         render(hdc);
@@ -82,9 +88,9 @@ class Lq8Renderers : public testing::Test {
         win::ClientToScreen(hwnd_, &origin);
         win::RECT wr;
         win::GetWindowRect(hwnd_, &wr);
-        gfx::Bitmap out(kW, kH, gfx::PixelFormat::Rgb);
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x)
+        gfx::Bitmap out(w, h, gfx::PixelFormat::Rgb);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
                 out.Set(x, y, store->ColorAt(x + origin.x - wr.left, y + origin.y - wr.top));
         if (const char* dir = std::getenv("LQ_PICTURES_OUT"))  // to look at them
             gfx::WritePng(out, std::string(dir) + "/plot" + std::to_string(z) + ".png", nullptr);
@@ -105,10 +111,10 @@ TEST_F(Lq8Renderers, GridLabelsAndCurve) {
         lq8::PutGraphik(hdc, X.data(), Y.data(), 21, z);
     });
     // Axes -12 ... 12 (E1) and 0 ... 0.6 (E-1).
-    EXPECT_FLOAT_EQ(lq8::_Xs[z], 2.4f);
-    EXPECT_EQ(lq8::_Xi[z], 1);
-    EXPECT_FLOAT_EQ(lq8::_Ys[z], 6);
-    EXPECT_EQ(lq8::_Yi[z], -1);
+    EXPECT_FLOAT_EQ(lq8::Xs_[z], 2.4f);
+    EXPECT_EQ(lq8::Xi_[z], 1);
+    EXPECT_FLOAT_EQ(lq8::Ys_[z], 6);
+    EXPECT_EQ(lq8::Yi_[z], -1);
     // Five dotted blue lines per axis, at x = 30 + i*340/4 and y = 270 - i*240/4.
     for (int x : {30, 115, 200, 285, 370}) {
         const int n = lqtest::CountColour(b, {x, 31, x + 1, 269}, kBlue);
@@ -117,9 +123,8 @@ TEST_F(Lq8Renderers, GridLabelsAndCurve) {
     }
     for (int y : {270, 210, 150, 90, 30})
         EXPECT_GT(lqtest::CountColour(b, {31, y, 369, y + 1}, kBlue), 100) << y;
-    // Four values and the exponent under the x axis, beside the y axis (the
-    // y axis label "0.00" is written over the minus of the first x value).
-    const char* xs[] = {"1.20", "-0.60", "0.00", "0.60", "E1"};
+    // Four values and the exponent under the x axis, beside the y axis.
+    const char* xs[] = {"-1.20", "-0.60", "0.00", "0.60", "E1"};
     const int xat[] = {30, 115, 200, 285, 355};
     for (int i = 0; i < 5; ++i) {
         auto at = lqtest::FindText(b, xs[i], 0x000000, {xat[i] - 2, 268, xat[i] + 60, 300});
@@ -157,7 +162,7 @@ TEST_F(Lq8Renderers, HistogramBarsAndDensity) {
         return Draw(z, {30, 30, 370, 270}, -2, 1, 0, 0.4f,
                     [&](win::HDC hdc) { lq8::PutGist(hdc, X.data(), Y.data(), 4, z); });
     };
-    lq8::ZT.Add(nullptr, 311);
+    lq8::ZT.Add(311);
     gfx::Bitmap b = draw();
     // Three hatched magenta bars; the last class has no right edge.
     for (int i = 0; i < 3; ++i) {
@@ -193,7 +198,7 @@ TEST_F(Lq8Renderers, HistogramBarsAndDensity) {
     EXPECT_EQ(lqtest::CountColour(b, {0, 0, kW, kH}, kGreen), 0);
     lq8::IsSignalConverted = 0;
     lq8::ZT.ClearAll();
-    lq8::ZT.Add(nullptr, 7);
+    lq8::ZT.Add(7);
     b = draw();
     EXPECT_EQ(lqtest::CountColour(b, {0, 0, kW, kH}, kGreen), 0);
 }
@@ -214,7 +219,7 @@ TEST_F(Lq8Renderers, StemsFromTheZeroLine) {
 
 TEST_F(Lq8Renderers, UniformRowIsAnExactRectangle) {
     // A law-table row: a uniform law on [-1, 1] sampled on 128 points.
-    lq8::ZT.Add(nullptr, 311);
+    lq8::ZT.Add(311);
     lq8::ZT.setP1(-1);
     lq8::ZT.setP2(1);
     std::vector<float> TX(128), TY(128);
@@ -236,7 +241,7 @@ TEST_F(Lq8Renderers, UniformRowIsAnExactRectangle) {
 }
 
 TEST_F(Lq8Renderers, LawRowsLabelOnlyTheLastLawAndTheFifthRow) {
-    for (int i = 0; i < 3; ++i) lq8::ZT.Add(nullptr, 312);
+    for (int i = 0; i < 3; ++i) lq8::ZT.Add(312);
     std::vector<float> X = {-10, 0, 10}, Y = {0, 1, 0};
     struct Case {
         int z;
@@ -249,6 +254,115 @@ TEST_F(Lq8Renderers, LawRowsLabelOnlyTheLastLawAndTheFifthRow) {
         });
         EXPECT_EQ(lqtest::FindText(b, "E1", 0x000000, {200, 85, 260, 110}).has_value(), c.labels)
             << c.z;
+    }
+}
+
+// Where a text stands whole in a region of the picture, in black, with
+// nothing drawn over its glyphs.
+std::optional<gfx::Point> Whole(const gfx::Bitmap& b, const std::string& text, gfx::Rect r) {
+    return lqtest::FindText(b, text, 0x000000, r);
+}
+
+TEST_F(Lq8Renderers, WidestLabelsStayWholeApartAndOverThePlot) {
+    // Labels such as "-322.00" and "-2.25" beside negative ranges, over a
+    // dense curve or dense stems that pass under every label reaching into
+    // the plot; a law-table cell as narrow as its five widest x labels.
+    struct Case {
+        const char* what;
+        int z, width, height;
+        gfx::Rect frame;
+        float minX, maxX, minY, maxY;
+        bool stems;
+        std::vector<std::string> xs, ys;  // left to right, bottom to top
+        bool xsInPlace;                   // the x labels fit at their grid lines
+    };
+    const Case cases[] = {
+        {"curve",
+         36,
+         400,
+         300,
+         {30, 30, 370, 270},
+         -2.2f,
+         1,
+         -322,
+         -319,
+         false,
+         {"-2.25", "-1.35", "-0.45", "0.45", "E0"},
+         {"-322.00", "-321.20", "-320.40", "-319.60", "E0"},
+         true},
+        {"stems",
+         24,
+         400,
+         300,
+         {30, 30, 370, 270},
+         0,
+         10,
+         -0.6f,
+         -0.1f,
+         true,
+         {"0.00", "0.30", "0.60", "0.90", "E1"},
+         {"-6.00", "-4.00", "-2.00", "0.00", "E-1"},
+         true},
+        {"law-table cell",
+         18,
+         250,
+         110,
+         {30, 10, 240, 100},
+         -322,
+         -319,
+         0,
+         0.5f,
+         false,
+         {"-322.00", "-321.20", "-320.40", "-319.60", "E0"},
+         {"0.00", "1.50", "3.00", "4.50", "E-1"},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        win::SetWindowPos(hwnd_, nullptr, 0, 0, c.width, c.height, 0);
+        // A zigzag over the whole range at every pixel column.
+        const int n = c.frame.Width() + 1;
+        std::vector<float> X(n), Y(n);
+        for (int i = 0; i < n; ++i) {
+            X[i] = c.minX + (c.maxX - c.minX) * float(i) / float(n - 1);
+            Y[i] = i % 2 ? c.maxY : c.minY;
+        }
+        const gfx::Bitmap b = Draw(c.z, c.frame, c.minX, c.maxX, c.minY, c.maxY, [&](win::HDC hdc) {
+            if (c.stems)
+                lq8::PutSpectr(hdc, X.data(), Y.data(), n, c.z);
+            else
+                lq8::PutGraphik(hdc, X.data(), Y.data(), n, c.z);
+        });
+        ASSERT_EQ(b.width(), c.width);
+        std::vector<gfx::Rect> glyphs;  // the rows of digits: 3 ... 12 of a line box
+        std::vector<gfx::Point> xAt, yAt;
+        // The x labels left to right in the rows about the frame's bottom, each
+        // right of the one before; the y labels upwards left of the plot.
+        gfx::Rect xRow{0, c.frame.bottom - 16, c.width, c.height};
+        gfx::Rect yColumn{0, 0, c.frame.left + 40, c.frame.bottom + 16};
+        for (const auto* axis : {&c.xs, &c.ys})
+            for (const std::string& text : *axis) {
+                const bool x = axis == &c.xs;
+                const auto at = Whole(b, text, x ? xRow : yColumn);
+                ASSERT_TRUE(at.has_value()) << text;
+                const int w = lqtest::TextWidth(text);
+                (x ? xAt : yAt).push_back(*at);
+                if (x)
+                    xRow.left = at->x + w;
+                else
+                    yColumn.bottom = at->y + 8;
+                glyphs.push_back(gfx::Rect{at->x + 1, at->y + 3, at->x + w - 1, at->y + 13});
+            }
+        for (size_t i = 0; i < glyphs.size(); ++i)
+            for (size_t k = i + 1; k < glyphs.size(); ++k)
+                EXPECT_TRUE(glyphs[i].Intersect(glyphs[k]).Empty()) << i << " " << k;
+        for (size_t i = 1; i < xAt.size(); ++i) EXPECT_GT(xAt[i].x, xAt[i - 1].x) << i;
+        for (size_t i = 1; i < yAt.size(); ++i) EXPECT_LT(yAt[i].y, yAt[i - 1].y) << i;
+        if (c.xsInPlace)
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_EQ(xAt[i].x, c.frame.left + i * c.frame.Width() / 4) << i;
+                EXPECT_EQ(xAt[i].y, c.frame.bottom) << i;
+            }
     }
 }
 
