@@ -6,7 +6,7 @@
 #include "lq8/table.h"
 #include "lq8/vars.h"
 #include "platform/util/convert.h"
-#include "platform/win/gdi.h"
+#include "platform/win/core/gdi.h"
 
 namespace lq8 {
 

@@ -1,7 +1,7 @@
 // Start-up of LQ8: the buffers, the window classes and the window tree.
 #pragma once
 
-#include "platform/win/types.h"
+#include "platform/win/core/types.h"
 
 namespace lq8 {
 

@@ -6,7 +6,7 @@
 #include "lq8/file_sig.h"
 #include "lq8/models.h"
 #include "lq8/vars.h"
-#include "platform/win/msgbox.h"
+#include "platform/win/ui/msgbox.h"
 
 namespace lq8 {
 

@@ -8,7 +8,7 @@
 #include "lq8/table.h"
 #include "lq8/vars.h"
 #include "platform/util/convert.h"
-#include "platform/win/msgbox.h"
+#include "platform/win/ui/msgbox.h"
 
 namespace lq8 {
 

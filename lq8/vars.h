@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "classes/minmax.h"
-#include "platform/win/types.h"
+#include "platform/win/core/types.h"
 
 namespace lq8 {
 

@@ -6,8 +6,8 @@
 #include "lq8/graph.h"
 #include "lq8/vars.h"
 #include "platform/util/utf8.h"
-#include "platform/win/gdi.h"
-#include "platform/win/window.h"
+#include "platform/win/core/gdi.h"
+#include "platform/win/core/window.h"
 
 namespace lq8 {
 

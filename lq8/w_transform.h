@@ -7,8 +7,8 @@
 
 #include <initializer_list>
 
-#include "platform/win/messages.h"
-#include "platform/win/types.h"
+#include "platform/win/core/messages.h"
+#include "platform/win/core/types.h"
 
 namespace lq8 {
 

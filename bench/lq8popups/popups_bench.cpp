@@ -11,7 +11,7 @@
 #include "bench/common/lq8_start.h"
 #include "bench/common/over_fill.h"
 #include "lq8/w_main.h"
-#include "platform/win/window.h"
+#include "platform/win/core/window.h"
 
 namespace {
 

@@ -18,9 +18,9 @@ fi
 
 # file to plant into | header it includes | what the report must say
 cases=(
-  "platform/gfx/bitmap.h|platform/win/window.h|gfx includes \"platform/win/window.h\" of win"
+  "platform/gfx/bitmap.h|platform/win/core/window.h|gfx includes \"platform/win/core/window.h\" of win"
   "platform/util/utf8.cpp|platform/gfx/bitmap.h|util includes \"platform/gfx/bitmap.h\" of gfx"
-  "platform/bgi/draw.cpp|platform/win/gdi.h|bgi includes \"platform/win/gdi.h\" of win"
+  "platform/bgi/draw.cpp|platform/win/core/gdi.h|bgi includes \"platform/win/core/gdi.h\" of win"
   "classes/bpf.cpp|platform/host/screen.h|classes includes \"platform/host/screen.h\" of host"
   "classes/spectrum.h|classes/win/bmp.h|classes includes \"classes/win/bmp.h\" of classes_win"
   "lq_8/putscr1.cpp|lq8/val.h|lq_8lab includes \"lq8/val.h\" of lq8core"

@@ -20,7 +20,7 @@
 #include "lq8/models.h"
 #include "lq8/spectr.h"
 #include "lq8/vars.h"
-#include "platform/win/msgbox.h"
+#include "platform/win/ui/msgbox.h"
 #include "tests/support/random.h"
 #include "tests/support/temp_dir.h"
 

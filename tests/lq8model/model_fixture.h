@@ -9,7 +9,7 @@
 #include "lq8/table.h"
 #include "lq8/val.h"
 #include "lq8/vars.h"
-#include "platform/win/msgbox.h"
+#include "platform/win/ui/msgbox.h"
 
 class ModelTest : public ::testing::Test {
   protected:
