@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "classes/poisson.h"
 #include "tests/lq8model/model_fixture.h"
 
 namespace {
@@ -88,6 +89,17 @@ TEST_F(ValTest, PoissonBeforeHarmonicKeepsItsPhase) {
     Val();
     for (int i = 0; i < Npixel; ++i)
         ASSERT_EQ(Y[i], static_cast<float>(double(harmonic[i]) + poisson[i])) << i;
+}
+
+// At the largest accepted lambda e^-lambda is the smallest positive float:
+// every count ends, and the mean is still lambda.
+TEST_F(ValTest, PoissonAtTheLargestLambdaEndsNearIt) {
+    Resize(1024);
+    AddLaw(ZAK_PUASSON, classes::kPoissonMaxLambda);
+    Val();
+    double sum = 0;
+    for (int i = 0; i < Npixel; ++i) sum += Y[i];
+    EXPECT_NEAR(sum / Npixel, classes::kPoissonMaxLambda, 1.5);
 }
 
 TEST_F(ValTest, HarmonicStepDividesByThePointCount) {

@@ -142,7 +142,7 @@ TEST(Lq8Main, RefusedParametersRepeatTheDialog) {
     } cases[] = {
         {"uniform minimum = maximum", 1, {"3", "3"}, {"0", "1"}},
         {"arcsine frequency 0", 4, {"0", "1"}, {"2", "1.5"}},
-        {"Poisson above the bound", 5, {"100"}, {"80"}},
+        {"Poisson above the bound", 5, {"103.98"}, {"103.97"}},
         {"Poisson 0", 5, {"0"}, {"4"}},
         {"normal mean beyond float", 2, {"1e39", "1"}, {"0", "1"}},
         {"exponential beyond float", 3, {"-1e39"}, {"2"}},

@@ -9,6 +9,7 @@
 #include <string>
 #include <tuple>
 
+#include "classes/poisson.h"
 #include "lq_8/getgist.h"
 #include "lq_8/lawtext.h"
 #include "lq_8/random.h"
@@ -196,12 +197,12 @@ TEST(Lq8Val, PoissonMeanAndTheLargestAcceptedParameterEnds) {
     EXPECT_NEAR(E0, 3.0, 0.15);
     EXPECT_NEAR(Ex * Ex, 3.0, 0.3);
 
-    SetTable({{kPoisson, kPoissonMax, 0.0f}});
+    SetTable({{kPoisson, classes::kPoissonMaxLambda, 0.0f}});
     Npixel = 512;
     lq_8::srand(5);
     Val();
     GetE();
-    EXPECT_NEAR(E0, kPoissonMax, 3.0);
+    EXPECT_NEAR(E0, classes::kPoissonMaxLambda, 3.0);
 }
 
 TEST(Lq8Val, HugeParametersStayWithinFloats) {
@@ -291,19 +292,15 @@ TEST(Lq8LawText, AcceptanceRules) {
         float p0, p1;
         bool accepted;
     } cases[] = {
-        {kUniform, 0, 1, true},           {kUniform, 3, 3, false},
-        {kUniform, 4, 3, false},          {kUniform, -3e38f, 3e38f, true},
-        {kUniform, -kInf, 1, false},      {kUniform, 0, kNaN, false},
-        {kNormal, -5, -2, true},          {kNormal, 0, kInf, false},
-        {kNormal, kNaN, 1, false},        {kExponential, -2, kNaN, true},
-        {kExponential, kInf, 0, false},   {kArcsine, 1, 1, true},
-        {kArcsine, 0, 1, false},          {kArcsine, 1, -1, false},
-        {kArcsine, kInf, 1, false},       {kPoisson, 0.001f, kNaN, true},
-        {kPoisson, 0, 0, false},          {kPoisson, -1, 0, false},
-        {kPoisson, kPoissonMax, 0, true}, {kPoisson, 80.01f, 0, false},
-        {kPoisson, 1e6f, 0, false},       {kPoisson, kNaN, 0, false},
-        {kWeibull, 1, 2, true},           {kWeibull, 1, 0, false},
-        {kWeibull, 0, 2, false},          {kWeibull, 1, kInf, false},
+        {kUniform, 0, 1, true},          {kUniform, 3, 3, false},        {kUniform, 4, 3, false},
+        {kUniform, -3e38f, 3e38f, true}, {kUniform, -kInf, 1, false},    {kUniform, 0, kNaN, false},
+        {kNormal, -5, -2, true},         {kNormal, 0, kInf, false},      {kNormal, kNaN, 1, false},
+        {kExponential, -2, kNaN, true},  {kExponential, kInf, 0, false}, {kArcsine, 1, 1, true},
+        {kArcsine, 0, 1, false},         {kArcsine, 1, -1, false},       {kArcsine, kInf, 1, false},
+        {kPoisson, 0.001f, kNaN, true},  {kPoisson, 0, 0, false},        {kPoisson, -1, 0, false},
+        {kPoisson, 103.97f, 0, true},    {kPoisson, 103.98f, 0, false},  {kPoisson, 1e6f, 0, false},
+        {kPoisson, kNaN, 0, false},      {kWeibull, 1, 2, true},         {kWeibull, 1, 0, false},
+        {kWeibull, 0, 2, false},         {kWeibull, 1, kInf, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParamsAccepted(c.kind, c.p0, c.p1), c.accepted)

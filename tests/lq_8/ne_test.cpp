@@ -3,6 +3,8 @@
 #include "lq_8/ne.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -133,6 +135,23 @@ TEST(Lq8Ne, RefusedFilesChangeNothing) {
     EXPECT_TRUE(DecodeNeData(widest.data(), widest.size(), &d));
     EXPECT_FALSE(ReadNeFile(DataDir().File("no-such-file.dat"), &d));
     EXPECT_FALSE(ReadNeFile("", &d));
+}
+
+// A pipe or a folder under a .dat name is refused at once: the read neither
+// waits for a writer nor takes what is not a regular file.
+TEST(Lq8Ne, RefusesAPipeAndAFolderWithoutWaiting) {
+    const std::string fifo = testing::TempDir() + "pipe.dat";
+    std::remove(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    NeData d;
+    d.nSX = 77;
+    EXPECT_FALSE(ReadNeFile(fifo, &d));
+    std::remove(fifo.c_str());
+    const std::string folder = testing::TempDir() + "folder.dat";
+    ::mkdir(folder.c_str(), 0700);
+    EXPECT_FALSE(ReadNeFile(folder, &d));
+    ::rmdir(folder.c_str());
+    EXPECT_EQ(d.nSX, 77);
 }
 
 TEST(Lq8Ne, MapsTheInputAxisOntoTheEntries) {

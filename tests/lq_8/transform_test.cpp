@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "lab_run.h"
+#include "lq_8/loadfile.h"
 #include "platform/util/convert.h"
+#include "platform/util/utf8.h"
 #include "tests/support/palette.h"
 #include "tests/support/pixels.h"
 
@@ -217,6 +219,51 @@ TEST(Lq8Transform, NonlinearElementFromADataFile) {
         lqtest::CountValue(done, lqtest::Corners(8 * DX, kLower + 3 * R, 78 * DX, kLower + 10 * R),
                            LIGHTGREEN),
         300);
+}
+
+// A name far too long for the menu is listed shortened, beside a short one,
+// and choosing it opens the file by its whole name.
+TEST(Lq8Transform, LongDataFileNameIsListedShortAndOpened) {
+    lqtest::TempDir folder = NewDir();
+    const std::string dir = folder.path();
+    const std::string long_name = "b_" + std::string(40, 'x') + "_характеристика_диода_2.dat";
+    WriteBytes(dir + "/a.dat", {1, 2, 3});
+    WriteBytes(dir + "/" + long_name, AbsFile());
+    const LabRun run =
+        RunLab(Modelled() + Transformer(1) + Key("Down") + "screenshot files.png\n" + Key("Enter") +
+                   "screenshot ne.png\n" + Key("Down") + Key("Enter") + Key("Space") + Key("F10"),
+               {}, std::move(folder));
+    ASSERT_TRUE(run.finished);
+    // The menu is open, its panel CYAN, the second row lit.
+    const gfx::Bitmap files = run.Shot("files.png");
+    EXPECT_EQ(files.Get(10 * DX + 1, 15 * R + 1), unsigned(CYAN));
+    EXPECT_GT(lqtest::CountValue(files, lqtest::Corners(12 * DX, 15 * R + 28, 70 * DX, 15 * R + 36),
+                                 LIGHTGREEN),
+              100);
+    // The characteristic of the long-named file, and the realisation through it.
+    const gfx::Bitmap ne = run.Shot("ne.png");
+    EXPECT_GT(lqtest::CountValue(ne, lqtest::Corners(8 * DX, 14 * R, 78 * DX, 22 * R), LIGHTGREEN),
+              500);
+    EXPECT_EQ(run.state.TypeUnit, 1);
+    EXPECT_NEAR(run.state.E0, 0.5, 0.05);
+}
+
+TEST(Lq8Transform, MenuNamesKeepTheirEnd) {
+    struct Case {
+        const char* name;
+        int max_chars;
+        const char* shown;
+    } cases[] = {
+        {"ne1.dat", 65, "ne1.dat"},
+        {"abcdefghij.dat", 14, "abcdefghij.dat"},
+        {"abcdefghijk.dat", 14, "abcdefgh...dat"},
+        {"диод_кремниевый.dat", 16, "диод_крем....dat"},
+    };
+    for (const Case& c : cases) {
+        const std::string shown = lq_8::MenuName(c.name, c.max_chars);
+        EXPECT_EQ(shown, c.shown) << c.name;
+        EXPECT_LE(util::utf8::CountChars(shown), size_t(c.max_chars)) << c.name;
+    }
 }
 
 TEST(Lq8Transform, RefusedDataFilesChangeNothing) {

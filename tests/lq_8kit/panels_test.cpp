@@ -140,7 +140,10 @@ TEST(PutSt, TextWiderThanTheRectangleStartsAtItsLeftEdgeAndIsCut) {
 
 TEST(WinPause, ShowsTheNoticeOnARaisedPanel) {
     Session s;
+    const long presented = bgi::HostScreen()->presents();
     lq_8::WinPause(80, 126, 560, 154);
+    // Presented once, with the notice on it, before the computation runs.
+    EXPECT_EQ(bgi::HostScreen()->presents(), presented + 1);
     EXPECT_EQ(s.at(81, 127), WHITE);
     EXPECT_EQ(s.at(559, 153), DARKGRAY);
     // "Идет расчет." is 96 pixels wide: x = (480 - 96) / 2, y = (28 - 8) / 2 + 1.

@@ -51,13 +51,18 @@ TEST(GetMax0, TidyScalesFromZero) {
     }
 }
 
+// Tidy scales; equal, reversed and denormal bounds too: their range is
+// clamped to 1e-10, and a start too far from 0 for such tiny steps is the
+// integer indefinite (no overflow), an axis that does not cover the range.
 TEST(GetMax2, TidyScalesCoveringARange) {
+    constexpr float kIndefinite = -2147483648.0f;
     struct Case {
         float maxv, minv;
         int16_t s;
         float m;
         int16_t i;
         float _0;
+        bool covers = true;
     } cases[] = {
         {10.0f, 0.0f, 10, 1.0f, 0, 0.0f},
         {5.0f, -5.0f, 10, 1.0f, 0, -5.0f},
@@ -65,6 +70,12 @@ TEST(GetMax2, TidyScalesCoveringARange) {
         {1.0f, 0.0f, 10, 0.1f, -1, 0.0f},
         {12.5f, 2.5f, 2, 10.0f, 1, 0.25f},          // widened from 10 units to 2 of ten
         {1000.5f, 1000.0f, 6, 0.1f, -1, 9999.75f},  // a narrow range far from 0
+        // Equal, below 0: a step taken off the indefinite start.
+        {-5.0f, -5.0f, 10, 1e-11f, -11, kIndefinite * 1.25f, false},
+        {5.0f, 5.0f, 2, 1e-10f, -10, kIndefinite * 0.25f, false},      // equal: widened once
+        {-10.0f, -5.0f, 10, 1e-11f, -11, kIndefinite * 1.25f, false},  // reversed
+        {1e-45f, -1e-45f, 10, 1e-11f, -11, -1.25f},                    // denormal
+        {0.0f, 0.0f, 10, 1e-11f, -11, 0.0f},
     };
     for (const Case& c : cases) {
         int16_t s = 0, i = 0;
@@ -74,7 +85,7 @@ TEST(GetMax2, TidyScalesCoveringARange) {
         EXPECT_EQ(i, c.i) << c.maxv << " " << c.minv;
         EXPECT_FLOAT_EQ(m, c.m) << c.maxv << " " << c.minv;
         EXPECT_FLOAT_EQ(_0, c._0) << c.maxv << " " << c.minv;
-        // The axis covers the range.
+        if (!c.covers) continue;
         const double slack = 1e-6 * (std::fabs(c.maxv) + std::fabs(c.minv));
         EXPECT_LE(double(_0) * m, c.minv + slack);
         EXPECT_GE((s + double(_0)) * m, c.maxv - slack);
