@@ -8,24 +8,23 @@ namespace {
 
 using namespace lq8;
 
-using TableTest = ModelTest;
+using Lq8Table = ModelTest;
 
-TEST_F(TableTest, TenLawsFitTheEleventhIsRefused) {
-    for (int i = 0; i < 10; ++i) ASSERT_EQ(ZT.Add(nullptr, ZAK_NORMAL), 1);
+TEST_F(Lq8Table, TenLawsFitTheEleventhIsRefused) {
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(ZT.Add(ZAK_NORMAL), 1);
     EXPECT_EQ(ZT.getSize(), 10);
-    EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(ZT.Add(nullptr, ZAK_RAVNOM), 0);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Таблица законов полностью заполнена");
+    EXPECT_TRUE(ZT.IsFull());
+    EXPECT_EQ(ZT.Add(ZAK_RAVNOM), 0);
     EXPECT_EQ(ZT.getSize(), 10);
     EXPECT_EQ(ZT.getT(9), ZAK_NORMAL);
-    // A signal file with ten laws in the table also ends in the message.
-    EXPECT_EQ(ZT.Add(nullptr, ZAK_FILE), 0);
-    EXPECT_EQ(messages.size(), 2u);
+    // A signal file with ten laws in the table is refused as well.
+    EXPECT_EQ(ZT.Add(ZAK_FILE), 0);
     EXPECT_EQ(ZT.getT(0), ZAK_NORMAL);
+    // The window that adds the law says that the table is full.
+    EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(TableTest, NewLawKeepsTheParametersLeftInItsSlot) {
+TEST_F(Lq8Table, NewLawKeepsTheParametersLeftInItsSlot) {
     for (int i = 0; i < 10; ++i) AddLaw(ZAK_RAVNOM, float(i), float(i + 1), float(100 + i));
     ZT.CurrentPos = 3;
     ASSERT_EQ(ZT.Delete(), 1);
@@ -34,7 +33,7 @@ TEST_F(TableTest, NewLawKeepsTheParametersLeftInItsSlot) {
     EXPECT_EQ(ZT.getSize(), 9);
     EXPECT_EQ(ZT.getT(9), ZAK_EMPTY);
     EXPECT_EQ(ZT.getP1(9), 9.0f);  // slot 9 keeps the tenth law's values
-    ASSERT_EQ(ZT.Add(nullptr, ZAK_NORMAL), 1);
+    ASSERT_EQ(ZT.Add(ZAK_NORMAL), 1);
     EXPECT_EQ(ZT.CurrentPos, 9);
     EXPECT_EQ(ZT.getT(), ZAK_NORMAL);
     EXPECT_EQ(ZT.getP1(), 9.0f);
@@ -42,7 +41,7 @@ TEST_F(TableTest, NewLawKeepsTheParametersLeftInItsSlot) {
     EXPECT_EQ(ZT.getP3(), 109.0f);
 }
 
-TEST_F(TableTest, LeftoverParametersMoveDownWithFurtherDeletions) {
+TEST_F(Lq8Table, LeftoverParametersMoveDownWithFurtherDeletions) {
     for (int i = 0; i < 10; ++i) AddLaw(ZAK_RAVNOM, float(i), float(i + 1));
     ZT.CurrentPos = 0;
     ZT.Delete();
@@ -51,16 +50,16 @@ TEST_F(TableTest, LeftoverParametersMoveDownWithFurtherDeletions) {
     EXPECT_EQ(ZT.getT(8), ZAK_EMPTY);
     EXPECT_EQ(ZT.getP1(8), 9.0f);
     EXPECT_EQ(ZT.getP1(9), 9.0f);
-    ZT.Add(nullptr, ZAK_NORMAL);
+    ZT.Add(ZAK_NORMAL);
     EXPECT_EQ(ZT.getP1(), 9.0f);
 }
 
-TEST_F(TableTest, FreshTableOpensNewLawsWithZeros) {
+TEST_F(Lq8Table, FreshTableOpensNewLawsWithZeros) {
     AddLaw(ZAK_NORMAL, 1, 2, 3);
     ZT.CurrentPos = 0;
     ZT.Delete();
-    ASSERT_EQ(ZT.Add(nullptr, ZAK_VEYBUL), 1);
-    ASSERT_EQ(ZT.Add(nullptr, ZAK_ARCSIN), 1);
+    ASSERT_EQ(ZT.Add(ZAK_VEYBUL), 1);
+    ASSERT_EQ(ZT.Add(ZAK_ARCSIN), 1);
     EXPECT_EQ(ZT.getP1(), 0.0f);
     EXPECT_EQ(ZT.getP2(), 0.0f);
     EXPECT_EQ(ZT.getP3(), 0.0f);
@@ -68,24 +67,24 @@ TEST_F(TableTest, FreshTableOpensNewLawsWithZeros) {
     EXPECT_EQ(ZT.getP1(0), 0.0f);
 }
 
-TEST_F(TableTest, SignalFileReplacesTheTable) {
+TEST_F(Lq8Table, SignalFileReplacesTheTable) {
     AddLaw(ZAK_RAVNOM, 0, 1);
     AddLaw(ZAK_NORMAL, 0, 1);
     AddLaw(ZAK_EXPONENT, 1);
-    ASSERT_EQ(ZT.Add(nullptr, ZAK_FILE), 1);
+    ASSERT_EQ(ZT.Add(ZAK_FILE), 1);
     EXPECT_EQ(ZT.getSize(), 1);
     EXPECT_EQ(ZT.getT(0), ZAK_FILE);
     EXPECT_EQ(ZT.CurrentPos, 1);
     EXPECT_EQ(ZT.getT(1), ZAK_EMPTY);
     EXPECT_EQ(ZT.getP1(0), 0.0f);
-    EXPECT_EQ(ZT.Add(nullptr, ZAK_NORMAL), 0);
+    EXPECT_EQ(ZT.Add(ZAK_NORMAL), 0);
     EXPECT_TRUE(messages.empty());  // refused silently
     ZT.CurrentPos = 0;
     ASSERT_EQ(ZT.Delete(), 1);
-    EXPECT_EQ(ZT.Add(nullptr, ZAK_NORMAL), 1);
+    EXPECT_EQ(ZT.Add(ZAK_NORMAL), 1);
 }
 
-TEST_F(TableTest, DeletingTheLastEntryLeavesTheCursorOnTheEmptySlot) {
+TEST_F(Lq8Table, DeletingTheLastEntryLeavesTheCursorOnTheEmptySlot) {
     AddLaw(ZAK_RAVNOM, 0, 1);
     AddLaw(ZAK_NORMAL, 0, 1);
     ZT.CurrentPos = 1;
@@ -96,7 +95,7 @@ TEST_F(TableTest, DeletingTheLastEntryLeavesTheCursorOnTheEmptySlot) {
     EXPECT_EQ(ZT.getSize(), 1);
 }
 
-TEST_F(TableTest, ClearAllEmptiesEverySlot) {
+TEST_F(Lq8Table, ClearAllEmptiesEverySlot) {
     for (int i = 0; i < 10; ++i) AddLaw(ZAK_NORMAL, 5, 6, 7);
     ZT.FirstPos = 4;
     ZT.ClearAll();
@@ -120,7 +119,7 @@ struct RuleCase {
 constexpr float kInf = std::numeric_limits<float>::infinity();
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-TEST_F(TableTest, AcceptanceRulesOfTheLawDialogs) {
+TEST_F(Lq8Table, AcceptanceRulesOfTheLawDialogs) {
     const RuleCase cases[] = {
         {ZAK_RAVNOM, 1, 2, 0, 1},
         {ZAK_RAVNOM, 1, 1, 0, 0},
@@ -179,7 +178,7 @@ TEST_F(TableTest, AcceptanceRulesOfTheLawDialogs) {
             << c.kind << " " << c.p1 << " " << c.p2 << " " << c.p3;
 }
 
-TEST_F(TableTest, TelegraphSymbolLengthRuleFollowsThePointCount) {
+TEST_F(Lq8Table, TelegraphSymbolLengthRuleFollowsThePointCount) {
     Resize(4096);
     EXPECT_EQ(CheckLawParams(ZAK_SYNCHRO, 1, 0.5f, 0.125f), 0);  // 32768 samples
     EXPECT_EQ(CheckLawParams(ZAK_SYNCHRO, 1, 0.5f, 0.126f), 1);

@@ -24,7 +24,6 @@ TEST(Factorial, ExactUpToSevenThenWraps) {
     const int16_t exact[] = {1, 1, 2, 6, 24, 120, 720, 5040};
     for (int x = 0; x <= 7; ++x) EXPECT_EQ(classes::factorial(int16_t(x)), exact[x]);
     EXPECT_EQ(classes::factorial(8), int16_t(40320 - 65536));  // -25216
-    EXPECT_NE(classes::factorial(8), 40320 % 65536);
     EXPECT_EQ(classes::factorial(-3), 1);
     // 17! keeps its low 16 bits: 355687428096000 mod 65536 is 32768 -> -32768.
     EXPECT_EQ(classes::factorial(17), int16_t(-32768));

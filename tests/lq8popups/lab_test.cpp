@@ -24,7 +24,7 @@ void Keys(Lines& s, int right, std::initializer_list<int> downs) {
     }
 }
 
-TEST_F(Lab, KeyboardAlone) {
+TEST_F(Lq8Lab, KeyboardAlone) {
     Lines s;
     Keys(s, 1, {0, 0});  // Закон / Добавить... / Равномерный
     Fill(s, {"-1", "1"});
@@ -75,7 +75,7 @@ TEST_F(Lab, KeyboardAlone) {
     EXPECT_EQ(*std::max_element(Final().Y.begin(), Final().Y.end()), 0.5f);
 }
 
-TEST_F(Lab, MouseAlone) {
+TEST_F(Lq8Lab, MouseAlone) {
     const Places p = PopupPlaces();
     Lines s;
     s.push_back("menu Закон/Добавить.../Фототелеграфный");
@@ -109,14 +109,14 @@ TEST_F(Lab, MouseAlone) {
     ASSERT_EQ(Final().Y.size(), 1024u);
     // A constant realisation keeps a scale: its range widened by 0.001 each side,
     // the magenta mean line lying on the flat curve.
-    EXPECT_NEAR(double(lq8::_MaxY[21]) - lq8::_MinY[21], 0.002, 1e-6);
+    EXPECT_NEAR(double(lq8::MaxY_[21]) - lq8::MinY_[21], 0.002, 1e-6);
     const gfx::Bitmap mod = Shot("m_mod.png");
     const gfx::Rect graph = ClientOnScreen(21);
     EXPECT_GT(lqtest::CountColour(mod, graph, 0xFF00FF), 500);
     for (int i = 0; i < lq8::Npixel; ++i) ASSERT_NEAR(Final().Y[i], want, 1e-5f) << i;
 }
 
-TEST_F(Lab, AltF6AndCtrlF6MoveBetweenTheVisibleWindows) {
+TEST_F(Lq8Lab, AltF6AndCtrlF6MoveBetweenTheVisibleWindows) {
     Lines s;
     ModelUniform(s, "-1", "1");
     s.push_back("menu Спектр амплитуд");

@@ -6,6 +6,7 @@
 
 #include "classes/floatio.h"
 #include "lq8/graph.h"
+#include "lq8/initapp.h"
 #include "lq8/kor.h"
 #include "lq8/spectr.h"
 #include "lq8/vars.h"
@@ -24,7 +25,7 @@ using lqtest::rgb::kGreen;
 using lqtest::rgb::kMagenta;
 using lqtest::rgb::kRed;
 
-TEST_F(Lab, ModellingWindowShowsStatisticsRealisationAndHistogram) {
+TEST_F(Lq8Lab, ModellingWindowShowsStatisticsRealisationAndHistogram) {
     Lines s;
     ModelUniform(s, "-1", "1");
     s.push_back("screenshot mod.png");
@@ -53,12 +54,12 @@ TEST_F(Lab, ModellingWindowShowsStatisticsRealisationAndHistogram) {
               50);
 }
 
-TEST_F(Lab, ModellingLayoutMinimumSizeAndClose) {
+TEST_F(Lq8Lab, ModellingLayoutMinimumSizeAndClose) {
     Lines s;
     ModelUniform(s, "-1", "1");
     s.push_back("menu Закрыть");
     Run(s);
-    const int w = lq8::nWidth[20], h = lq8::nHeight[20];
+    const int w = lq8::nWidth[lq8::kSlotModelling], h = lq8::nHeight[lq8::kSlotModelling];
     struct Child {
         int slot, y, height;
     };
@@ -66,27 +67,28 @@ TEST_F(Lab, ModellingLayoutMinimumSizeAndClose) {
         win::RECT r{};
         win::GetWindowRect(lq8::Hwnd[c.slot], &r);
         win::POINT o{0, 0};
-        win::ClientToScreen(lq8::Hwnd[20], &o);
+        win::ClientToScreen(lq8::Hwnd[lq8::kSlotModelling], &o);
         EXPECT_EQ(r.top - o.y, c.y) << c.slot;
         EXPECT_EQ(r.bottom - r.top, c.height) << c.slot;
         EXPECT_EQ(r.right - r.left, w) << c.slot;
     }
     for (int z : {21, 22}) {
-        EXPECT_EQ(lq8::_WXN[z], 30);
-        EXPECT_EQ(lq8::_WXK[z], lq8::nWidth[z] - 30);
-        EXPECT_EQ(lq8::_WYK[z], 30);
-        EXPECT_EQ(lq8::_WYN[z], lq8::nHeight[z] - 30);
+        EXPECT_EQ(lq8::WXN_[z], 30);
+        EXPECT_EQ(lq8::WXK_[z], lq8::nWidth[z] - 30);
+        EXPECT_EQ(lq8::WYK_[z], 30);
+        EXPECT_EQ(lq8::WYN_[z], lq8::nHeight[z] - 30);
     }
     win::MINMAXINFO mm{};
-    win::SendMessage(lq8::Hwnd[20], win::WM_GETMINMAXINFO, 0, reinterpret_cast<win::LPARAM>(&mm));
+    win::SendMessage(lq8::Hwnd[lq8::kSlotModelling], win::WM_GETMINMAXINFO, 0,
+                     reinterpret_cast<win::LPARAM>(&mm));
     EXPECT_EQ(mm.ptMinTrackSize.x, 600);
     EXPECT_EQ(mm.ptMinTrackSize.y, 400);
     // "Закрыть" hid the window and its plots; the main window has the focus.
     for (int slot : {20, 21, 22, 23}) EXPECT_FALSE(Visible(slot)) << slot;
-    EXPECT_EQ(win::GetFocus(), lq8::Hwnd[0]);
+    EXPECT_EQ(win::GetFocus(), lq8::Hwnd[lq8::kSlotMain]);
 }
 
-TEST_F(Lab, SignalFromAFileHasNoTheoreticalDensity) {
+TEST_F(Lq8Lab, SignalFromAFileHasNoTheoreticalDensity) {
     WriteSignal((dir_ / "sig.sig").string(), 256, {1, -1, 2, 0.5f});
     Lines s{"menu Файл/Открыть...", "text \"sig.sig\"", "key Enter",
             "menu Моделирование/Моделирование", "screenshot mod.png"};
@@ -98,7 +100,7 @@ TEST_F(Lab, SignalFromAFileHasNoTheoreticalDensity) {
     EXPECT_NEAR(lq8::E0, 0.625, 1e-6);
 }
 
-TEST_F(Lab, ASavedSignalWithNonFiniteSamplesOpensAgain) {
+TEST_F(Lq8Lab, ASavedSignalWithNonFiniteSamplesOpensAgain) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     WriteSignal((dir_ / "nan.sig").string(), 1024, {1, nan, -1, inf, 0.5f});
@@ -116,7 +118,7 @@ TEST_F(Lab, ASavedSignalWithNonFiniteSamplesOpensAgain) {
     EXPECT_GT(lqtest::CountColour(Shot("mod.png"), ClientOnScreen(21), kRed), 100);
 }
 
-TEST_F(Lab, PowerSpectrumSquaresTheAmplitudes) {
+TEST_F(Lq8Lab, PowerSpectrumSquaresTheAmplitudes) {
     Lines s;
     ModelUniform(s, "-1", "1");
     s.push_back("menu Спектр амплитуд");
@@ -140,10 +142,10 @@ TEST_F(Lab, PowerSpectrumSquaresTheAmplitudes) {
     EXPECT_TRUE(HasText(Shot("power.png"), lq8::kPowerSpectrTitle, 0xFFFFFF, {0, 0, 4096, 4096}));
     // Half the lines are drawn: the data range ends at the line below N/2.
     ASSERT_EQ(Final().F.size(), 1024u);
-    EXPECT_EQ(lq8::_MaxX[24], Final().F[lq8::Npixel / 2 - 1]);
+    EXPECT_EQ(lq8::MaxX_[24], Final().F[lq8::Npixel / 2 - 1]);
 }
 
-TEST(SpectrLines, CountsTheLinesUpToTheHighestFrequency) {
+TEST(Lq8SpectrLines, CountsTheLinesUpToTheHighestFrequency) {
     // Lines at i / 10 kHz, 1024 points over 10 ms: half the rate is 51.2.
     std::vector<float> f(1024);
     for (int i = 0; i < 1024; ++i) f[i] = static_cast<float>(i / 10.0);
@@ -155,7 +157,7 @@ TEST(SpectrLines, CountsTheLinesUpToTheHighestFrequency) {
         EXPECT_EQ(lq8::SpectrLines(f.data(), 1024, c.maxFq), c.lines) << c.maxFq;
 }
 
-TEST_F(Lab, ScaleLimitsTheLinesAndOkAloneRedrawsTheSame) {
+TEST_F(Lq8Lab, ScaleLimitsTheLinesAndOkAloneRedrawsTheSame) {
     Lines s;
     ModelUniform(s, "-1", "1");
     s.push_back("menu Спектр амплитуд");
@@ -183,13 +185,13 @@ TEST_F(Lab, ScaleLimitsTheLinesAndOkAloneRedrawsTheSame) {
     EXPECT_TRUE(HasText(Shot("stays.png"), "Максимальная частота", 0xFFFFFF, {0, 0, 4096, 4096}));
     // MaxFq = 1 over 10 ms: lines 0 ... 10, the one at exactly 1 included.
     EXPECT_EQ(lq8::MaxFq, 1.0f);
-    EXPECT_EQ(lq8::_MaxX[24], 1.0f);
+    EXPECT_EQ(lq8::MaxX_[24], 1.0f);
     EXPECT_GT(lqtest::CountDiffering(Shot("before.png"), Shot("one.png"), client), 1000);
     EXPECT_FALSE(Visible(24));
-    EXPECT_EQ(win::GetFocus(), lq8::Hwnd[20]);
+    EXPECT_EQ(win::GetFocus(), lq8::Hwnd[lq8::kSlotModelling]);
 }
 
-TEST_F(Lab, AHighestFrequencyBelowZeroLeavesTheSpectrumWindowEmpty) {
+TEST_F(Lq8Lab, NegativeHighestFrequencyLeavesTheSpectrumEmpty) {
     Lines s;
     ModelUniform(s, "-1", "1");
     s.push_back("menu Спектр амплитуд");
@@ -206,7 +208,7 @@ TEST_F(Lab, AHighestFrequencyBelowZeroLeavesTheSpectrumWindowEmpty) {
     EXPECT_EQ(lqtest::CountColour(shot, client, 0xFFFFFF), client.Width() * client.Height());
 }
 
-TEST_F(Lab, BackWithTheModellingWindowClosedGivesTheKeysToTheMainWindow) {
+TEST_F(Lq8Lab, BackWithModellingClosedGivesMainWindowTheKeys) {
     Lines s;
     ModelUniform(s, "-1", "1");
     s.push_back("menu Спектр амплитуд");
@@ -239,10 +241,10 @@ TEST_F(Lab, BackWithTheModellingWindowClosedGivesTheKeysToTheMainWindow) {
     EXPECT_FALSE(Visible(24));
     EXPECT_FALSE(Visible(37));
     EXPECT_TRUE(Visible(20));
-    EXPECT_EQ(win::GetFocus(), lq8::Hwnd[20]);
+    EXPECT_EQ(win::GetFocus(), lq8::Hwnd[lq8::kSlotModelling]);
 }
 
-TEST_F(Lab, CorrelationsFromTheMainMenu) {
+TEST_F(Lq8Lab, CorrelationsFromTheMainMenu) {
     WriteSignal((dir_ / "second.sig").string(), 1024, {0.5f, -0.25f, 1});
     WriteSignal((dir_ / "short.sig").string(), 128, {1});
     Lines s;
@@ -272,7 +274,7 @@ TEST_F(Lab, CorrelationsFromTheMainMenu) {
     EXPECT_GT(lqtest::CountColour(Shot("auto.png"), ClientOnScreen(37), kRed), 200);
     ASSERT_FALSE(probes.empty());
     ASSERT_FALSE(probes[0].KORX.empty());
-    EXPECT_EQ(lq8::_MinX[37], probes[0].KORX[0]);
+    EXPECT_EQ(lq8::MinX_[37], probes[0].KORX[0]);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "classes/floatio.h"
 #include "lq8/graph.h"
+#include "lq8/initapp.h"
 #include "lq8/models.h"
 #include "lq8/vars.h"
 #include "platform/win/core/window.h"
@@ -23,7 +24,7 @@ const gfx::Rect kScreen{0, 0, 4096, 4096};
 
 // Preparations of the element tests: the samples 1, -1, 2 from a file,
 // modelled, the modelling window closed.
-Lines FromFile(Lab* lab, const std::filesystem::path& dir) {
+Lines FromFile(Lq8Lab* lab, const std::filesystem::path& dir) {
     (void)lab;
     WriteSignal((dir / "three.sig").string(), 128, {1, -1, 2});
     return {"menu Файл/Открыть...", "text \"three.sig\"", "key Enter",
@@ -58,7 +59,7 @@ void ExpectPattern(const std::vector<float>& y, const std::vector<float>& want) 
     for (size_t i = 0; i < y.size(); ++i) ASSERT_EQ(y[i], want[i % want.size()]) << i;
 }
 
-TEST_F(Lab, InitialPolynomialTurnsOneMinusOneTwoIntoTwoZeroSix) {
+TEST_F(Lq8Lab, InitialPolynomialTurnsOneMinusOneTwoIntoTwoZeroSix) {
     Lines s = FromFile(this, dir_);
     s.push_back("menu Преобразования/Нелинейные преобразования/Полином");
     s.push_back("screenshot dialog.png");
@@ -82,7 +83,7 @@ TEST_F(Lab, InitialPolynomialTurnsOneMinusOneTwoIntoTwoZeroSix) {
     EXPECT_GT(lqtest::CountColour(ne, client, 0xFF0000), 100);  // the characteristic
 }
 
-TEST_F(Lab, BiasByClickAndClicksOutsideTheFrame) {
+TEST_F(Lq8Lab, BiasByClickAndClicksOutsideTheFrame) {
     Lines s = Uniform();
     const gfx::Rect c = PopupPlaces().ne;
     s.push_back("menu Преобразования/Нелинейные преобразования/Полином");
@@ -110,7 +111,7 @@ TEST_F(Lab, BiasByClickAndClicksOutsideTheFrame) {
     EXPECT_EQ(lqtest::CountDiffering(clickedShot, Shot("outside.png"), c), 0);
 }
 
-TEST_F(Lab, TypedBiasIsUsedWithoutOkAndAnOutOfRangeBiasDrawsNoMarker) {
+TEST_F(Lq8Lab, TypedBiasUsedWithoutOkOutOfRangeDrawsNoMarker) {
     Lines s = Uniform();
     s.push_back("menu Преобразования/Нелинейные преобразования/Полином");
     s.push_back("key Enter");
@@ -137,7 +138,7 @@ TEST_F(Lab, TypedBiasIsUsedWithoutOkAndAnOutOfRangeBiasDrawsNoMarker) {
     EXPECT_EQ(other, 0);
 }
 
-TEST_F(Lab, CancelKeepsTheCharacteristicAndOkMovesTheCheckMark) {
+TEST_F(Lq8Lab, CancelKeepsTheCharacteristicAndOkMovesTheCheckMark) {
     Lines s = Uniform();
     s.push_back("menu Преобразования/Нелинейные преобразования/Полином");
     s.push_back("key Enter");
@@ -160,7 +161,7 @@ TEST_F(Lab, CancelKeepsTheCharacteristicAndOkMovesTheCheckMark) {
     EXPECT_EQ(Final().TH_IN, 3.0f);
     EXPECT_EQ(Final().TH_EM, 0.5f);
     EXPECT_EQ(Final().Cur_NE, 336);
-    win::HMENU menu = win::GetMenu(lq8::Hwnd[0]);
+    win::HMENU menu = win::GetMenu(lq8::Hwnd[lq8::kSlotMain]);
     for (unsigned id : {333u, 334u, 335u, 337u})
         EXPECT_FALSE(win::GetMenuState(menu, id, win::MF_BYCOMMAND) & win::MF_CHECKED) << id;
     EXPECT_TRUE(win::GetMenuState(menu, 336, win::MF_BYCOMMAND) & win::MF_CHECKED);
@@ -171,7 +172,7 @@ TEST_F(Lab, CancelKeepsTheCharacteristicAndOkMovesTheCheckMark) {
     EXPECT_TRUE(HasText(Shot("th.png"), "-1.200", 0x000000, kScreen));
 }
 
-TEST_F(Lab, EachParameterDialogShowsItsFormulaAndFields) {
+TEST_F(Lq8Lab, EachParameterDialogShowsItsFormulaAndFields) {
     struct Dialog {
         const char* item;                 // and the dialog's caption
         std::vector<const char*> values;  // fields that are not focused
@@ -222,7 +223,7 @@ void WriteIv(const std::string& path) {
     std::ofstream(path, std::ios::binary).write(b.data(), static_cast<std::streamsize>(b.size()));
 }
 
-TEST_F(Lab, ImportOfACharacteristicFromTheMenu) {
+TEST_F(Lq8Lab, ImportOfACharacteristicFromTheMenu) {
     WriteIv((dir_ / "line.ne").string());
     std::ofstream(dir_ / "text.ne") << "not an element";
     Lines s = FromFile(this, dir_);
@@ -239,7 +240,7 @@ TEST_F(Lab, ImportOfACharacteristicFromTheMenu) {
     Run(s);
     EXPECT_EQ(boxes, (std::vector<std::string>{"Отказ от открытия файла", "Файл не содержит ВАХ"}));
     EXPECT_EQ(Final().Cur_NE, 333);
-    EXPECT_TRUE(win::GetMenuState(win::GetMenu(lq8::Hwnd[0]), 333, win::MF_BYCOMMAND) &
+    EXPECT_TRUE(win::GetMenuState(win::GetMenu(lq8::Hwnd[lq8::kSlotMain]), 333, win::MF_BYCOMMAND) &
                 win::MF_CHECKED);
     ExpectPattern(Final().Y, {1.5f, -0.5f, 2.5f});
 }

@@ -43,7 +43,7 @@ uint32_t SeedWithZeroAt(int index) {
     }
 }
 
-TEST(Lq8Random, SameSeedSameSequenceAndUniformOnItsGrid) {
+TEST(KbRandom, SameSeedSameSequenceAndUniformOnItsGrid) {
     lq_8::srand(36000);
     int16_t first[64];
     for (auto& g : first) g = lq_8::rand();
@@ -69,7 +69,7 @@ TEST(Lq8Random, SameSeedSameSequenceAndUniformOnItsGrid) {
     }
 }
 
-TEST(Lq8Random, RandomScalesTheFifteenBitDraw) {
+TEST(KbRandom, RandomScalesTheFifteenBitDraw) {
     // lq_8::random(n) is g * n / 32768 of the same draw.
     lq_8::srand(99);
     int16_t g[16];
@@ -78,7 +78,7 @@ TEST(Lq8Random, RandomScalesTheFifteenBitDraw) {
     for (int16_t v : g) EXPECT_EQ(lq_8::random(32000), int16_t(int32_t(v) * 32000 / 32768));
 }
 
-TEST(Lq8Val, EmptyTableGivesZerosAndOneFullInterval) {
+TEST(KbVal, EmptyTableGivesZerosAndOneFullInterval) {
     SetTable({{kEmpty, 0, 0}, {7, 3, 4}});  // an empty row and an unknown kind
     lq_8::srand(1);
     Val();
@@ -93,7 +93,7 @@ TEST(Lq8Val, EmptyTableGivesZerosAndOneFullInterval) {
 
 // The generator's values, rebuilt from the same draws in the documented
 // order: the phase first, then sample by sample and row by row.
-TEST(Lq8Val, DrawsInTheDocumentedOrderBitForBit) {
+TEST(KbVal, DrawsInTheDocumentedOrderBitForBit) {
     SetTable({{kUniform, -1.0f, 2.0f},
               {kNormal, 0.5f, 2.0f},
               {kArcsine, 1.5f, 3.0f},
@@ -127,7 +127,7 @@ TEST(Lq8Val, DrawsInTheDocumentedOrderBitForBit) {
     }
 }
 
-TEST(Lq8Val, HarmonicKeepsTheRunsPhaseBesidePoisson) {
+TEST(KbVal, HarmonicKeepsTheRunsPhaseBesidePoisson) {
     // The Poisson row draws between the harmonic samples; the harmonic still
     // follows the one phase of the run.
     SetTable({{kPoisson, 2.0f, 0.0f}, {kArcsine, 1.0f, 2.0f}});
@@ -145,7 +145,7 @@ TEST(Lq8Val, HarmonicKeepsTheRunsPhaseBesidePoisson) {
     }
 }
 
-TEST(Lq8Val, ZeroVariateGivesAFiniteLogarithmWithoutShiftingTheDraws) {
+TEST(KbVal, ZeroVariateGivesAFiniteLogDrawsUnshifted) {
     // Draw 0 is the phase, draw 1 the variate of sample 0.
     const uint32_t seed = SeedWithZeroAt(1);
     const double lnHalfStep = std::log(0.5 / 32000.0);
@@ -171,7 +171,7 @@ TEST(Lq8Val, ZeroVariateGivesAFiniteLogarithmWithoutShiftingTheDraws) {
     }
 }
 
-TEST(Lq8Val, UniformStatisticsAndHistogram) {
+TEST(KbVal, UniformStatisticsAndHistogram) {
     SetTable({{kUniform, 0.0f, 1.0f}});
     Npixel = 4096;
     lq_8::srand(2024);
@@ -188,7 +188,7 @@ TEST(Lq8Val, UniformStatisticsAndHistogram) {
     }
 }
 
-TEST(Lq8Val, PoissonMeanAndTheLargestAcceptedParameterEnds) {
+TEST(KbVal, PoissonMeanAndTheLargestAcceptedParameterEnds) {
     SetTable({{kPoisson, 3.0f, 0.0f}});
     Npixel = 4096;
     lq_8::srand(5);
@@ -205,7 +205,7 @@ TEST(Lq8Val, PoissonMeanAndTheLargestAcceptedParameterEnds) {
     EXPECT_NEAR(E0, classes::kPoissonMaxLambda, 3.0);
 }
 
-TEST(Lq8Val, HugeParametersStayWithinFloats) {
+TEST(KbVal, HugeParametersStayWithinFloats) {
     // Two uniform laws near the float limit overflow the sum to infinity: no
     // trap, and the statistics and histogram cope.
     SetTable({{kUniform, 3e38f, 3.4e38f}, {kUniform, 3e38f, 3.4e38f}, {kNormal, 0.0f, 3e38f}});
@@ -217,7 +217,7 @@ TEST(Lq8Val, HugeParametersStayWithinFloats) {
     for (int b = 0; b < NN; ++b) EXPECT_EQ(G[b], 0.0f);
 }
 
-TEST(Lq8GetE, EachTermDividedThenSummed) {
+TEST(KbGetE, EachTermDividedThenSummed) {
     SetStartValues();
     Npixel = 128;
     for (int j = 0; j < 128; ++j) Y[j] = float(j % 4);  // 0 1 2 3 ...
@@ -226,7 +226,7 @@ TEST(Lq8GetE, EachTermDividedThenSummed) {
     EXPECT_FLOAT_EQ(Ex, float(std::sqrt(1.25)));
 }
 
-TEST(Lq8GetGist, IntervalEdges) {
+TEST(KbGetGist, IntervalEdges) {
     SetStartValues();  // -5 ... 5 in 10 intervals: dt = 1
     Npixel = 128;
     struct Case {
@@ -244,7 +244,7 @@ TEST(Lq8GetGist, IntervalEdges) {
     }
 }
 
-TEST(Lq8GetGist, DensityDividesByPointsAndWidth) {
+TEST(KbGetGist, DensityDividesByPointsAndWidth) {
     SetStartValues();
     Npixel = 128;
     NN = 4;
@@ -257,7 +257,7 @@ TEST(Lq8GetGist, DensityDividesByPointsAndWidth) {
     EXPECT_FLOAT_EQ(G[3], 1.5f);
 }
 
-TEST(Lq8LawText, LinesOfTheTable) {
+TEST(KbLawText, LinesOfTheTable) {
     struct Case {
         int16_t kind;
         float p0, p1;
@@ -276,7 +276,7 @@ TEST(Lq8LawText, LinesOfTheTable) {
     for (const Case& c : cases) EXPECT_EQ(LawLine(c.kind, c.p0, c.p1), c.line);
 }
 
-TEST(Lq8LawText, DialogLabels) {
+TEST(KbLawText, DialogLabels) {
     EXPECT_EQ(ParamLabel(kUniform, 0, 3.0f), "Минимальное значение  = 3.000000");
     EXPECT_EQ(ParamLabel(kUniform, 1, 4.0f), "Максимальное значение = 4.000000");
     EXPECT_EQ(ParamLabel(kPoisson, 0, 4.0f), "Случайная величена  л  =");
@@ -286,7 +286,7 @@ TEST(Lq8LawText, DialogLabels) {
     EXPECT_EQ(ParamCount(kEmpty), 0);
 }
 
-TEST(Lq8LawText, AcceptanceRules) {
+TEST(KbLawText, AcceptanceRules) {
     struct Case {
         int16_t kind;
         float p0, p1;
@@ -307,7 +307,7 @@ TEST(Lq8LawText, AcceptanceRules) {
             << "kind " << c.kind << " " << c.p0 << " " << c.p1;
 }
 
-TEST(Lq8Text, ScratchLineIsCutByCharacters) {
+TEST(KbText, ScratchLineIsCutByCharacters) {
     const std::string line = LawLine(kUniform, -3e38f, 3e38f);
     ASSERT_GT(line.size(), 79u);
     FormatSt("%s", line.c_str());

@@ -42,7 +42,7 @@ struct FloatCase {
     const char* shown;  // the text left in the box
 };
 
-TEST(ReadFloatXY, KeySequencesAndTheirResults) {
+TEST(KbReadFloatXY, KeySequencesAndTheirResults) {
     const FloatCase cases[] = {
         {10.0f, 8, "key Enter", 10.0f, "10"},
         {-5.0f, 8, "key Enter", -5.0f, "-5"},
@@ -100,7 +100,7 @@ struct IntCase {
     const char* shown;
 };
 
-TEST(ReadIntXY, KeySequencesAndTheirResults) {
+TEST(KbReadIntXY, KeySequencesAndTheirResults) {
     const IntCase cases[] = {
         {10, 3, "key Enter", 10, "10"},
         {10, 3, "text \"5\"\nkey Enter", 50, "50"},
@@ -127,7 +127,7 @@ TEST(ReadIntXY, KeySequencesAndTheirResults) {
     }
 }
 
-TEST(ReadFloatXY, EditingShowsTheBoxFrameTextAndCursor) {
+TEST(KbReadFloatXY, EditingShowsTheBoxFrameTextAndCursor) {
     const lqtest::TempDir dir("lq_8kit_field");
     const std::string shot = dir.File("shot.png");
     Session s("text \"2\"\nscreenshot " + shot + "\nkey Esc\n");
@@ -151,7 +151,7 @@ TEST(ReadFloatXY, EditingShowsTheBoxFrameTextAndCursor) {
 
 // The text of a real field fits its cells. It reads back as the value
 // whenever a text of that width can, else as the nearest float one can give.
-TEST(FieldText, FitsTheCellsAndReadsBackAsTheValue) {
+TEST(KbFieldText, FitsTheCellsAndReadsBackAsTheValue) {
     constexpr float kMax = std::numeric_limits<float>::max();
     struct S {
         float v;
@@ -181,7 +181,7 @@ TEST(FieldText, FitsTheCellsAndReadsBackAsTheValue) {
     }
 }
 
-TEST(FieldText, GcvtFormAndTheNumberGrammar) {
+TEST(KbFieldText, GcvtFormAndTheNumberGrammar) {
     struct G {
         double v;
         int digits;

@@ -16,7 +16,7 @@ namespace {
 using namespace bgi;
 using bgi_test::Session;
 
-TEST(GetMax0, TidyScalesFromZero) {
+TEST(KbGetMax0, TidyScalesFromZero) {
     struct Case {
         float mx;
         int16_t s;
@@ -54,7 +54,7 @@ TEST(GetMax0, TidyScalesFromZero) {
 // Tidy scales; equal, reversed and denormal bounds too: their range is
 // clamped to 1e-10, and a start too far from 0 for such tiny steps is the
 // integer indefinite (no overflow), an axis that does not cover the range.
-TEST(GetMax2, TidyScalesCoveringARange) {
+TEST(KbGetMax2, TidyScalesCoveringARange) {
     constexpr float kIndefinite = -2147483648.0f;
     struct Case {
         float maxv, minv;
@@ -92,22 +92,22 @@ TEST(GetMax2, TidyScalesCoveringARange) {
     }
 }
 
-class Plot : public ::testing::Test {
+class KbPlot : public ::testing::Test {
   protected:
     void SetUp() override { lq_8::SetScreenMetrics(); }
     Session s;
 };
 
-TEST_F(Plot, MetricsOfTheScreen) {
+TEST_F(KbPlot, MetricsOfTheScreen) {
     EXPECT_EQ(lq_8::MaxX, 639);
     EXPECT_EQ(lq_8::MaxY, 349);
     EXPECT_EQ(lq_8::DX, 8);
     EXPECT_EQ(lq_8::DY, 8);
-    EXPECT_EQ(lq_8::_DY, 14);
+    EXPECT_EQ(lq_8::DY_, 14);
     EXPECT_EQ(lq_8::dy, 3);
 }
 
-TEST_F(Plot, DottedGridLines) {
+TEST_F(KbPlot, DottedGridLines) {
     lq_8::PutRazmX(80, 42, 624, 140);  // every 68 pixels
     for (int i = 0; i <= 8; ++i) {
         const int x = 80 + 68 * i;
@@ -141,7 +141,7 @@ TEST_F(Plot, DottedGridLines) {
     }
 }
 
-TEST_F(Plot, NumberLabels) {
+TEST_F(KbPlot, NumberLabels) {
     // The value axis of the default range: 10 units of 1 from -5.
     lq_8::PutNumY(16, 42, 63, 140, 10, -5.0f, 0);
     EXPECT_EQ(s.at(17, 139), BLUE);
@@ -171,7 +171,7 @@ TEST_F(Plot, NumberLabels) {
     EXPECT_EQ(lqtest::CountValue(s.screen(), lqtest::Corners(0, 0, 639, 349), LIGHTGRAY), 0);
 }
 
-TEST_F(Plot, CurveIsCutAtItsRectangle) {
+TEST_F(KbPlot, CurveIsCutAtItsRectangle) {
     std::vector<float> y(100, 0.0f);
     // 0 on the axis -5 .. 5 lies half-way down: (1 - 5/10)·98 = 49.
     EXPECT_EQ(lq_8::PutGr(80, 42, 624, 140, y.data(), 0, 10, 100, 10, 0, 0, 10, -5, 0, LIGHTGREEN),
@@ -194,7 +194,7 @@ TEST_F(Plot, CurveIsCutAtItsRectangle) {
     EXPECT_EQ(lqtest::CountValue(s.screen(), lqtest::Corners(0, 0, 79, 349), LIGHTGREEN), 0);
 }
 
-TEST_F(Plot, MoveLineTwiceLeavesTheScreenUnchanged) {
+TEST_F(KbPlot, MoveLineTwiceLeavesTheScreenUnchanged) {
     setfillstyle(SOLID_FILL, BLUE);
     bar(0, 100, 639, 200);
     const gfx::Bitmap before = s.screen();
