@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     lq8::ResetVars();
     if (lq8::AllocBuffers(1024, 64) != 1) std::abort();
     lq8::CreateModelObjects();
-    lq8::SetMessageHook([](const char*) {});  // the model's messages go nowhere
+    lq8::SetMessageHook([](const char*) {});  // the messages are not the point here
     return 0;
 }
 
