@@ -12,10 +12,10 @@
 #include "classes/floatio.h"
 #include "fuzz_util.h"
 #include "lq8/d_float.h"
-#include "platform/win/dialog.h"
-#include "platform/win/layer.h"
-#include "platform/win/resource.h"
-#include "platform/win/window.h"
+#include "platform/win/core/layer.h"
+#include "platform/win/core/resource.h"
+#include "platform/win/core/window.h"
+#include "platform/win/ui/dialog.h"
 
 namespace {
 
