@@ -1,7 +1,9 @@
 // The user's input: events of the screen host become messages to windows,
 // and mouse drags on a frame move or size the window.
 #include <algorithm>
+#include <cstdio>
 
+#include "platform/host/picture.h"
 #include "platform/win/core.h"
 
 namespace win {
@@ -234,8 +236,63 @@ void MouseMove(const host::Event& e) {
     if (Window* w = ClientTarget(top, p)) PostMouse(w, WM_MOUSEMOVE, p);
 }
 
+// The program's main window: the first window without owner or parent.
+Window* MainWindow() {
+    Layer& l = L();
+    for (auto& w : l.windows)
+        if (!w->parent && !w->owner && !(w->style & WS_POPUP)) return w.get();
+    for (auto& w : l.windows)
+        if (!w->parent && !w->owner) return w.get();
+    return nullptr;
+}
+
+// The host window's title as the main window gives it.
+void RestoreHostTitle() {
+    Layer& l = L();
+    if (!l.pictureNotice) return;
+    l.pictureNotice = false;
+    const Window* m = MainWindow();
+    l.screen->SetTitle(m && !m->text.empty() ? m->text : l.title);
+}
+
+// The picture key: Print Screen (or Ctrl+Print Screen) pictures the whole
+// screen, Alt+Print Screen the active window with its frame. The host title
+// says where the picture went until the user's next key or click; nothing
+// else changes, whether the write succeeds or not.
+void TakePicture(uint8_t mods) {
+    Layer& l = L();
+    PaintFrames();
+    Compose();
+    const gfx::Bitmap& screen = l.screen->bitmap();
+    gfx::Rect area = screen.bounds();
+    const Window* named = MainWindow();
+    if (mods & host::kModAlt) {
+        const Window* top = W(l.active);
+        while (top && top->parent) top = top->parent;
+        if (top) {
+            area = top->rect;
+            named = top;
+        }
+    }
+    std::string path, error;
+    const std::string title = named ? named->text : l.title;
+    if (host::SavePicture(screen, area, l.program, title, &path, &error)) {
+        l.screen->SetTitle("Снимок экрана: " + path);
+    } else {
+        l.screen->SetTitle("Снимок экрана не записан: " + error);
+        std::fprintf(stderr, "%s\n", error.c_str());
+    }
+    l.pictureNotice = true;
+}
+
 void KeyDown(const host::Event& e) {
     Layer& l = L();
+    if (e.key == host::Key::PrintScreen) {
+        l.altAlone = false;
+        TakePicture(e.mods);
+        return;
+    }
+    RestoreHostTitle();
     const UINT vk = VirtualKey(e.key);
     l.altAlone = e.key == host::Key::Alt;
     Window* target = W(l.focus) ? l.focus : W(l.active);
@@ -288,16 +345,6 @@ void ScreenResized() {
         if (W(t) && t->maximized) SetWindowRect(t, s, true);
 }
 
-// The program's main window: the first window without owner or parent.
-Window* MainWindow() {
-    Layer& l = L();
-    for (auto& w : l.windows)
-        if (!w->parent && !w->owner && !(w->style & WS_POPUP)) return w.get();
-    for (auto& w : l.windows)
-        if (!w->parent && !w->owner) return w.get();
-    return nullptr;
-}
-
 }  // namespace
 
 void TranslateEvent(const host::Event& e) {
@@ -316,6 +363,7 @@ void TranslateEvent(const host::Event& e) {
             l.mouse = {e.x, e.y};
             l.buttons |= ButtonBit(e.button);
             l.altAlone = false;
+            RestoreHostTitle();
             MouseDown(e);
             break;
         case host::EventType::MouseUp:
