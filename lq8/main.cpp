@@ -5,6 +5,7 @@
 
 #include "classes/openfile.h"
 #include "lq8/initapp.h"
+#include "lq8/w_export.h"
 #include "platform/win/layer.h"
 #include "resources/resources.h"
 
@@ -18,7 +19,8 @@ int main() {
     }
     classes::UseLayerFileDialogs();  // the open and save dialogs of the file commands
     lq8::RegisterResources();
-    static int instance;  // the instance handle is a token the layer does not look into
+    lq8::InstallPlotExport();  // Ctrl+C and Ctrl+S in the plotting windows
+    static int instance;       // the instance handle is a token the layer does not look into
     const int status = lq8::WINMAIN(reinterpret_cast<win::HINSTANCE>(&instance), nullptr, "", 1);
     win::StopLayer();
     return status;

@@ -42,8 +42,8 @@ const char* NonEmptyEnv(const char* name) {
 // marks; everything else (slashes, spaces, quotes, control codes) becomes '_'.
 bool KeptInName(char32_t c) {
     if (c >= 0x80) return c != 0xA0;
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '-' || c == '_' || c == '.' || c == '+' || c == ',';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_' || c == '.' || c == '+' || c == ',';
 }
 
 // Longest title kept in a name, in characters: the whole name stays well
@@ -97,8 +97,7 @@ bool WriteNewFile(const std::string& folder, const std::string& base, const std:
         return false;
     }
     for (int n = 1; n < 10000; ++n) {
-        const std::string target =
-            dir + "/" + base + (n == 1 ? "" : "-" + std::to_string(n)) + ext;
+        const std::string target = dir + "/" + base + (n == 1 ? "" : "-" + std::to_string(n)) + ext;
         if (::link(tmp.c_str(), target.c_str()) == 0) {
             std::remove(tmp.c_str());
             if (path) *path = target;

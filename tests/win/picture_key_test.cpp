@@ -38,8 +38,8 @@ class PictureKey : public wintest::Layer {
         RegisterClass("Top");
         main_ = CreateWindow("Top", "Главное", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 250,
                              nullptr, nullptr, nullptr, nullptr);
-        popup_ = CreateWindow("Top", "Окно", WS_POPUP | WS_CAPTION | WS_VISIBLE, 120, 60, 150,
-                              120, main_, nullptr, nullptr, nullptr);
+        popup_ = CreateWindow("Top", "Окно", WS_POPUP | WS_CAPTION | WS_VISIBLE, 120, 60, 150, 120,
+                              main_, nullptr, nullptr, nullptr);
         before_ = Screen();
         RunLoop();
     }

@@ -1,0 +1,208 @@
+// Ctrl+C and Ctrl+S in LQ8's plotting windows, run in this process under a
+// headless layer: the table copied or saved holds the very floats the
+// program plots.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "classes/openfile.h"
+#include "lq8/initapp.h"
+#include "lq8/vars.h"
+#include "lq8/w_export.h"
+#include "platform/win/layer.h"
+#include "platform/win/msgbox.h"
+#include "platform/win/window.h"
+#include "resources/resources.h"
+#include "tests/lq8/script_harness.h"
+#include "tests/lq8/signal_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using lq8test::Lines;
+
+// The pattern of the signal file the runs open: 128 points over 0 ... 5.
+const std::vector<float> kPattern = {-3, -2.5f, 0.1f, 1, 2.75f, 3};
+
+class PlotExport : public testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("lq8_export_" +
+                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        old_ = fs::current_path();
+        fs::current_path(dir_);
+        lq8test::WriteSignal("in.sig", "LQ-8 Signal.", 128, 5, kPattern);
+        win::SetMessageBoxRecorder(
+            [this](win::HWND, std::string_view text, std::string_view, unsigned) {
+                boxes.emplace_back(text);
+                return win::IDOK;
+            });
+    }
+    void TearDown() override {
+        if (started_) win::StopLayer();
+        win::SetMessageBoxRecorder({});
+        lq8::ResetVars();
+        fs::current_path(old_);
+        std::error_code ec;
+        if (!HasFailure()) fs::remove_all(dir_, ec);
+    }
+
+    // Opens in.sig, models it (the modelling window opens), then the lines;
+    // only the lines when !model.
+    void Run(const Lines& lines, bool model = true) {
+        if (started_) {
+            win::StopLayer();
+            lq8::ResetVars();
+        }
+        std::string text = model ? "menu Файл/Открыть...\ntext \"in.sig\"\nkey "
+                                   "Enter\nmenu Моделирование/Моделирование\n"
+                                 : "";
+        for (const auto& l : lines) text += l + "\n";
+        ASSERT_TRUE(lq8test::StartLayerOnScript(text));
+        started_ = true;
+        classes::UseLayerFileDialogs();
+        lq8::RegisterResources();
+        lq8::InstallPlotExport();
+        static int instance;
+        lq8::WINMAIN(reinterpret_cast<win::HINSTANCE>(&instance), nullptr, "", 1);
+    }
+
+    // A click at the centre of the window of a slot, as placed by a first run.
+    std::string ClickInto(int slot) {
+        Run({});
+        win::RECT r;
+        win::GetWindowRect(lq8::Hwnd[slot], &r);
+        return "click " + std::to_string((r.left + r.right) / 2) + " " +
+               std::to_string((r.top + r.bottom) / 2);
+    }
+
+    std::vector<std::string> boxes;
+    fs::path dir_, old_;
+    bool started_ = false;
+};
+
+std::vector<std::string> Split(const std::string& s, char sep) {
+    std::vector<std::string> out(1);
+    for (char c : s) {
+        if (c == sep)
+            out.emplace_back();
+        else
+            out.back() += c;
+    }
+    return out;
+}
+
+std::vector<std::string> Rows(const std::string& text) {
+    std::vector<std::string> out = Split(text, '\n');
+    if (!out.empty() && out.back().empty()) out.pop_back();
+    return out;
+}
+
+// Column k of the number rows from `first` on, read back as floats (NaN for
+// an empty field).
+std::vector<float> Column(const std::vector<std::string>& rows, size_t first, size_t k,
+                          char sep = '\t') {
+    std::vector<float> v;
+    for (size_t i = first; i < rows.size(); ++i) {
+        const auto fields = Split(rows[i], sep);
+        v.push_back(k < fields.size() && !fields[k].empty()
+                        ? std::strtof(fields[k].c_str(), nullptr)
+                        : NAN);
+    }
+    return v;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+TEST_F(PlotExport, RealisationTableIsCopiedAndSaved) {
+    Run({"key Ctrl+C", "key Ctrl+S", "text \"real\"", "key Enter"});
+    const std::string copied = win::GetClipboardText();
+    const auto rows = Rows(copied);
+    ASSERT_EQ(rows.size(), 2u + 128u);
+    EXPECT_EQ(rows[0].rfind("# Выборочное ср. знач. = ", 0), 0u) << rows[0];
+    EXPECT_EQ(rows[1], "t\tx(t)");
+    // The samples of the file, and the time axis the reader spaces them on.
+    const auto t = Column(rows, 2, 0), x = Column(rows, 2, 1);
+    for (int i = 0; i < 128; ++i) {
+        EXPECT_EQ(x[size_t(i)], kPattern[size_t(i) % kPattern.size()]) << i;
+        EXPECT_EQ(t[size_t(i)], static_cast<float>(i * (5.0 - 0) / 127 + 0)) << i;
+    }
+    // The file is the same table, comma-separated, under the default extension.
+    std::string csv = copied;
+    for (char& c : csv)
+        if (c == '\t') c = ',';
+    EXPECT_EQ(ReadFile("real.csv"), csv);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(PlotExport, HistogramUnderThePointerIsTheOneCopied) {
+    const std::string click = ClickInto(22);
+    Run({click, "key Ctrl+C"});
+    const auto rows = Rows(win::GetClipboardText());
+    ASSERT_EQ(rows.size(), 1u + 64u);  // NN = 64; a file has no theoretical density
+    EXPECT_EQ(rows[0], "x\thistogram density");
+    // The classes over -3 ... 3 as the histogram builds them.
+    const float h = static_cast<float>((3.0 - -3.0) / 63);
+    const auto x = Column(rows, 1, 0), g = Column(rows, 1, 1);
+    double area = 0;
+    for (int i = 0; i < 64; ++i) {
+        EXPECT_EQ(x[size_t(i)], static_cast<float>(i * double(h) + -3.0)) << i;
+        area += double(g[size_t(i)]) * h;
+    }
+    EXPECT_NEAR(area, 1.0, 1e-5);
+}
+
+TEST_F(PlotExport, PowerSpectrumIsNamedByItsWindow) {
+    Run({"menu Спектр мощности", "key Ctrl+C"});
+    const auto rows = Rows(win::GetClipboardText());
+    ASSERT_GT(rows.size(), 2u);
+    EXPECT_EQ(rows[0], "f\tpower");
+    for (float p : Column(rows, 1, 1)) EXPECT_GE(p, 0.0f);
+}
+
+TEST_F(PlotExport, LawCellGivesItsDensityCurve) {
+    const std::string click = ClickInto(14);
+    Lines s = {"menu Закон/Добавить.../Равномерный"};
+    lq8test::Fill(s, {"-1", "1"});
+    s.push_back(click);
+    s.push_back("key Ctrl+C");
+    Run(s, false);
+    const auto rows = Rows(win::GetClipboardText());
+    ASSERT_EQ(rows.size(), 1u + 128u);
+    EXPECT_EQ(rows[0], "x\tdensity");
+    const auto x = Column(rows, 1, 0), p = Column(rows, 1, 1);
+    for (int i = 0; i < 128; ++i) {
+        const float xi =
+            static_cast<float>(double(i) * (double(lq8::Y1) - lq8::Y0) / 128 + lq8::Y0);
+        EXPECT_EQ(x[size_t(i)], xi) << i;
+        if (std::fabs(xi) < 0.9f) {
+            EXPECT_FLOAT_EQ(p[size_t(i)], 0.5f) << xi;
+        } else if (std::fabs(xi) > 1.1f) {
+            EXPECT_EQ(p[size_t(i)], 0.0f) << xi;
+        }
+    }
+}
+
+TEST_F(PlotExport, FailedSaveSaysSoAndWritesNothing) {
+    // A folder that takes no new file.
+    Run({"key Ctrl+S", "text \"/proc/table.csv\"", "key Enter"});
+    EXPECT_EQ(boxes, std::vector<std::string>{"Невозможно записать файл."});
+    EXPECT_FALSE(fs::exists("/proc/table.csv"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+}  // namespace
