@@ -3,13 +3,13 @@
 #include "platform/host/picture.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/gfx/png.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -29,8 +29,8 @@ class Pictures : public ::testing::Test {
         setenv("XDG_PICTURES_DIR", (dir_ / "xdg").c_str(), 1);
         setenv("LQ_CLOCK", "1000000000", 1);  // 2001-09-09 01:46:40 UTC
     }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path dir_;
+    lqtest::TempDir temp_{"lq_pictures"};
+    fs::path dir_{temp_.path()};
 };
 
 TEST_F(Pictures, FolderIsXdgThenHomeThenCurrent) {

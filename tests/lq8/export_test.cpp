@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,13 +20,15 @@
 #include "platform/win/msgbox.h"
 #include "platform/win/window.h"
 #include "resources/resources.h"
-#include "tests/lq8/script_harness.h"
+#include "tests/support/script.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/win_fixture.h"
 #include "tests/lq8/signal_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using lq8test::Lines;
+using lqtest::Lines;
 
 // The pattern of the signal file the runs open: 128 points over 0 ... 5.
 const std::vector<float> kPattern = {-3, -2.5f, 0.1f, 1, 2.75f, 3};
@@ -33,13 +36,8 @@ const std::vector<float> kPattern = {-3, -2.5f, 0.1f, 1, 2.75f, 3};
 class PlotExport : public testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("lq8_export_" +
-                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        old_ = fs::current_path();
-        fs::current_path(dir_);
+        temp_.KeepOnFailure();
+        here_ = std::make_unique<lqtest::CurrentDir>(temp_.path());
         lq8test::WriteSignal("in.sig", "LQ-8 Signal.", 128, 5, kPattern);
         win::SetMessageBoxRecorder(
             [this](win::HWND, std::string_view text, std::string_view, unsigned) {
@@ -51,9 +49,7 @@ class PlotExport : public testing::Test {
         if (started_) win::StopLayer();
         win::SetMessageBoxRecorder({});
         lq8::ResetVars();
-        fs::current_path(old_);
-        std::error_code ec;
-        if (!HasFailure()) fs::remove_all(dir_, ec);
+        here_.reset();
     }
 
     // Opens in.sig, models it (the modelling window opens), then the lines;
@@ -67,7 +63,7 @@ class PlotExport : public testing::Test {
                                    "Enter\nmenu Моделирование/Моделирование\n"
                                  : "";
         for (const auto& l : lines) text += l + "\n";
-        ASSERT_TRUE(lq8test::StartLayerOnScript(text));
+        ASSERT_TRUE(wintest::StartLayerOnScript(text));
         started_ = true;
         classes::UseLayerFileDialogs();
         lq8::RegisterResources();
@@ -86,7 +82,9 @@ class PlotExport : public testing::Test {
     }
 
     std::vector<std::string> boxes;
-    fs::path dir_, old_;
+    lqtest::TempDir temp_{"lq8_export"};
+    fs::path dir_{temp_.path()};
+    std::unique_ptr<lqtest::CurrentDir> here_;
     bool started_ = false;
 };
 
@@ -177,7 +175,7 @@ TEST_F(PlotExport, PowerSpectrumIsNamedByItsWindow) {
 TEST_F(PlotExport, LawCellGivesItsDensityCurve) {
     const std::string click = ClickInto(14);
     Lines s = {"menu Закон/Добавить.../Равномерный"};
-    lq8test::Fill(s, {"-1", "1"});
+    lqtest::Fill(s, {"-1", "1"});
     s.push_back(click);
     s.push_back("key Ctrl+C");
     Run(s, false);

@@ -14,12 +14,12 @@ using namespace lq_8test;
 namespace fs = std::filesystem;
 
 TEST(Lq8Pictures, PrintScreenWritesTheScreenAndRestoresIt) {
-    ScopedDir pictures;
-    setenv("XDG_PICTURES_DIR", pictures.path.c_str(), 1);
+    const lqtest::TempDir pictures("lq_8_pictures");
+    setenv("XDG_PICTURES_DIR", pictures.path().c_str(), 1);
     LabRun run = RunLab(Start() + "screenshot before.png\n" + Key("PrintScreen") +
                         Key("Ctrl+PrintScreen") + "screenshot after.png\n" + Key("F10"));
     ASSERT_TRUE(run.finished);
-    const std::string folder = pictures.path + "/LQ-8/";
+    const std::string folder = pictures.File("LQ-8/");
     std::string err;
     // The fixed clock of the run names the pictures; the second does not
     // replace the first.

@@ -2,7 +2,6 @@
 // the active window with its frame; the host title says where, and the
 // windows never see the key.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,7 +9,8 @@
 #include "platform/gfx/painter.h"
 #include "platform/gfx/png.h"
 #include "platform/win/messages.h"
-#include "tests/win/fixture.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/win_fixture.h"
 
 using namespace win;
 
@@ -22,15 +22,8 @@ class PictureKey : public wintest::Layer {
   protected:
     void SetUp() override {
         wintest::Layer::SetUp();
-        dir_ = fs::temp_directory_path() / ("lq_picture_key_" + std::to_string(getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        setenv("XDG_PICTURES_DIR", dir_.c_str(), 1);
+        setenv("XDG_PICTURES_DIR", dir_.path().c_str(), 1);
         setenv("LQ_CLOCK", "1000000000", 1);
-    }
-    void TearDown() override {
-        wintest::Layer::TearDown();
-        fs::remove_all(dir_);
     }
     // Two overlapping windows, the popup active; the loop runs the script.
     void Run(const std::string& script) {
@@ -49,7 +42,7 @@ class PictureKey : public wintest::Layer {
         EXPECT_TRUE(b) << err;
         return b ? *b : gfx::Bitmap();
     }
-    fs::path dir_;
+    lqtest::TempDir dir_{"lq_picture_key"};
     HWND main_ = nullptr;
     HWND popup_ = nullptr;
     gfx::Bitmap before_;
@@ -57,7 +50,7 @@ class PictureKey : public wintest::Layer {
 
 TEST_F(PictureKey, ScreenAndActiveWindowAreWrittenAsShown) {
     Run("key PrintScreen\nkey Ctrl+PrintScreen\nkey Alt+PrintScreen\n");
-    const fs::path folder = dir_ / "LQ-8";
+    const fs::path folder = fs::path(dir_.path()) / "LQ-8";
     const gfx::Bitmap whole = Read(folder / "lq8-Главное-2001-09-09-01-46-40.png");
     EXPECT_TRUE(whole == before_);
     EXPECT_TRUE(Read(folder / "lq8-Главное-2001-09-09-01-46-40-2.png") == before_);
