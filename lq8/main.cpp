@@ -6,10 +6,35 @@
 #include "classes/win/file_dialogs.h"
 #include "lq8/initapp.h"
 #include "lq8/w_export.h"
+#include "platform/host/settings.h"
 #include "platform/win/layer.h"
 #include "resources/resources.h"
 
-int main() {
+namespace {
+
+// `--help` and `--version`; the program itself takes no arguments.
+bool CommandLineAnswered(int argc, char** argv) {
+    if (argc < 2) return false;
+    const std::string arg = argv[1];
+    if (arg == "--version") {
+        std::printf("lq8 %s\n", LQ_VERSION);
+        return true;
+    }
+    if (arg != "--help") return false;
+    std::printf(
+        "Usage: lq8 [--help | --version]\n"
+        "LQ8, «Исследование случайных процессов»: the windowed laboratory on random\n"
+        "signals. Esc ends it from any window; in a plotting window Ctrl+C copies its\n"
+        "data to the clipboard (tab-separated) and Ctrl+S saves them as a .csv file.\n"
+        "%s",
+        host::SettingsHelp());
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (CommandLineAnswered(argc, argv)) return 0;
     std::string error;
     win::LayerOptions options;
     options.title = "LQ-8";

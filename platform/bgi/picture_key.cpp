@@ -10,8 +10,8 @@
 
 #include "platform/bgi/cp866.h"
 #include "platform/bgi/device.h"
-#include "platform/gfx/utf8.h"
 #include "platform/host/picture.h"
+#include "platform/util/utf8.h"
 
 namespace bgi::detail {
 
@@ -24,7 +24,7 @@ constexpr auto kNoticeTime = std::chrono::milliseconds(1500);
 // The notice as it fits the screen's width: a long text keeps its end (the
 // file name) behind an ellipsis.
 std::u32string Fitted(const std::string& text, int width) {
-    std::u32string chars = gfx::DecodeUtf8(text);
+    std::u32string chars = util::utf8::Decode(text);
     const size_t room = size_t(std::max(width / kCell, 1));
     if (chars.size() > room) chars = U"…" + chars.substr(chars.size() - room + 1);
     return chars;

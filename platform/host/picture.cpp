@@ -13,8 +13,8 @@
 
 #include "platform/gfx/painter.h"
 #include "platform/gfx/png.h"
-#include "platform/gfx/utf8.h"
 #include "platform/host/settings.h"
+#include "platform/util/utf8.h"
 
 namespace host {
 
@@ -66,11 +66,11 @@ std::string PicturesFolder() {
 
 std::string PictureBaseName(std::string_view program, std::string_view title, double seconds) {
     std::string name(program);
-    std::u32string chars = gfx::DecodeUtf8(title);
+    std::u32string chars = util::utf8::Decode(title);
     if (chars.size() > kMaxTitleChars) chars.resize(kMaxTitleChars);
     if (!chars.empty()) {
         name += '-';
-        for (char32_t c : chars) gfx::AppendUtf8(name, KeptInName(c) ? c : U'_');
+        for (char32_t c : chars) util::utf8::Append(name, KeptInName(c) ? c : U'_');
     }
     const std::time_t t = std::time_t(std::floor(seconds));
     std::tm tm{};

@@ -15,8 +15,12 @@ TEST(DataTable, FloatTextIsShortestAndReadsBack) {
     const struct {
         float v;
         const char* text;
-    } cases[] = {{0.0f, "0"},     {0.1f, "0.1"},        {-2.5f, "-2.5"},
-                 {1e-7f, "1e-07"}, {FLT_MAX, "3.4028235e+38"}, {1.0f / 3, "0.33333334"}};
+    } cases[] = {{0.0f, "0"},
+                 {0.1f, "0.1"},
+                 {-2.5f, "-2.5"},
+                 {1e-7f, "1e-07"},
+                 {FLT_MAX, "3.4028235e+38"},
+                 {1.0f / 3, "0.33333334"}};
     for (const auto& c : cases) EXPECT_EQ(classes::FloatText(c.v), c.text);
     // Every float of a spread of magnitudes reads back bit for bit.
     for (float v = 1e-30f; v < 1e30f; v *= 7.3f)

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "classes/openfile.h"
+#include "classes/win/file_dialogs.h"
 #include "lq8/initapp.h"
 #include "lq8/vars.h"
 #include "lq8/w_export.h"
@@ -20,10 +20,10 @@
 #include "platform/win/msgbox.h"
 #include "platform/win/window.h"
 #include "resources/resources.h"
+#include "tests/lq8/signal_fixture.h"
 #include "tests/support/script.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/win_fixture.h"
-#include "tests/lq8/signal_fixture.h"
 
 namespace {
 
