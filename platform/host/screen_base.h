@@ -17,6 +17,7 @@ class ScreenBase : public Screen {
     std::string Title() const override { return options_.title; }
     bool Screenshot(const std::string& path, std::string* error) override;
     gfx::Point mouse() const override { return mouse_; }
+    long presents() const override { return presents_; }
 
   protected:
     bool scripted() const { return settings_.script != nullptr; }
@@ -35,6 +36,7 @@ class ScreenBase : public Screen {
     gfx::Bitmap bitmap_;
     gfx::Point mouse_;
     uint8_t buttons_ = 0;
+    long presents_ = 0;
 
   private:
     void Expand(const ScriptAction& a);

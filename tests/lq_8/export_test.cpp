@@ -13,7 +13,7 @@ namespace {
 using namespace lq_8test;
 namespace fs = std::filesystem;
 
-TEST(Lq8Pictures, PrintScreenWritesTheScreenAndRestoresIt) {
+TEST(KbPictures, PrintScreenWritesTheScreenAndRestoresIt) {
     const lqtest::TempDir pictures("lq_8_pictures");
     setenv("XDG_PICTURES_DIR", pictures.path().c_str(), 1);
     LabRun run = RunLab(Start() + "screenshot before.png\n" + Key("PrintScreen") +
