@@ -64,7 +64,7 @@ std::string PicturesFolder() {
     return ".";
 }
 
-std::string PictureBaseName(std::string_view program, std::string_view title, double seconds) {
+std::string StampedBaseName(std::string_view program, std::string_view title, double seconds) {
     std::string name(program);
     std::u32string chars = util::utf8::Decode(title);
     if (chars.size() > kMaxTitleChars) chars.resize(kMaxTitleChars);
@@ -81,11 +81,6 @@ std::string PictureBaseName(std::string_view program, std::string_view title, do
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H-%M-%S", &tm);
     return name + '-' + stamp;
-}
-
-std::string TimeStamp() {
-    // The stamp is the tail of a base name without program and title.
-    return PictureBaseName("", "", ClockSeconds()).substr(1);
 }
 
 bool WriteNewFile(const std::string& folder, const std::string& base, const std::string& ext,
@@ -130,7 +125,7 @@ bool SavePicture(const gfx::Bitmap& screen, const gfx::Rect& area, std::string_v
     gfx::Painter p(const_cast<gfx::Bitmap&>(screen));
     const gfx::Bitmap picture = p.Save(r);
     return WriteNewFile(
-        PicturesFolder(), PictureBaseName(program, title, ClockSeconds()), ".png",
+        PicturesFolder(), StampedBaseName(program, title, ClockSeconds()), ".png",
         [&](const std::string& tmp, std::string* err) { return gfx::WritePng(picture, tmp, err); },
         path, error);
 }

@@ -23,13 +23,11 @@ namespace host {
 // pictures folder can be made.
 std::string PicturesFolder();
 
-// "PROGRAM-TITLE-YYYY-MM-DD-HH-MM-SS": the title with characters a file
+// The name of a picture or data file without its extension,
+// "PROGRAM-TITLE-YYYY-MM-DD-HH-MM-SS" (the time as said above): the title with characters a file
 // name cannot hold (or a shell would trip over) replaced by '_'; an empty
 // title is left out.
-std::string PictureBaseName(std::string_view program, std::string_view title, double seconds);
-
-// The time stamp of names written now: "YYYY-MM-DD-HH-MM-SS" (see above).
-std::string TimeStamp();
+std::string StampedBaseName(std::string_view program, std::string_view title, double seconds);
 
 // Writes a new file FOLDER/BASE.EXT or, when that exists, FOLDER/BASE-2.EXT,
 // -3, ...: `write` fills a temporary file beside it, which is then linked to
@@ -40,7 +38,7 @@ bool WriteNewFile(const std::string& folder, const std::string& base, const std:
                   const FileWriter& write, std::string* path, std::string* error);
 
 // Writes the area of the screen (clipped to it) as PNG into PicturesFolder(),
-// named by PictureBaseName with the time now.
+// named by StampedBaseName with the time now.
 bool SavePicture(const gfx::Bitmap& screen, const gfx::Rect& area, std::string_view program,
                  std::string_view title, std::string* path, std::string* error);
 

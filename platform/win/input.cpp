@@ -288,7 +288,7 @@ void TakePicture(uint8_t mods) {
     gfx::Rect area = screen.bounds();
     const Window* named = MainWindow();
     if (mods & host::kModAlt) {
-        const Window* top = W(l.active);
+        const Window* top = l.active;
         while (top && top->parent) top = top->parent;
         if (top) {
             area = top->rect;

@@ -57,10 +57,9 @@ TEST_F(Pictures, NamesHoldProgramTitleAndTime) {
         {"", "lq8-2001-09-09-01-46-40"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(host::PictureBaseName("lq8", c.title, 1e9), c.name) << c.title;
-    EXPECT_EQ(host::TimeStamp(), "2001-09-09-01-46-40");
+        EXPECT_EQ(host::StampedBaseName("lq8", c.title, 1e9), c.name) << c.title;
     // A long title is cut, so the name stays a valid file name.
-    EXPECT_LT(host::PictureBaseName("lq8", std::string(300, 'x'), 1e9).size(), 100u);
+    EXPECT_LT(host::StampedBaseName("lq8", std::string(300, 'x'), 1e9).size(), 100u);
 }
 
 TEST_F(Pictures, SavedPictureIsTheAreaAndNeverReplacesAFile) {
