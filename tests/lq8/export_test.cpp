@@ -33,7 +33,7 @@ using lqtest::Lines;
 // The pattern of the signal file the runs open: 128 points over 0 ... 5.
 const std::vector<float> kPattern = {-3, -2.5f, 0.1f, 1, 2.75f, 3};
 
-class PlotExport : public testing::Test {
+class Lq8Export : public testing::Test {
   protected:
     void SetUp() override {
         temp_.KeepOnFailure();
@@ -67,7 +67,7 @@ class PlotExport : public testing::Test {
         started_ = true;
         classes::UseLayerFileDialogs();
         lq8::RegisterResources();
-        lq8::InstallPlotExport();
+        lq8::InstallLq8Export();
         static int instance;
         lq8::WINMAIN(reinterpret_cast<win::HINSTANCE>(&instance), nullptr, "", 1);
     }
@@ -126,7 +126,7 @@ std::string ReadFile(const std::string& path) {
     return ss.str();
 }
 
-TEST_F(PlotExport, RealisationTableIsCopiedAndSaved) {
+TEST_F(Lq8Export, RealisationTableIsCopiedAndSaved) {
     Run({"key Ctrl+C", "key Ctrl+S", "text \"real\"", "key Enter"});
     const std::string copied = win::GetClipboardText();
     const auto rows = Rows(copied);
@@ -147,7 +147,7 @@ TEST_F(PlotExport, RealisationTableIsCopiedAndSaved) {
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(PlotExport, HistogramUnderThePointerIsTheOneCopied) {
+TEST_F(Lq8Export, HistogramUnderThePointerIsTheOneCopied) {
     const std::string click = ClickInto(22);
     Run({click, "key Ctrl+C"});
     const auto rows = Rows(win::GetClipboardText());
@@ -164,7 +164,7 @@ TEST_F(PlotExport, HistogramUnderThePointerIsTheOneCopied) {
     EXPECT_NEAR(area, 1.0, 1e-5);
 }
 
-TEST_F(PlotExport, PowerSpectrumIsNamedByItsWindow) {
+TEST_F(Lq8Export, PowerSpectrumIsNamedByItsWindow) {
     Run({"menu Спектр мощности", "key Ctrl+C"});
     const auto rows = Rows(win::GetClipboardText());
     ASSERT_GT(rows.size(), 2u);
@@ -172,7 +172,7 @@ TEST_F(PlotExport, PowerSpectrumIsNamedByItsWindow) {
     for (float p : Column(rows, 1, 1)) EXPECT_GE(p, 0.0f);
 }
 
-TEST_F(PlotExport, LawCellGivesItsDensityCurve) {
+TEST_F(Lq8Export, LawCellGivesItsDensityCurve) {
     const std::string click = ClickInto(14);
     Lines s = {"menu Закон/Добавить.../Равномерный"};
     lqtest::Fill(s, {"-1", "1"});
@@ -195,7 +195,7 @@ TEST_F(PlotExport, LawCellGivesItsDensityCurve) {
     }
 }
 
-TEST_F(PlotExport, FailedSaveSaysSoAndWritesNothing) {
+TEST_F(Lq8Export, FailedSaveSaysSoAndWritesNothing) {
     // A folder that takes no new file.
     Run({"key Ctrl+S", "text \"/proc/table.csv\"", "key Enter"});
     EXPECT_EQ(boxes, std::vector<std::string>{"Невозможно записать файл."});
