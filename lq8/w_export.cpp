@@ -7,6 +7,7 @@
 #include "classes/binfile.h"
 #include "classes/openfile.h"
 #include "lq8/graph.h"
+#include "lq8/initapp.h"
 #include "lq8/models.h"
 #include "lq8/table.h"
 #include "lq8/vars.h"
@@ -16,6 +17,7 @@
 #include "platform/win/layer.h"
 #include "platform/win/msgbox.h"
 #include "platform/win/window.h"
+#include "resources/ids.h"
 
 namespace lq8 {
 
@@ -23,20 +25,19 @@ using namespace win;
 
 namespace {
 
-// Slots of the law table's density cells, the modelling window and its plots.
-constexpr int kFirstCell = 14, kLastCell = 18;
-constexpr int kModel = 20, kRealisation = 21, kHistogram = 22;
-constexpr int kSpectrum = 24, kNe = 25, kFilter = 28, kOgran = 32, kTeorSum = 36, kKor = 37;
-
-constexpr int kPlots[] = {kRealisation, kHistogram, kSpectrum, kNe, kFilter, kOgran, kTeorSum,
-                          kKor,         14,         15,        16,  17,      18};
+// The plots whose data the keys take, and the modelling window that holds two.
+constexpr int kPlots[] = {
+    kSlotRealisation,   kSlotHistogram,      kSlotSpectrum,       kSlotNe,
+    kSlotFilter,        kSlotOgran,          kSlotTeorSum,        kSlotKor,
+    kSlotRowDensity,    kSlotRowDensity + 1, kSlotRowDensity + 2, kSlotRowDensity + 3,
+    kSlotRowDensity + 4};
 
 const char kCsvFilter[] = "CSV (*.csv)\0*.csv\0";
 
 int SlotOf(HWND hwnd) {
     for (int slot : kPlots)
         if (hwnd && Hwnd[slot] == hwnd) return slot;
-    if (hwnd && Hwnd[kModel] == hwnd) return kModel;
+    if (hwnd && Hwnd[kSlotModelling] == hwnd) return kSlotModelling;
     return -1;
 }
 
@@ -58,7 +59,7 @@ classes::DataTable HistogramTable() {
     if (ZT.getT(0) == ZAK_FILE || IsSignalConverted) return t;
     std::vector<float> x, y;
     for (int i = 0; i < Npixel; ++i) {
-        if (!(TZSX[i] >= _MinX[kHistogram] && TZSX[i] <= _MaxX[kHistogram])) continue;
+        if (!(TZSX[i] >= MinX_[kSlotHistogram] && TZSX[i] <= MaxX_[kSlotHistogram])) continue;
         x.push_back(TZSX[i]);
         y.push_back(TZSY[i]);
     }
@@ -70,7 +71,7 @@ classes::DataTable HistogramTable() {
 
 classes::DataTable SpectrumTable() {
     char title[64] = {};
-    GetWindowText(Hwnd[kSpectrum], title, sizeof title);
+    GetWindowText(Hwnd[kSlotSpectrum], title, sizeof title);
     const bool power = std::strcmp(title, kPowerSpectrTitle) == 0;
     const int n = SpectrLines(F, Npixel, MaxFq);
     return {.comments = {},
@@ -109,37 +110,38 @@ int ExportSlot() {
     for (HWND w = WindowFromPoint(pt); w && IsChild(active, w); w = GetParent(w))
         if (SlotOf(w) >= 0) return SlotOf(w);
     const int own = SlotOf(active);
-    return own == kModel ? kRealisation : own;
+    return own == kSlotModelling ? kSlotRealisation : own;
 }
 
 std::optional<classes::DataTable> PlotTable(int slot) {
-    if (!IsModeled && slot >= kModel) return std::nullopt;
+    // A window is shown only once its data exist.
+    if (slot < 0 || slot >= kSlots || !IsWindowVisible(Hwnd[slot])) return std::nullopt;
     switch (slot) {
-        case kRealisation: {
+        case kSlotRealisation: {
             classes::DataTable t = CurveTable("t", "x(t)", A, Y, Npixel);
             t.comments.push_back(StatLine(E0, Ex));
             return t;
         }
-        case kHistogram:
+        case kSlotHistogram:
             return HistogramTable();
-        case kSpectrum:
+        case kSlotSpectrum:
             return SpectrumTable();
-        case kNe:
+        case kSlotNe:
             return CurveTable("u", "i(u)", NE->U, NE->I, Npixel);
-        case kFilter:
+        case kSlotFilter:
             return CurveTable("f", "amplitude", F, S, Npixel / 2);
-        case kOgran:
+        case kSlotOgran:
             return CurveTable("t", "x(t)", A, Y, Npixel);
-        case kTeorSum:
+        case kSlotTeorSum:
             return CurveTable("x", "theoretical density", TZSX, TZSY, Npixel);
-        case kKor:
+        case kSlotKor:
             return CurveTable("tau", "correlation", KORX, KORY, Npixel);
         default:
             break;
     }
-    if (slot >= kFirstCell && slot <= kLastCell) {
+    if (slot >= kSlotRowDensity && slot < kSlotRowDensity + kTableRows) {
         std::vector<float> x, y;
-        if (!LawDensityCurve(ZT.FirstPos + slot - kFirstCell, x, y)) return std::nullopt;
+        if (!LawDensityCurve(ZT.FirstPos + slot - kSlotRowDensity, x, y)) return std::nullopt;
         return classes::DataTable{.comments = {}, .header = {"x", "density"}, .columns = {x, y}};
     }
     return std::nullopt;

@@ -25,7 +25,7 @@ struct Box {
 };
 
 struct Icon {
-    std::vector<Box> boxes;  // drawn in order
+    std::vector<Box> boxes;       // drawn in order
     std::vector<double> curve_y;  // the signal, evenly spaced over curve_left ... curve_right
     double curve_left, curve_right;
     gfx::Rgb curve_colour;
@@ -116,15 +116,17 @@ std::string Hex(gfx::Rgb c) {
 
 bool WriteSvgIcon(const Icon& icon, const std::string& path, std::string* error) {
     constexpr int kSize = 256;
-    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
-                      "viewBox=\"0 0 256 256\">\n";
+    std::string svg =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
+        "viewBox=\"0 0 256 256\">\n";
     for (const Box& b : icon.boxes) {
         char buf[200];
-        std::snprintf(buf, sizeof buf,
-                      "  <rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"%s\"/>\n",
-                      b.left * kSize, b.top * kSize, (b.right - b.left) * kSize,
-                      (b.bottom - b.top) * kSize, Hex(b.colour).c_str());
+        std::snprintf(
+            buf, sizeof buf,
+            "  <rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"%s\"/>\n",
+            b.left * kSize, b.top * kSize, (b.right - b.left) * kSize, (b.bottom - b.top) * kSize,
+            Hex(b.colour).c_str());
         svg += buf;
     }
     svg += "  <polyline fill=\"none\" stroke=\"" + Hex(icon.curve_colour) +

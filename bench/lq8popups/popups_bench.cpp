@@ -10,6 +10,7 @@
 
 #include "bench/common/lq8_start.h"
 #include "bench/common/over_fill.h"
+#include "lq8/initapp.h"
 #include "lq8/w_main.h"
 #include "platform/win/window.h"
 
@@ -31,8 +32,8 @@ bool StartOnce() {
     lq8::UpdateModelWindow();
     lq8::CurFilter = 341;
     lq8::Filter_F1 = 50;
-    win::ShowWindow(lq8::Hwnd[28], win::SW_SHOW);
-    win::UpdateWindow(lq8::Hwnd[28]);
+    win::ShowWindow(lq8::Hwnd[lq8::kSlotFilter], win::SW_SHOW);
+    win::UpdateWindow(lq8::Hwnd[lq8::kSlotFilter]);
     modelled = true;
     return true;
 }

@@ -19,6 +19,7 @@
 #include "platform/win/layer.h"
 #include "platform/win/msgbox.h"
 #include "platform/win/window.h"
+#include "resources/ids.h"
 #include "resources/resources.h"
 #include "tests/lq8/signal_fixture.h"
 #include "tests/support/script.h"
@@ -67,7 +68,7 @@ class Lq8Export : public testing::Test {
         started_ = true;
         classes::UseLayerFileDialogs();
         lq8::RegisterResources();
-        lq8::InstallLq8Export();
+        lq8::InstallPlotExport();
         static int instance;
         lq8::WINMAIN(reinterpret_cast<win::HINSTANCE>(&instance), nullptr, "", 1);
     }
@@ -148,7 +149,7 @@ TEST_F(Lq8Export, RealisationTableIsCopiedAndSaved) {
 }
 
 TEST_F(Lq8Export, HistogramUnderThePointerIsTheOneCopied) {
-    const std::string click = ClickInto(22);
+    const std::string click = ClickInto(lq8::kSlotHistogram);
     Run({click, "key Ctrl+C"});
     const auto rows = Rows(win::GetClipboardText());
     ASSERT_EQ(rows.size(), 1u + 64u);  // NN = 64; a file has no theoretical density
@@ -173,7 +174,7 @@ TEST_F(Lq8Export, PowerSpectrumIsNamedByItsWindow) {
 }
 
 TEST_F(Lq8Export, LawCellGivesItsDensityCurve) {
-    const std::string click = ClickInto(14);
+    const std::string click = ClickInto(lq8::kSlotRowDensity);
     Lines s = {"menu Закон/Добавить.../Равномерный"};
     lqtest::Fill(s, {"-1", "1"});
     s.push_back(click);

@@ -305,16 +305,16 @@ TEST_F(Lq8FileSig, FailedSaveKeepsTheOldFileAndSaysSo) {
     FillNoise(lq8::Y, 1024, 1);
     AnswerDialogs(target);
 
-    // The disk takes only 100 bytes of the new file.
+    // The disk takes only 100 bytes of the new file. The file-size signal
+    // keeps its default action, which would end the program.
     struct rlimit saved_limit {};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved_limit), 0);
-    void (*saved_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_DFL);
     struct rlimit small = saved_limit;
     small.rlim_cur = 100;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     const int result = lq8::SaveSignal();
     ::setrlimit(RLIMIT_FSIZE, &saved_limit);
-    std::signal(SIGXFSZ, saved_handler);
 
     EXPECT_EQ(result, 1);
     EXPECT_EQ(messages, std::vector<std::string>{"Невозможно записать файл."});
