@@ -165,6 +165,32 @@ TEST_F(Lq8Export, HistogramUnderThePointerIsTheOneCopied) {
     EXPECT_NEAR(area, 1.0, 1e-5);
 }
 
+TEST_F(Lq8Export, ModelledHistogramCarriesItsTheoreticalDensity) {
+    const std::string click = ClickInto(lq8::kSlotHistogram);
+    Lines s = {"menu Закон/Добавить.../Равномерный"};
+    lqtest::Fill(s, {"-1", "1"});
+    s.push_back("menu Моделирование/Моделирование");
+    s.push_back(click);
+    s.push_back("key Ctrl+C");
+    Run(s, false);
+    const auto rows = Rows(win::GetClipboardText());
+    ASSERT_GT(rows.size(), 1u + 64u);
+    EXPECT_EQ(rows[0], "x\thistogram density\tx (density)\ttheoretical density");
+    const auto x = Column(rows, 1, 0), density_x = Column(rows, 1, 2), p = Column(rows, 1, 3);
+    // The density's points lie in the histogram's range, where a uniform
+    // law -1 ... 1 has the density 0.5 away from its edges.
+    int points = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        if (std::isnan(density_x[i])) continue;
+        ++points;
+        EXPECT_GE(density_x[i], x[0]) << i;
+        if (std::fabs(density_x[i]) < 0.9f) {
+            EXPECT_NEAR(p[i], 0.5f, 1e-3f) << density_x[i];
+        }
+    }
+    EXPECT_GT(points, 100);
+}
+
 TEST_F(Lq8Export, PowerSpectrumIsNamedByItsWindow) {
     Run({"menu Спектр мощности", "key Ctrl+C"});
     const auto rows = Rows(win::GetClipboardText());
