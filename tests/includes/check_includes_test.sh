@@ -26,6 +26,8 @@ cases=(
   "lq_8/putscr1.cpp|lq8/val.h|lq_8lab includes \"lq8/val.h\" of lq8core"
   "lq_8/menu.cpp|lq_8/putscr1.h|lq_8kit includes \"lq_8/putscr1.h\" of lq_8lab"
   "lq8/spectr.cpp|lq8/graph.h|lq8core includes \"lq8/graph.h\" of lq8win"
+  "lq8/val.cpp|platform/win/msgbox.h|lq8core includes \"platform/win/msgbox.h\" of win"
+  "resources/menus.cpp|lq8/w_main.h|resources includes \"lq8/w_main.h\" of lq8win"
   "platform/win/core/window.h|platform/win/ui/dialog.h|win_core includes \"platform/win/ui/dialog.h\" of win_ui"
   "platform/host/screen.cpp|tests/support/picture.h|belongs to no layer"
 )
