@@ -7,7 +7,7 @@
 #include "lq8/initapp.h"
 #include "lq8/w_export.h"
 #include "platform/host/settings.h"
-#include "platform/win/layer.h"
+#include "platform/win/core/layer.h"
 #include "resources/resources.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "lq8/w_mod.h"
 #include "lq8/w_spectr.h"
 #include "lq8/w_tab_pp.h"
-#include "platform/win/layer.h"
-#include "platform/win/msgbox.h"
-#include "platform/win/window.h"
+#include "platform/win/core/layer.h"
+#include "platform/win/core/window.h"
+#include "platform/win/ui/msgbox.h"
 #include "resources/ids.h"
 
 namespace lq8 {

@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "classes/datatable.h"
-#include "platform/win/types.h"
+#include "platform/win/core/types.h"
 
 namespace lq8 {
 
