@@ -18,9 +18,9 @@ constexpr uint64_t kStockSerial = 1;
 DeviceContext* DC(HDC hdc) {
     if (!hdc || !HaveLayer()) return nullptr;
     Layer& l = L();
-    if (l.lastDC && hdc == l.lastDC->handle) return l.lastDC;
-    DeviceContext* dc = l.dcs.Find(ValueOf(hdc));
-    if (dc) l.lastDC = dc;
+    if (l.gdi.lastDC && hdc == l.gdi.lastDC->handle) return l.gdi.lastDC;
+    DeviceContext* dc = l.gdi.dcs.Find(ValueOf(hdc));
+    if (dc) l.gdi.lastDC = dc;
     return dc;
 }
 
@@ -29,10 +29,10 @@ GdiRecord* Obj(HGDIOBJ object) {
     Layer& l = L();
     const uint64_t v = ValueOf(object);
     if (v >> kHandleIndexBits == kStockSerial) {
-        auto it = l.stock.find(int(v & kHandleIndexMask));
-        return it == l.stock.end() ? nullptr : it->second.get();
+        auto it = l.gdi.stock.find(int(v & kHandleIndexMask));
+        return it == l.gdi.stock.end() ? nullptr : it->second.get();
     }
-    GdiRecord* o = l.objects.Find(v);
+    GdiRecord* o = l.gdi.objects.Find(v);
     return o && !o->gdiDeleted ? o : nullptr;
 }
 
@@ -42,7 +42,7 @@ namespace {
 template <typename Handle, typename T>
 Handle Track(std::unique_ptr<T> o) {
     GdiRecord* r = o.get();
-    r->handle = HandleOf<HGDIOBJ>(L().objects.Add(std::move(o)));
+    r->handle = HandleOf<HGDIOBJ>(L().gdi.objects.Add(std::move(o)));
     return GdiHandle<Handle>(r);
 }
 
@@ -50,19 +50,19 @@ Handle Track(std::unique_ptr<T> o) {
 template <typename T>
 T* Stock(int key, std::unique_ptr<T> (*make)(int)) {
     Layer& l = L();
-    auto it = l.stock.find(key);
-    if (it != l.stock.end()) return static_cast<T*>(it->second.get());
+    auto it = l.gdi.stock.find(key);
+    if (it != l.gdi.stock.end()) return static_cast<T*>(it->second.get());
     std::unique_ptr<T> o = make(key);
     if (!o) return nullptr;
     T* r = o.get();
     r->gdiStock = true;
     r->handle = HandleOf<HGDIOBJ>(FixedHandle(kStockSerial, uint64_t(key)));
-    l.stock[key] = std::move(o);
+    l.gdi.stock[key] = std::move(o);
     return r;
 }
 
 void Free(GdiRecord* o) {
-    L().objects.Remove(ValueOf(o->handle));
+    L().gdi.objects.Remove(ValueOf(o->handle));
 }
 
 void Release(GdiRecord* o) {
@@ -292,7 +292,7 @@ void SelectDefaults(DeviceContext* dc) {
 
 HDC AddDC(std::unique_ptr<DeviceContext> dc) {
     DeviceContext* d = dc.get();
-    d->handle = HandleOf<HDC>(L().dcs.Add(std::move(dc)));
+    d->handle = HandleOf<HDC>(L().gdi.dcs.Add(std::move(dc)));
     return d->handle;
 }
 
@@ -310,8 +310,8 @@ void FreeDC(DeviceContext* dc) {
         if (!dc->bitmap->gdiStock) dc->bitmap->selectedIn = nullptr;
         Release(dc->bitmap);
     }
-    if (l.lastDC == dc) l.lastDC = nullptr;
-    l.dcs.Remove(ValueOf(dc->handle));
+    if (l.gdi.lastDC == dc) l.gdi.lastDC = nullptr;
+    l.gdi.dcs.Remove(ValueOf(dc->handle));
 }
 
 // ---- Memory contexts and bitmaps ---------------------------------------------------------

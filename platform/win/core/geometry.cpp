@@ -221,7 +221,7 @@ Window* DeepestAt(Window* w, gfx::Point screen) {
 
 Window* TopLevelAt(gfx::Point screen) {
     Layer& l = L();
-    for (auto it = l.zorder.rbegin(); it != l.zorder.rend(); ++it)
+    for (auto it = l.windows.zorder.rbegin(); it != l.windows.zorder.rend(); ++it)
         if ((*it)->visible && (*it)->rect.Contains(screen.x, screen.y)) return *it;
     return nullptr;
 }
