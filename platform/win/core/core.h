@@ -72,8 +72,6 @@ Window* W(HWND hwnd);  // null unless live
 inline HWND H(const Window* w) {
     return w ? w->handle : nullptr;
 }
-// The live windows, oldest first.
-std::vector<Window*> WindowsByAge();
 // The handles of windows, for a walk that may destroy some of them.
 std::vector<HWND> Handles(const std::vector<Window*>& windows);
 DeviceContext* DC(HDC hdc);

@@ -10,30 +10,31 @@ namespace win {
 
 // ---- Handles --------------------------------------------------------------------------
 
-namespace {
-// Stock objects' handles: this serial and the object's key.
-constexpr uint64_t kStockSerial = 1;
-}  // namespace
-
-DeviceContext* DC(HDC hdc) {
-    if (!hdc || !HaveLayer()) return nullptr;
-    Layer& l = L();
-    if (l.gdi.lastDC && hdc == l.gdi.lastDC->handle) return l.gdi.lastDC;
-    DeviceContext* dc = l.gdi.dcs.Find(ValueOf(hdc));
-    if (dc) l.gdi.lastDC = dc;
+DeviceContext* GdiTable::FindDC(HDC hdc) {
+    if (!hdc) return nullptr;
+    if (lastDC && hdc == lastDC->handle) return lastDC;
+    DeviceContext* dc = dcs.Find(ValueOf(hdc));
+    if (dc) lastDC = dc;
     return dc;
 }
 
-GdiRecord* Obj(HGDIOBJ object) {
-    if (!object || !HaveLayer()) return nullptr;
-    Layer& l = L();
+GdiRecord* GdiTable::FindObject(HGDIOBJ object) const {
+    if (!object) return nullptr;
     const uint64_t v = ValueOf(object);
     if (v >> kHandleIndexBits == kStockSerial) {
-        auto it = l.gdi.stock.find(int(v & kHandleIndexMask));
-        return it == l.gdi.stock.end() ? nullptr : it->second.get();
+        auto it = stock.find(int(v & kHandleIndexMask));
+        return it == stock.end() ? nullptr : it->second.get();
     }
-    GdiRecord* o = l.gdi.objects.Find(v);
+    GdiRecord* o = objects.Find(v);
     return o && !o->gdiDeleted ? o : nullptr;
+}
+
+DeviceContext* DC(HDC hdc) {
+    return HaveLayer() ? L().gdi.FindDC(hdc) : nullptr;
+}
+
+GdiRecord* Obj(HGDIOBJ object) {
+    return HaveLayer() ? L().gdi.FindObject(object) : nullptr;
 }
 
 namespace {

@@ -97,7 +97,13 @@ struct DeviceContext {
     POINT pos;
 };
 
+// Stock objects' handles: this serial and the object's key.
+constexpr uint64_t kStockSerial = 1;
+
 struct GdiTable {
+    DeviceContext* FindDC(HDC hdc);               // null unless live
+    GdiRecord* FindObject(HGDIOBJ object) const;  // null unless live (stock included)
+
     HandleTable<GdiRecord> objects;  // made by the program
     // Stock objects have fixed handles (FixedHandle(kStockSerial, key)).
     std::map<int, std::unique_ptr<GdiRecord>> stock;

@@ -18,16 +18,6 @@ std::vector<HWND> Handles(const std::vector<Window*>& windows) {
     return v;
 }
 
-std::vector<Window*> WindowsByAge() {
-    std::vector<Window*> v;
-    L().windows.ForEach([&](Window* w) { v.push_back(w); });
-    // Serials grow with each handle made.
-    std::sort(v.begin(), v.end(), [](const Window* a, const Window* b) {
-        return ValueOf(a->handle) >> kHandleIndexBits < ValueOf(b->handle) >> kHandleIndexBits;
-    });
-    return v;
-}
-
 bool HasCaption(const Window* w) {
     return (w->style & WS_CAPTION) == WS_CAPTION;
 }

@@ -309,19 +309,12 @@ void ScreenResized() {
 // The program's main window: the first window without owner or parent.
 Window* MainWindow() {
     Layer& l = L();
-    // Handles are made in increasing order: the oldest window has the smallest.
-    Window* first = nullptr;
-    Window* firstPopup = nullptr;
-    auto older = [](const Window* a, const Window* b) {
-        return !b ||
-               ValueOf(a->handle) >> kHandleIndexBits < ValueOf(b->handle) >> kHandleIndexBits;
-    };
-    l.windows.ForEach([&](Window* w) {
-        if (w->parent || w->owner) return;
-        Window*& slot = (w->style & WS_POPUP) ? firstPopup : first;
-        if (older(w, slot)) slot = w;
-    });
-    return first ? first : firstPopup;
+    const std::vector<Window*> all = l.windows.ByAge();
+    for (Window* w : all)
+        if (!w->parent && !w->owner && !(w->style & WS_POPUP)) return w;
+    for (Window* w : all)
+        if (!w->parent && !w->owner) return w;
+    return nullptr;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // handles), the z-order of the top-level windows and where new ones go.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -73,6 +74,16 @@ struct Window {
 };
 
 struct WindowTable : HandleTable<Window> {
+    // The live windows, oldest first (serials grow with each handle made).
+    std::vector<Window*> ByAge() const {
+        std::vector<Window*> v;
+        ForEach([&](Window* w) { v.push_back(w); });
+        std::sort(v.begin(), v.end(), [](const Window* a, const Window* b) {
+            return ValueOf(a->handle) >> kHandleIndexBits < ValueOf(b->handle) >> kHandleIndexBits;
+        });
+        return v;
+    }
+
     std::vector<std::shared_ptr<WindowClass>> classes;
     std::vector<Window*> zorder;                       // top-level windows, bottom to top
     gfx::Bitmap nowhere{1, 1, gfx::PixelFormat::Rgb};  // where contexts of destroyed windows point

@@ -111,7 +111,7 @@ void ActivateNext(Window* leaving) {
 void SwitchWindow(bool backwards) {
     Layer& l = L();
     std::vector<Window*> tops;
-    for (Window* w : WindowsByAge())
+    for (Window* w : l.windows.ByAge())
         if (Activatable(w)) tops.push_back(w);
     if (backwards) std::reverse(tops.begin(), tops.end());
     if (tops.empty()) return;
