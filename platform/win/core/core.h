@@ -38,6 +38,8 @@ struct Layer {
     std::unique_ptr<gfx::TrueTypeFace> face;
     bool exitAtScriptEnd = true;
     std::string title = "LQ8";
+    std::string program = "lq8";
+    bool pictureNotice = false;  // the host title shows where a picture went
 
     // What is built on the core: class registrars, stop hooks and the hooks
     // of the menu bar and of script actions.
