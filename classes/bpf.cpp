@@ -24,7 +24,8 @@ namespace classes {
 //    element is loaded once, goes through both butterflies with its rounding
 //    to float in between, and is stored once;
 //  - the butterflies of a group are independent, so where the processor
-//    has a vector unit they run four at a time in its double lanes.
+//    has a vector unit they run four or eight at a time in its double lanes
+//    (the widest unit present is chosen when the program runs).
 // The bit-reversal table of the final reordering is kept the same way.
 
 namespace {
@@ -297,26 +298,126 @@ LQ_AVX void LastTwoStagesAvx(float* X1, float* X2, int n, const double* cs0, con
         _mm_storeu_ps(i + 12, b3);
     }
 }
+// The same two passes on eight butterflies at a time in the eight double
+// lanes of the wider vector unit, with the same operations per lane. The
+// conversions are the masked forms with every lane selected (the same
+// results), which GCC 12 does not take for reads of undefined values.
+#define LQ_AVX512 __attribute__((target("avx512f")))
+
+LQ_AVX512 inline __m512d ToDoubles(__m256 v) {
+    return _mm512_maskz_cvtps_pd(0xFF, v);
+}
+LQ_AVX512 inline __m256 ToFloats(__m512d v) {
+    return _mm512_maskz_cvtpd_ps(0xFF, v);
+}
+
+LQ_AVX512 inline __m512d Widen8(const float* p) {
+    return ToDoubles(_mm256_loadu_ps(p));
+}
+
+LQ_AVX512 inline void Butterfly8Out(__m512d c, __m512d s, __m512d lr, __m512d li, __m512d ur,
+                                    __m512d ui, __m256& olr, __m256& oli, __m256& our,
+                                    __m256& oui) {
+    const __m512d xr = _mm512_sub_pd(_mm512_mul_pd(ur, c), _mm512_mul_pd(ui, s));
+    const __m512d xi = _mm512_add_pd(_mm512_mul_pd(ur, s), _mm512_mul_pd(ui, c));
+    our = ToFloats(_mm512_sub_pd(lr, xr));
+    oui = ToFloats(_mm512_sub_pd(li, xi));
+    olr = ToFloats(_mm512_add_pd(lr, xr));
+    oli = ToFloats(_mm512_add_pd(li, xi));
+}
+
+LQ_AVX512 inline void Butterfly8(__m512d c, __m512d s, __m512d& lr, __m512d& li, __m512d& ur,
+                                 __m512d& ui) {
+    __m256 a, b, e, f;
+    Butterfly8Out(c, s, lr, li, ur, ui, a, b, e, f);
+    lr = ToDoubles(a);
+    li = ToDoubles(b);
+    ur = ToDoubles(e);
+    ui = ToDoubles(f);
+}
+
+LQ_AVX512 inline void Put8(float* p, __m256 v, __m512d scale, bool scaled) {
+    _mm256_storeu_ps(p, scaled ? ToFloats(_mm512_mul_pd(ToDoubles(v), scale)) : v);
+}
+
+LQ_AVX512 void StageAvx512(float* X1, float* X2, int n, int NN, const double* cs0,
+                           const double* cs1, double scale) {
+    const bool scaled = scale != 1.0;
+    const __m512d k = _mm512_set1_pd(scale);
+    for (int base = 0, g = 0; base < n; base += 2 * NN, ++g) {
+        const __m512d c = _mm512_set1_pd(cs0[g]), s = _mm512_set1_pd(cs1[g]);
+        float* r0 = X1 + base;
+        float* i0 = X2 + base;
+        float* r1 = r0 + NN;
+        float* i1 = i0 + NN;
+        for (int j = 0; j < NN; j += 8) {
+            __m256 lr, li, ur, ui;
+            Butterfly8Out(c, s, Widen8(r0 + j), Widen8(i0 + j), Widen8(r1 + j), Widen8(i1 + j), lr,
+                          li, ur, ui);
+            Put8(r0 + j, lr, k, scaled);
+            Put8(i0 + j, li, k, scaled);
+            Put8(r1 + j, ur, k, scaled);
+            Put8(i1 + j, ui, k, scaled);
+        }
+    }
+}
+
+LQ_AVX512 void TwoStagesAvx512(float* X1, float* X2, int n, int q, const double* cs0,
+                               const double* cs1, double scale) {
+    const bool scaled = scale != 1.0;
+    const __m512d k = _mm512_set1_pd(scale);
+    for (int base = 0, g = 0; base < n; base += 4 * q, ++g) {
+        const __m512d c = _mm512_set1_pd(cs0[g]), s = _mm512_set1_pd(cs1[g]);
+        const __m512d cA = _mm512_set1_pd(cs0[2 * g]), sA = _mm512_set1_pd(cs1[2 * g]);
+        const __m512d cB = _mm512_set1_pd(cs0[2 * g + 1]), sB = _mm512_set1_pd(cs1[2 * g + 1]);
+        float* r = X1 + base;
+        float* i = X2 + base;
+        for (int j = 0; j < q; j += 8) {
+            __m512d r0 = Widen8(r + j), i0 = Widen8(i + j);
+            __m512d r1 = Widen8(r + q + j), i1 = Widen8(i + q + j);
+            __m512d r2 = Widen8(r + 2 * q + j), i2 = Widen8(i + 2 * q + j);
+            __m512d r3 = Widen8(r + 3 * q + j), i3 = Widen8(i + 3 * q + j);
+            Butterfly8(c, s, r0, i0, r2, i2);
+            Butterfly8(c, s, r1, i1, r3, i3);
+            __m256 o0, p0, o1, p1, o2, p2, o3, p3;
+            Butterfly8Out(cA, sA, r0, i0, r1, i1, o0, p0, o1, p1);
+            Butterfly8Out(cB, sB, r2, i2, r3, i3, o2, p2, o3, p3);
+            Put8(r + j, o0, k, scaled);
+            Put8(i + j, p0, k, scaled);
+            Put8(r + q + j, o1, k, scaled);
+            Put8(i + q + j, p1, k, scaled);
+            Put8(r + 2 * q + j, o2, k, scaled);
+            Put8(i + 2 * q + j, p2, k, scaled);
+            Put8(r + 3 * q + j, o3, k, scaled);
+            Put8(i + 3 * q + j, p3, k, scaled);
+        }
+    }
+}
 #endif
 
-bool& VectorUnitWanted() {
-    static bool wanted = true;
+BpfUnit& WidestWanted() {
+    static BpfUnit wanted = BpfUnit::Avx512;
     return wanted;
 }
 
-bool UseVectorUnit() {
+// The widest vector unit that is both wanted and present.
+BpfUnit Unit() {
 #ifdef LQ_BPF_AVX
-    static const bool present = __builtin_cpu_supports("avx2");
-    return present && VectorUnitWanted();
-#else
-    return false;
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    static const bool avx512 = __builtin_cpu_supports("avx512f");
+    const BpfUnit wanted = WidestWanted();
+    if (avx512 && wanted == BpfUnit::Avx512) return BpfUnit::Avx512;
+    if (avx2 && wanted != BpfUnit::Scalar) return BpfUnit::Avx2;
 #endif
+    return BpfUnit::Scalar;
 }
 
 void RunStage(float* X1, float* X2, int n, int NN, const double* cs0, const double* cs1,
               double scale) {
 #ifdef LQ_BPF_AVX
-    if (UseVectorUnit() && NN % 4 == 0) return StageAvx(X1, X2, n, NN, cs0, cs1, scale);
+    const BpfUnit unit = Unit();
+    if (unit == BpfUnit::Avx512 && NN % 8 == 0) return StageAvx512(X1, X2, n, NN, cs0, cs1, scale);
+    if (unit != BpfUnit::Scalar && NN % 4 == 0) return StageAvx(X1, X2, n, NN, cs0, cs1, scale);
 #endif
     Stage(X1, X2, n, NN, cs0, cs1, scale);
 }
@@ -324,8 +425,12 @@ void RunStage(float* X1, float* X2, int n, int NN, const double* cs0, const doub
 void RunTwoStages(float* X1, float* X2, int n, int q, const double* cs0, const double* cs1,
                   double scale) {
 #ifdef LQ_BPF_AVX
-    if (UseVectorUnit() && q % 4 == 0) return TwoStagesAvx(X1, X2, n, q, cs0, cs1, scale);
-    if (UseVectorUnit() && q == 1 && n >= 16) return LastTwoStagesAvx(X1, X2, n, cs0, cs1, scale);
+    const BpfUnit unit = Unit();
+    if (unit == BpfUnit::Avx512 && q % 8 == 0)
+        return TwoStagesAvx512(X1, X2, n, q, cs0, cs1, scale);
+    if (unit != BpfUnit::Scalar && q % 4 == 0) return TwoStagesAvx(X1, X2, n, q, cs0, cs1, scale);
+    if (unit != BpfUnit::Scalar && q == 1 && n >= 16)
+        return LastTwoStagesAvx(X1, X2, n, cs0, cs1, scale);
 #endif
     TwoStages(X1, X2, n, q, cs0, cs1, scale);
 }
@@ -342,8 +447,8 @@ void Reorder(float* X1, float* X2, const std::vector<int16_t>& swaps) {
 
 }  // namespace
 
-void BpfUseVectorUnit(bool wanted) {
-    VectorUnitWanted() = wanted;
+void BpfUseUnit(BpfUnit widest) {
+    WidestWanted() = widest;
 }
 
 void Bpf(int16_t Sign, float T, float* X1, float* X2, int16_t Npow) {
