@@ -48,16 +48,23 @@ class Ratios {
 };
 
 // OURS and THEIRS alternately, once each per iteration of the benchmark's
-// loop; reports the ratio of their times as NAME.
+// loop, each returning the seconds it took; reports the ratio as NAME.
 template <class Ours, class Theirs>
-void Paired(benchmark::State& state, const std::string& name, Ours&& ours, Theirs&& theirs) {
+void PairedSeconds(benchmark::State& state, const std::string& name, Ours&& ours, Theirs&& theirs) {
     Ratios ratios;
     for (auto _ : state) {
-        const double a = Seconds(ours);
-        const double b = Seconds(theirs);
+        const double a = ours();
+        const double b = theirs();
         ratios.Add(a, b);
     }
     ratios.Report(state, name);
+}
+
+// OURS and THEIRS alternately, timed here; reports the ratio as NAME.
+template <class Ours, class Theirs>
+void Paired(benchmark::State& state, const std::string& name, Ours&& ours, Theirs&& theirs) {
+    PairedSeconds(
+        state, name, [&] { return Seconds(ours); }, [&] { return Seconds(theirs); });
 }
 
 }  // namespace bench
