@@ -1,9 +1,5 @@
 #include "classes/openfile.h"
 
-#include <cstring>
-
-#include "platform/win/filedlg.h"
-
 namespace classes {
 
 namespace {
@@ -25,36 +21,6 @@ void SetFileDialogs(FileDialogProc open_dialog, FileDialogProc save_dialog) {
     SaveDialog() = std::move(save_dialog);
 }
 
-namespace {
-
-// Runs a dialog of the layer on the record: the same buffers, and the chosen
-// type comes back for the next call.
-win::BOOL RunLayerDialog(OPENFILENAME* ofn, bool save) {
-    win::OPENFILENAME r;
-    r.lStructSize = ofn->lStructSize;
-    r.hwndOwner = ofn->hwndOwner;
-    r.lpstrFilter = ofn->lpstrFilter;
-    r.nFilterIndex = ofn->nFilterIndex;
-    r.lpstrFile = ofn->lpstrFile;
-    r.nMaxFile = ofn->nMaxFile;
-    r.lpstrFileTitle = ofn->lpstrFileTitle;
-    r.nMaxFileTitle = ofn->nMaxFileTitle;
-    r.lpstrInitialDir = ofn->lpstrInitialDir;
-    r.lpstrTitle = ofn->lpstrTitle;
-    r.Flags = ofn->Flags;
-    r.lpstrDefExt = ofn->lpstrDefExt;
-    const win::BOOL chosen = save ? win::GetSaveFileName(&r) : win::GetOpenFileName(&r);
-    ofn->nFilterIndex = r.nFilterIndex;
-    return chosen;
-}
-
-}  // namespace
-
-void UseLayerFileDialogs() {
-    SetFileDialogs([](OPENFILENAME* ofn) { return RunLayerDialog(ofn, false); },
-                   [](OPENFILENAME* ofn) { return RunLayerDialog(ofn, true); });
-}
-
 OPENFILE::OPENFILE(const char* filter) : ofn{}, szFile{}, szFileTitle{}, szFilter{} {
     // Copy the pairs up to the empty string that ends the list, keeping the
     // last two bytes of the buffer for the terminating NULs whatever comes.
@@ -69,7 +35,6 @@ OPENFILE::OPENFILE(const char* filter) : ofn{}, szFile{}, szFileTitle{}, szFilte
     szFilter[n + 1] = '\0';
 
     ofn.lStructSize = kOpenFileNameSize;
-    ofn.hwndOwner = nullptr;
     ofn.lpstrFilter = szFilter;
     ofn.nFilterIndex = 1;
     ofn.lpstrFile = szFile;
@@ -79,10 +44,10 @@ OPENFILE::OPENFILE(const char* filter) : ofn{}, szFile{}, szFileTitle{}, szFilte
     ofn.lpstrInitialDir = nullptr;
 }
 
-int OPENFILE::Run(const FileDialogProc& dialog, win::DWORD flags) {
+int OPENFILE::Run(const FileDialogProc& dialog, uint32_t flags) {
     szFile[0] = '\0';
     ofn.Flags = flags;
-    const win::BOOL chosen = dialog ? dialog(&ofn) : 0;
+    const int chosen = dialog ? dialog(&ofn) : 0;
     // Whatever the dialog left in the buffers, they end within their size.
     szFile[kOpenFileText - 1] = '\0';
     szFileTitle[kOpenFileText - 1] = '\0';

@@ -3,51 +3,48 @@
 //
 // OPENFILE only asks for a path and holds no open file: the readers and
 // writers of the file formats take that path, open the file, move every byte
-// in one go and close it on every path. The dialogs themselves are the windowing layer's: it
-// installs them with SetFileDialogs. Until it does, every dialog answers "cancelled".
+// in one go and close it on every path. The dialogs themselves belong to the
+// program that shows them: it installs them with SetFileDialogs (the windowed
+// program through classes/win/file_dialogs.h). Until it does, every dialog
+// answers "cancelled".
 #pragma once
 
+#include <cstdint>
 #include <functional>
-
-#include "platform/win/types.h"
 
 namespace classes {
 
 // The dialog parameter record: the fields the file commands set, under the
 // platform's names.
 struct OPENFILENAME {
-    win::DWORD lStructSize = 0;
-    win::HWND hwndOwner = nullptr;
+    uint32_t lStructSize = 0;
     const char* lpstrFilter = nullptr;  // pairs of NUL-ended strings, then an empty one
-    win::DWORD nFilterIndex = 0;        // 1-based pair shown; kept between calls
+    uint32_t nFilterIndex = 0;          // 1-based pair shown; kept between calls
     char* lpstrFile = nullptr;          // in: initial name; out: the chosen path
-    win::DWORD nMaxFile = 0;
+    uint32_t nMaxFile = 0;
     char* lpstrFileTitle = nullptr;  // out: the chosen name without its folder
-    win::DWORD nMaxFileTitle = 0;
+    uint32_t nMaxFileTitle = 0;
     const char* lpstrInitialDir = nullptr;  // null: the current folder
     const char* lpstrTitle = nullptr;       // null: the platform's standard title
-    win::DWORD Flags = 0;
+    uint32_t Flags = 0;
     const char* lpstrDefExt = nullptr;  // null: a name is used as typed
 };
 
-constexpr win::DWORD OFN_HIDEREADONLY = 0x0004;
-constexpr win::DWORD OFN_PATHMUSTEXIST = 0x0800;
-constexpr win::DWORD OFN_FILEMUSTEXIST = 0x1000;
+constexpr uint32_t OFN_HIDEREADONLY = 0x0004;
+constexpr uint32_t OFN_PATHMUSTEXIST = 0x0800;
+constexpr uint32_t OFN_FILEMUSTEXIST = 0x1000;
 
 // Size of the record as the old platform counted it.
-constexpr win::DWORD kOpenFileNameSize = 72;
+constexpr uint32_t kOpenFileNameSize = 72;
 // Size of each of the three text buffers of OPENFILE.
 constexpr int kOpenFileText = 256;
 
 // A dialog runs on the record and returns nonzero when the user chose a file
 // (its path, NUL-ended, in lpstrFile), 0 when the user cancelled.
-using FileDialogProc = std::function<win::BOOL(OPENFILENAME* ofn)>;
+using FileDialogProc = std::function<int(OPENFILENAME* ofn)>;
 
 // Installs the open and the save dialog (an empty function: "cancelled").
 void SetFileDialogs(FileDialogProc open_dialog, FileDialogProc save_dialog);
-
-// Installs the windowing layer's GetOpenFileName and GetSaveFileName.
-void UseLayerFileDialogs();
 
 class OPENFILE {
   public:
@@ -70,7 +67,7 @@ class OPENFILE {
     char szFilter[kOpenFileText];     // the filter list
 
   private:
-    int Run(const FileDialogProc& dialog, win::DWORD flags);
+    int Run(const FileDialogProc& dialog, uint32_t flags);
 };
 
 }  // namespace classes

@@ -46,11 +46,10 @@ bool ReadSignal(const char* path, SignalFile& sig) {
     if (!std::isfinite(sig.x0) || !std::isfinite(sig.x1) || !std::isfinite(span) || !(span > 0))
         return false;
     if (!SpectrumFitsFloat(sig.n, span)) return false;
+    // Samples are taken as written, NaN and infinities too: the program saves
+    // what a law produced, and the plots and the statistics guard such values.
     sig.y.resize(sig.n);
-    for (int i = 0; i < sig.n; ++i) {
-        sig.y[i] = classes::GetFloat(&b[22 + 4 * i]);
-        if (!std::isfinite(sig.y[i])) return false;
-    }
+    for (int i = 0; i < sig.n; ++i) sig.y[i] = classes::GetFloat(&b[22 + 4 * i]);
     return true;
 }
 

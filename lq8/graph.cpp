@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "classes/convert.h"
+#include "platform/util/convert.h"
 
 namespace lq8 {
 
@@ -29,7 +29,7 @@ float PlaceStart(float MinZ, float Zs, float Zm, double roundDown) {
     // gives no step count: the axis then starts at 0 rather than billions of
     // steps away.
     if (!std::isfinite(q)) return 0.0f;
-    const int32_t k = q < 0 ? classes::ToInt32(double(q) - roundDown) : classes::ToInt32(q);
+    const int32_t k = q < 0 ? util::ToInt32(double(q) - roundDown) : util::ToInt32(q);
     return static_cast<float>(double(k) * double(step));
 }
 
@@ -44,16 +44,16 @@ void GetScale(float MaxZ, float MinZ, float* Zs, float* Z0, float* Zm, int16_t* 
     if (!(r >= 1e-8)) r = static_cast<float>(1e-8);  // also a NaN range
     if (std::isinf(r)) r = 3.4e38f;                  // an infinite range stays finite
     const float l = static_cast<float>(std::log10(double(r)));
-    int16_t e = classes::ToInt16(l);
+    int16_t e = util::ToInt16(l);
     float f = static_cast<float>(double(l) - e);
     if (f < 0) {
         f = static_cast<float>(double(f) + 1.0);
-        e = classes::Wrap16(e - 1);
+        e = util::Wrap16(e - 1);
     }
     float m = static_cast<float>(std::pow(10.0, double(f)));
     if (m < 1) {
         m = static_cast<float>(10.0 * m);
-        e = classes::Wrap16(e - 1);
+        e = util::Wrap16(e - 1);
     }
     int n = 0;
     for (int i = 1; i < 12; ++i)
@@ -68,7 +68,7 @@ void GetScale(float MaxZ, float MinZ, float* Zs, float* Z0, float* Zm, int16_t* 
     auto widen = [&] {
         if (--n < 0) {
             n = 10;
-            e = classes::Wrap16(e + 1);
+            e = util::Wrap16(e + 1);
         }
         *Zs = ss[n];
         *Zm = Power10(e);

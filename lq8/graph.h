@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "classes/convert.h"
+#include "platform/util/convert.h"
 
 namespace lq8 {
 
@@ -40,7 +40,7 @@ struct PixelMap {
     double edge;   // the frame's first pixel
     int16_t operator()(float v) const {
         const double d = (double(v) - start) * frame / span + edge;
-        // classes::ToInt16 (truncation toward zero; INT16_MIN outside the
+        // util::ToInt16 (truncation toward zero; INT16_MIN outside the
         // range or for NaN) written so that a loop over points vectorises:
         // trunc(d) lies in [-32768, 32767] exactly when -32769 < d < 32768.
         return d > -32769.0 && d < 32768.0 ? int16_t(int32_t(d)) : int16_t(INT16_MIN);

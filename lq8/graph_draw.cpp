@@ -2,10 +2,10 @@
 #include <cstdio>
 #include <string>
 
-#include "classes/convert.h"
 #include "lq8/graph.h"
 #include "lq8/table.h"
 #include "lq8/vars.h"
+#include "platform/util/convert.h"
 #include "platform/win/gdi.h"
 
 namespace lq8 {
@@ -66,13 +66,13 @@ void Grid(HDC hdc, int z, bool xLabels, bool yLabels) {
     HPEN old = SelectObject(hdc, pen);
     for (int i = 0; i <= NX; ++i) {
         // 16-bit arithmetic: the product first, then the division.
-        const int x = classes::Wrap16(SXN + classes::Wrap16(i * (SXK - SXN)) / NX);
+        const int x = util::Wrap16(SXN + util::Wrap16(i * (SXK - SXN)) / NX);
         Line(hdc, x, SYN, x, SYK);
         if (i < NX && xLabels) ValueLabel(hdc, x, SYN, double(i) * _Xs[z] / NX + _X0[z]);
     }
     if (xLabels) ExponentLabel(hdc, SXK - 15, SYN, _Xi[z]);
     for (int i = 0; i <= NY; ++i) {
-        const int y = classes::Wrap16(SYN + classes::Wrap16(i * (SYK - SYN)) / NY);
+        const int y = util::Wrap16(SYN + util::Wrap16(i * (SYK - SYN)) / NY);
         Line(hdc, SXN, y, SXK, y);
         if (i < NY && yLabels) ValueLabel(hdc, SXN - 25, y - 5, double(i) * _Ys[z] / NY + _Y0[z]);
     }

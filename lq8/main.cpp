@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "classes/openfile.h"
+#include "classes/win/file_dialogs.h"
 #include "lq8/initapp.h"
 #include "platform/win/layer.h"
 #include "resources/resources.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "classes/convert.h"
 #include "lq8/vars.h"
+#include "platform/util/convert.h"
 #include "platform/win/msgbox.h"
 
 namespace lq8 {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "classes/convert.h"
 #include "classes/minmax.h"
 #include "lq8/table.h"
 #include "lq8/vars.h"
+#include "platform/util/convert.h"
 #include "platform/win/msgbox.h"
 
 namespace lq8 {
@@ -44,7 +44,7 @@ void Synchro(float* YYYY, int N, float p1, float p2, float p3) {
     // later, the length is held at 32767 (a symbol longer than any
     // realisation) and the counter stops at 32767 instead of wrapping.
     const double quotient = std::trunc(N / double(p3));
-    const int16_t TT = quotient > 32767.0 ? int16_t(32767) : classes::ToInt16(quotient);
+    const int16_t TT = quotient > 32767.0 ? int16_t(32767) : util::ToInt16(quotient);
     const int16_t t0 = random(TT);
     const int16_t a = random(32000);
     for (int k = 0; k < t0 && k < N; ++k) YYYY[k] = Level(a, p1, p2);
@@ -194,7 +194,7 @@ void GetGist() {
     // Each of the two reports is shown once per call, not once per sample.
     bool belowShown = false, aboveShown = false;
     for (int i = 0; i < N; ++i) {
-        int j = classes::ToInt16((double(Y[i]) - ymin) / h);
+        int j = util::ToInt16((double(Y[i]) - ymin) / h);
         if (j < 0) {
             if (!belowShown) win::MessageBox(nullptr, "<0)", nullptr, win::MB_OK);
             belowShown = true;

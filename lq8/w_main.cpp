@@ -1,7 +1,7 @@
 // The main window procedure and its command table.
 #include "lq8/w_main.h"
 
-#include "classes/d_about.h"
+#include "classes/win/d_about.h"
 #include "lq8/d_params.h"
 #include "lq8/d_zakon.h"
 #include "lq8/file_sig.h"
@@ -109,7 +109,10 @@ void Command(HWND hwnd, unsigned id) {
         case 316:
         case 911:
         case 912:
-            if (ZT.Add(hwnd, id)) SendMessage(hwnd, WM_COMMAND, 317, 0);
+            if (ZT.Add(hwnd, id)) {
+                ScrollToCurrentRow();
+                SendMessage(hwnd, WM_COMMAND, 317, 0);
+            }
             break;
         case 317:
             EditLaw(hwnd);
@@ -226,6 +229,9 @@ LRESULT MAINWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_COMMAND:
             Command(hwnd, LOWORD(wParam));
             return 0;
+        case WM_KEYDOWN:
+            if (TableKey(static_cast<UINT>(wParam))) return 0;
+            return DefWindowProc(hwnd, msg, wParam, lParam);
         default:
             return DefWindowProc(hwnd, msg, wParam, lParam);
     }

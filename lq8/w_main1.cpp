@@ -1,12 +1,12 @@
 // Shell operations of the main window used by several windows: the choice
 // of the nonlinear element and the display of the modelling and correlation
 // windows.
+#include "lq8/d_ne.h"
 #include "lq8/initapp.h"
 #include "lq8/models.h"
 #include "lq8/val.h"
 #include "lq8/vars.h"
 #include "lq8/w_main.h"
-#include "lq8/w_popups.h"
 #include "platform/win/dialog.h"
 #include "platform/win/menu.h"
 #include "platform/win/msgbox.h"

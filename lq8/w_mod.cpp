@@ -8,7 +8,7 @@
 #include "lq8/spectr.h"
 #include "lq8/vars.h"
 #include "lq8/w_transform.h"
-#include "platform/win/controls/utf8.h"
+#include "platform/util/utf8.h"
 #include "platform/win/gdi.h"
 #include "platform/win/window.h"
 
@@ -84,7 +84,7 @@ LRESULT MOD1TITLEWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_PAINT: {
             const std::string text = StatLine(E0, Ex);
-            const int n = static_cast<int>(utf8::CountChars(text));
+            const int n = static_cast<int>(util::utf8::CountChars(text));
             PAINTSTRUCT ps;
             HDC hdc = BeginPaint(hwnd, &ps);
             SIZE size{};

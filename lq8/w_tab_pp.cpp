@@ -1,10 +1,11 @@
 #include "lq8/w_tab_pp.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "classes/bmp.h"
+#include "classes/win/bmp.h"
 #include "lq8/graph.h"
 #include "lq8/initapp.h"
 #include "lq8/law_text.h"
@@ -49,6 +50,13 @@ void Select(int k) {
     RedrawMAIN1Wins();
 }
 
+// Puts the first shown position into 0 ... 5 and the scroll bar's thumb there.
+void SetFirstPos(int pos) {
+    pos = std::clamp(pos, 0, kTableMax - kRows);
+    ZT.FirstPos = static_cast<int16_t>(pos);
+    SetScrollPos(Hwnd[19], SB_CTL, pos, TRUE);
+}
+
 // Mouse on a name or graph cell: select the row; a left double click then
 // edits the law, a right double click deletes it.
 bool CellMouse(HWND hwnd, UINT msg, int base) {
@@ -70,6 +78,47 @@ int RedrawMAIN1Wins() {
         }
     }
     return 0;
+}
+
+void ScrollToCurrentRow() {
+    int first = ZT.FirstPos;
+    if (ZT.CurrentPos < first) first = ZT.CurrentPos;
+    if (ZT.CurrentPos > first + kRows - 1) first = ZT.CurrentPos - (kRows - 1);
+    SetFirstPos(first);
+}
+
+bool TableKey(UINT vk) {
+    const int last = std::max(ZT.getSize() - 1, 0);
+    int pos = ZT.CurrentPos;
+    switch (vk) {
+        case VK_UP:
+            pos -= 1;
+            break;
+        case VK_DOWN:
+            pos += 1;
+            break;
+        case VK_PRIOR:
+            pos -= kRows;
+            break;
+        case VK_NEXT:
+            pos += kRows;
+            break;
+        case VK_HOME:
+            pos = 0;
+            break;
+        case VK_END:
+            pos = last;
+            break;
+        case VK_RETURN:
+            SendMessage(Hwnd[0], WM_COMMAND, 317, 0);
+            return true;
+        default:
+            return false;
+    }
+    ZT.CurrentPos = static_cast<int16_t>(std::clamp(pos, 0, last));
+    ScrollToCurrentRow();
+    RedrawMAIN1Wins();
+    return true;
 }
 
 LRESULT MAIN1WNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -113,10 +162,7 @@ LRESULT MAIN1WNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
                 default:
                     break;
             }
-            if (pos < 0) pos = 0;
-            if (pos > 5) pos = 5;
-            ZT.FirstPos = static_cast<int16_t>(pos);
-            SetScrollPos(Hwnd[19], SB_CTL, pos, TRUE);
+            SetFirstPos(pos);
             RedrawMAIN1Wins();
             return 0;
         }

@@ -17,4 +17,12 @@ win::LRESULT ZGRWNDPROC(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
 // Shows and repaints the fifteen cells, row by row.
 int RedrawMAIN1Wins();
 
+// Scrolls the table so that the current position is one of the five rows.
+void ScrollToCurrentRow();
+
+// The table's keys, for the main window: Up, Down, PgUp, PgDn, Home and End
+// move the current row among the laws (scrolling as needed), Enter edits the
+// current law. Whether VK was one of them.
+bool TableKey(win::UINT vk);
+
 }  // namespace lq8

@@ -5,7 +5,7 @@
 
 #include "lq8/graph.h"
 #include "lq8/vars.h"
-#include "platform/win/controls/utf8.h"
+#include "platform/util/utf8.h"
 #include "platform/win/gdi.h"
 #include "platform/win/window.h"
 
@@ -146,7 +146,7 @@ bool TransformMessage(const TransformWindow& t, HWND hwnd, UINT msg, WPARAM wPar
 }
 
 void StripText(HDC hdc, int slot, int x, const char* text) {
-    TextOut(hdc, x, nHeight[slot] - 40, text, static_cast<int>(utf8::CountChars(text)));
+    TextOut(hdc, x, nHeight[slot] - 40, text, static_cast<int>(util::utf8::CountChars(text)));
 }
 
 void InvertLine(HDC hdc, int x1, int y1, int x2, int y2) {

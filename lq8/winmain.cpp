@@ -1,6 +1,6 @@
 // The program entry of LQ8 and its message loop.
-#include "classes/bmp.h"
-#include "classes/d_about.h"
+#include "classes/win/bmp.h"
+#include "classes/win/d_about.h"
 #include "lq8/graph.h"
 #include "lq8/initapp.h"
 #include "lq8/kor.h"

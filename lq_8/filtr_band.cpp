@@ -1,6 +1,6 @@
-#include "classes/convert.h"
 #include "lq_8/filtr.h"
 #include "lq_8/vars.h"
+#include "platform/util/convert.h"
 
 namespace lq_8 {
 
@@ -13,7 +13,7 @@ int16_t MarkerBin(int x, int dx) {
     const int16_t half = static_cast<int16_t>(Npixel / 2);
     if (!(k > 0.0)) return 0;
     if (k >= double(half)) return half;
-    return classes::ToInt16(k);
+    return util::ToInt16(k);
 }
 
 void CutBand(int16_t k0, int16_t k1) {

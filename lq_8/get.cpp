@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <limits>
 
-#include "classes/convert.h"
 #include "lq_8/get_ch.h"
 #include "platform/bgi/graphics.h"
+#include "platform/util/convert.h"
 
 namespace lq_8 {
 
@@ -169,7 +169,7 @@ int16_t ParseIntText(const std::string& text) {
     uint32_t v = 0;
     for (; i < text.size() && IsDigit(text[i]); ++i) v = v * 10u + uint32_t(text[i] - '0');
     if (negative) v = 0u - v;
-    return classes::Wrap16(static_cast<int32_t>(v));
+    return util::Wrap16(static_cast<int32_t>(v));
 }
 
 float ParseFloatText(const std::string& text) {

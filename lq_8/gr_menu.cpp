@@ -2,9 +2,9 @@
 
 #include <new>
 
-#include "classes/convert.h"
 #include "platform/bgi/graphics.h"
 #include "platform/bgi/keyboard.h"
+#include "platform/util/convert.h"
 
 namespace lq_8 {
 
@@ -238,7 +238,7 @@ int graphmenu(const char* menu_title, const char* const* menu_item_list, int pag
 
     // 3. Sizes.
     col_step = (maxlen + 1) * char_xsize;
-    row_step = classes::ToInt16(char_ysize * 3.0 / 2.0);
+    row_step = util::ToInt16(char_ysize * 3.0 / 2.0);
     box_xsize = maxlen * char_xsize;
     box_ysize = char_ysize;
     x0_box = 2 * char_xsize;

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "classes/convert.h"
+#include "platform/util/convert.h"
 
 namespace lq_8 {
 
@@ -93,7 +93,7 @@ int Ne() {
         if (k >= double(kNePoints - 1))
             entry = kNePoints - 1;
         else if (k > 0.0)
-            entry = classes::ToInt16(k);
+            entry = util::ToInt16(k);
         Y[i] = S[entry];
     }
     return 0;

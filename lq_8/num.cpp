@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "classes/convert.h"
 #include "lq_8/window.h"
 #include "platform/bgi/graphics.h"
+#include "platform/util/convert.h"
 
 namespace lq_8 {
 
@@ -16,7 +16,7 @@ void PutNumX(int X1, int Y1, int X2, int /*Y2*/, int8_t XS, float X0, int XI) {
     setcolor(LIGHTGRAY);
     for (int i = 1; i < n; ++i) {
         std::snprintf(st, sizeof st, "%5.2f", i * double(XS) / 4 + X0);
-        outtextxy(classes::ToInt16(X1 + i * d - 3 * DX), Y1, st);
+        outtextxy(util::ToInt16(X1 + i * d - 3 * DX), Y1, st);
     }
     std::snprintf(st, sizeof st, "*10^%d", XI);
     outtextxy(X2 - textwidth(st), Y1, st);
@@ -32,7 +32,7 @@ void PutNumY(int X1, int Y1, int X2, int Y2, int8_t YS, float Y0, int YI) {
     setcolor(LIGHTGRAY);
     for (int i = 1; i < n; ++i) {
         std::snprintf(st, sizeof st, "%5.2f", double(n - i) * YS / n + Y0);
-        outtextxy(X1 + 10, classes::ToInt16(Y1 + i * d - DY / 2), st);
+        outtextxy(X1 + 10, util::ToInt16(Y1 + i * d - DY / 2), st);
     }
     std::snprintf(st, sizeof st, "*10^%d", YI);
     outtextxy(X1 + 8, Y1, st);

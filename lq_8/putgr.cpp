@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "classes/convert.h"
 #include "lq_8/window.h"
 #include "platform/bgi/graphics.h"
+#include "platform/util/convert.h"
 
 namespace lq_8 {
 
@@ -17,10 +17,10 @@ int PutGr(int X1, int Y1, int X2, int Y2, const float* Y, float T0, float T1, in
     const float My = float(std::pow(10.0, YI));
     // The point of a sample of value v at time t, relative to the rectangle.
     auto px = [&](double t) {
-        return classes::ToInt16((t - double(X0) * Mx) * (X2 - X1) / (double(XS) * Mx));
+        return util::ToInt16((t - double(X0) * Mx) * (X2 - X1) / (double(XS) * Mx));
     };
     auto py = [&](double v) {
-        return classes::ToInt16((1 - (v - double(Y0) * My) / (double(YS) * My)) * (Y2 - Y1));
+        return util::ToInt16((1 - (v - double(Y0) * My) / (double(YS) * My)) * (Y2 - Y1));
     };
     if (N > 0) {
         int x = px(T0), y = py(Y[0]);

@@ -1,6 +1,5 @@
 #include "lq_8/putscr2.h"
 
-#include "classes/convert.h"
 #include "lq_8/num.h"
 #include "lq_8/put_st.h"
 #include "lq_8/putgr.h"
@@ -9,6 +8,7 @@
 #include "lq_8/vars.h"
 #include "lq_8/window.h"
 #include "platform/bgi/graphics.h"
+#include "platform/util/convert.h"
 
 namespace lq_8 {
 
@@ -30,8 +30,8 @@ int PutScr2(int y0) {
            Format("Мат. ожидание Mx=%f, Дисперсия  Dx=%f", double(E0), double(Ex)).c_str(), WHITE);
 
     // The mean across the plot (not clipped to it).
-    const int y = classes::ToInt16(double(bottom) -
-                                   7.0 * _DY * (double(E0) - double(_0Y) * MY) / (double(SY) * MY));
+    const int y = util::ToInt16(double(bottom) -
+                                7.0 * _DY * (double(E0) - double(_0Y) * MY) / (double(SY) * MY));
     setcolor(YELLOW);
     line(left, y, right, y);
     return 1;

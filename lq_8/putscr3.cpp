@@ -1,11 +1,11 @@
 #include "lq_8/putscr3.h"
 
-#include "classes/convert.h"
 #include "lq_8/razm.h"
 #include "lq_8/screen.h"
 #include "lq_8/vars.h"
 #include "lq_8/window.h"
 #include "platform/bgi/graphics.h"
+#include "platform/util/convert.h"
 
 namespace lq_8 {
 
@@ -24,18 +24,17 @@ void PutScr3() {
 
     const double range = double(Y1) - double(Y0);
     const double axis = double(SY) * double(MY);  // the span of the value axis
-    const int w = classes::ToInt16(70.0 * DX * range / (axis * NN));
+    const int w = util::ToInt16(70.0 * DX * range / (axis * NN));
     setfillstyle(SOLID_FILL, LIGHTGREEN);
     for (int b = 0; b < intervals; ++b) {
-        const int x = classes::ToInt16(
+        const int x = util::ToInt16(
             (b * range / NN + double(Y0) - double(_0Y) * MY) * 70.0 * DX / axis + 8.0 * DX);
         const int y =
-            classes::ToInt16((1.0 - double(G[b]) / (double(SG) * MG)) * 8.0 * _DY + 14.0 * _DY);
+            util::ToInt16((1.0 - double(G[b]) / (double(SG) * MG)) * 8.0 * _DY + 14.0 * _DY);
         bar(x, y, x + w, bottom);
     }
 
-    const int mean =
-        classes::ToInt16((double(E0) - double(_0Y) * MY) * 70.0 * DX / axis + 8.0 * DX);
+    const int mean = util::ToInt16((double(E0) - double(_0Y) * MY) * 70.0 * DX / axis + 8.0 * DX);
     setcolor(YELLOW);
     line(mean, top, mean, bottom);
 }

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "classes/convert.h"
 #include "lq_8/put_st.h"
 #include "lq_8/razm.h"
 #include "lq_8/screen.h"
 #include "lq_8/vars.h"
 #include "lq_8/window.h"
 #include "platform/bgi/graphics.h"
+#include "platform/util/convert.h"
 
 namespace lq_8 {
 
@@ -39,12 +39,12 @@ int PutScr4() {
 
     const double T = double(X1) - double(X0);
     auto ya = [&](float a) {
-        return classes::ToInt16((1.0 - double(a) / (double(SS) * MS)) * 8.0 * _DY + 14.0 * _DY);
+        return util::ToInt16((1.0 - double(a) / (double(SS) * MS)) * 8.0 * _DY + 14.0 * _DY);
     };
     setcolor(YELLOW);
     moveto(left, ya(Amplitude(0)));
     for (int k = 1; k < n; ++k) {
-        const int x = classes::ToInt16(70.0 * DX * k / (T * double(SF) * MF) + 8.0 * DX);
+        const int x = util::ToInt16(70.0 * DX * k / (T * double(SF) * MF) + 8.0 * DX);
         const int y = ya(Amplitude(k));
         if (x > right) {
             lineto(right + 1, y);

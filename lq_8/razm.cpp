@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "classes/convert.h"
 #include "lq_8/window.h"
 #include "platform/bgi/graphics.h"
+#include "platform/util/convert.h"
 
 namespace lq_8 {
 
@@ -17,7 +17,7 @@ void Get_Max_0(float mx, int16_t& s, float& m, int16_t& i) {
     if (v > std::numeric_limits<float>::max()) v = std::numeric_limits<float>::max();
     // v = 10^(i + r) with 0 <= r < 1.
     const double l = std::log10(double(v));
-    i = classes::ToInt16(l);
+    i = util::ToInt16(l);
     double r = l - i;
     if (r < 0) {
         r = r + 1;
@@ -44,7 +44,7 @@ void Get_Max_2(float maxv, float minv, int16_t& s, float& m, int16_t& i, float& 
     Get_Max_0(float(r), s, m, i);
     // The largest grid value not above minv; an exact grid value counts as its own.
     double d = s / 8.0;
-    int32_t k = classes::ToInt32(minv / (double(m) * d));
+    int32_t k = util::ToInt32(minv / (double(m) * d));
     if (0.99999999 * minv < k * d * m) k = k - 1;
     _0 = float(k * d);
     if ((s + double(_0)) * m < maxv) {
@@ -72,7 +72,7 @@ void Get_Max_2(float maxv, float minv, int16_t& s, float& m, int16_t& i, float& 
                 break;
         }
         d = s / 8.0;
-        k = classes::ToInt32(minv / (double(m) * d));
+        k = util::ToInt32(minv / (double(m) * d));
         if (minv < 0) k = k - 1;
         _0 = float(k * d);
     }
@@ -84,7 +84,7 @@ void PutRazmX(int x1, int y1, int x2, int y2) {
     setlinestyle(DOTTED_LINE, 0, NORM_WIDTH);
     const double d = (x2 - x1) / 8.0;
     for (int i = 0; i <= 8; ++i) {
-        const int x = classes::ToInt16(x1 + i * d);
+        const int x = util::ToInt16(x1 + i * d);
         line(x, y1, x, y2);
     }
     setlinestyle(SOLID_LINE, 0, NORM_WIDTH);

@@ -1,6 +1,5 @@
 #include "lq_8/screen.h"
 
-#include "classes/convert.h"
 #include "lq_8/booton.h"
 #include "lq_8/get_ch.h"
 #include "lq_8/num.h"
@@ -8,6 +7,7 @@
 #include "lq_8/razm.h"
 #include "lq_8/window.h"
 #include "platform/bgi/graphics.h"
+#include "platform/util/convert.h"
 
 namespace lq_8 {
 
@@ -43,7 +43,7 @@ void LowerPlotFrame(int xs, float x0, int xi, int ys, float y0, int yi) {
 }
 
 int LowerHalf() {
-    return classes::ToInt16(11.5 * _DY);
+    return util::ToInt16(11.5 * _DY);
 }
 
 }  // namespace lq_8

@@ -1,5 +1,5 @@
 // The bitmaps of LQ8, drawn by code at start-up.
-#include "classes/bmp_pictures.h"
+#include "classes/win/bmp_pictures.h"
 #include "platform/win/resource.h"
 #include "resources/resources.h"
 

@@ -13,10 +13,6 @@ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$BUILD" -j"$(nproc)" >/dev/null
 
 EXE="$BUILD/$PROGRAM/$PROGRAM"
-if [[ ! -x "$EXE" ]]; then
-  echo "run.sh: $PROGRAM is not built yet in this version of the project" >&2
-  exit 1
-fi
 
 # LQ_8's usage text needs no screen at all.
 if [[ "$PROGRAM" == "lq_8" && "${1:-}" == "?" ]]; then exec "$EXE" "$@"; fi
@@ -26,10 +22,6 @@ if [[ "${LQ_VIDEO:-}" != "headless" && -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLA
   DEMO="$ROOT/scripts/demo/$PROGRAM.lqs"
   OUT="$(pwd)/${PROGRAM}-demo-screens"
   echo "run.sh: no display found; running the demo lab of $PROGRAM headless" >&2
-  if [[ ! -f "$DEMO" ]]; then
-    echo "run.sh: no demo script for $PROGRAM yet; set DISPLAY or LQ_VIDEO=headless with LQ_INPUT" >&2
-    exit 1
-  fi
   mkdir -p "$OUT"
   cd "$OUT"
   status=0

@@ -3,7 +3,7 @@
 #include "platform/bgi/cp866.h"
 
 #include "platform/bgi/keyboard.h"
-#include "platform/gfx/utf8.h"
+#include "platform/util/utf8.h"
 
 namespace bgi {
 namespace detail {
@@ -55,7 +55,7 @@ char32_t DisplayChar(char32_t c) {
 std::string Cp866ToUtf8(int code) {
     std::string out;
     const char32_t c = detail::Cp866Char(code);
-    if (c) gfx::AppendUtf8(out, c);
+    if (c) util::utf8::Append(out, c);
     return out;
 }
 
@@ -63,7 +63,7 @@ std::string Cp866ToUtf8(const std::string& text) {
     std::string out;
     for (unsigned char b : text) {
         const char32_t c = detail::Cp866Char(b);
-        if (c) gfx::AppendUtf8(out, c);
+        if (c) util::utf8::Append(out, c);
     }
     return out;
 }

@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "classes/convert.h"
-#include "platform/gfx/utf8.h"
 #include "platform/host/settings.h"
+#include "platform/util/convert.h"
+#include "platform/util/utf8.h"
 
 namespace bgi {
 
@@ -58,8 +58,8 @@ void Report(ffblk* f) {
 
 bool MatchesDosPattern(const std::string& pattern, const std::string& name) {
     if (pattern == "*.*") return true;
-    const std::u32string p = gfx::DecodeUtf8(pattern);
-    const std::u32string n = gfx::DecodeUtf8(name);
+    const std::u32string p = util::utf8::Decode(pattern);
+    const std::u32string n = util::utf8::Decode(name);
     // "NAME." asks for names without an extension.
     if (!p.empty() && p.back() == U'.' && n.find(U'.') == std::u32string::npos)
         return Match(p.substr(0, p.size() - 1), 0, n, 0);
@@ -99,7 +99,7 @@ int findnext(ffblk* f) {
 }
 
 int32_t time(int32_t* t) {
-    const int32_t v = classes::ToInt32(std::floor(host::ClockSeconds()));
+    const int32_t v = util::ToInt32(std::floor(host::ClockSeconds()));
     if (t) *t = v;
     return v;
 }
@@ -113,7 +113,7 @@ void gettime(dostime* t) {
     t->ti_hour = uint8_t(tm.tm_hour);
     t->ti_min = uint8_t(tm.tm_min);
     t->ti_sec = uint8_t(tm.tm_sec);
-    t->ti_hund = uint8_t(classes::ToInt32((s - std::floor(s)) * 100.0) % 100);
+    t->ti_hund = uint8_t(util::ToInt32((s - std::floor(s)) * 100.0) % 100);
 }
 
 }  // namespace bgi

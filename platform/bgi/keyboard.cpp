@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "platform/bgi/device.h"
-#include "platform/gfx/utf8.h"
 #include "platform/host/event.h"
+#include "platform/util/utf8.h"
 
 namespace bgi {
 
@@ -61,7 +61,7 @@ void Translate(const host::Event& e) {
     const bool alt = mods & host::kModAlt;
     const bool shift = mods & host::kModShift;
     if (!e.text.empty() && !ctrl && !alt) {
-        for (char32_t c : gfx::DecodeUtf8(e.text))
+        for (char32_t c : util::utf8::Decode(e.text))
             if (int code = UnicodeToCp866(c)) keys.push_back(code);
         return;
     }

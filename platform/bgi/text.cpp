@@ -4,7 +4,7 @@
 #include "platform/bgi/cp866.h"
 #include "platform/bgi/device.h"
 #include "platform/bgi/graphics.h"
-#include "platform/gfx/utf8.h"
+#include "platform/util/utf8.h"
 
 namespace bgi {
 
@@ -16,7 +16,7 @@ namespace {
 constexpr int kCell = 8;
 
 int Chars(const char* s) {
-    return s ? int(gfx::CountChars(s)) : 0;
+    return s ? int(util::utf8::CountChars(s)) : 0;
 }
 
 // Draws the glyphs of `text` with the top-left corner of the text's box at
@@ -86,7 +86,7 @@ int textheight(const char*) {
 void outtextxy(int x, int y, const char* textstring) {
     if (!detail::Ready() || !textstring) return;
     const Device& d = Dev();
-    const std::u32string text = gfx::DecodeUtf8(textstring);
+    const std::u32string text = util::utf8::Decode(textstring);
     const int run = int(text.size()) * kCell * d.text.charsize;  // along the text
     const int across = kCell * d.text.charsize;
     const bool vertical = d.text.direction == VERT_DIR;

@@ -1,6 +1,6 @@
 #include "platform/gfx/font.h"
 
-#include "platform/gfx/utf8.h"
+#include "platform/util/utf8.h"
 
 namespace gfx {
 
@@ -10,7 +10,7 @@ namespace {
 // a string allocates nothing once the buffer has grown.
 std::u32string& Scratch(std::string_view utf8) {
     thread_local std::u32string buffer;
-    DecodeUtf8Into(utf8, buffer);
+    util::utf8::DecodeInto(utf8, buffer);
     return buffer;
 }
 

@@ -2,8 +2,8 @@
 #include <cstdlib>
 
 #include "platform/gfx/png.h"
-#include "platform/gfx/utf8.h"
 #include "platform/host/screen_base.h"
+#include "platform/util/utf8.h"
 
 namespace host {
 
@@ -83,11 +83,11 @@ void ScreenBase::Expand(const ScriptAction& a) {
             PushKey(pending_, a.key, a.mods, KeyText(a.key, a.mods));
             break;
         case ScriptAction::Kind::Text:
-            for (char32_t c : gfx::DecodeUtf8(a.text)) {
+            for (char32_t c : util::utf8::Decode(a.text)) {
                 uint8_t mods = 0;
                 const Key key = KeyForChar(c, &mods);
                 std::string typed;
-                if (c >= 0x20 && c != 0x7F) gfx::AppendUtf8(typed, c);
+                if (c >= 0x20 && c != 0x7F) util::utf8::Append(typed, c);
                 PushKey(pending_, key, mods, std::move(typed));
             }
             break;

@@ -299,6 +299,9 @@ void FreeDC(DeviceContext* dc);
 void SetWindowRect(Window* w, const gfx::Rect& r, bool repaint);
 void Activate(Window* w, WPARAM how);
 void ActivateNext(Window* leaving);
+// Alt+F6 and Ctrl+F6: activates the visible window of the program that
+// follows the active one in the order they were made (BACKWARDS: precedes).
+void SwitchWindow(bool backwards);
 void BringToTop(Window* w);
 MINMAXINFO QueryMinMax(Window* w);
 int HitTest(Window* top, gfx::Point screen);

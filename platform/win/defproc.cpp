@@ -1,5 +1,5 @@
 // What a window does with the messages its procedure leaves to the layer.
-#include "platform/gfx/utf8.h"
+#include "platform/util/utf8.h"
 #include "platform/win/core.h"
 
 namespace win {
@@ -48,7 +48,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             return copied;
         }
         case WM_GETTEXTLENGTH:
-            return LRESULT(gfx::CountChars(w->text));
+            return LRESULT(util::utf8::CountChars(w->text));
         case WM_PAINT: {
             PAINTSTRUCT ps;
             BeginPaint(w, &ps);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/util/utf8.h"
 #include "platform/win/controls/controls.h"
-#include "platform/win/controls/utf8.h"
 #include "platform/win/dialog.h"
 #include "platform/win/dialog_run.h"
 #include "platform/win/filedlg_logic.h"
@@ -40,9 +40,10 @@ std::string CurrentFolder() {
 std::string FittedPath(const std::string& path, int width) {
     const gfx::Face& face = SystemFace();
     if (face.TextWidth(path) <= width) return path;
-    std::u32string chars = utf8::Decode(path);
-    while (chars.size() > 1 && face.TextWidth("…" + utf8::Encode(chars)) > width) chars.erase(0, 1);
-    return "…" + utf8::Encode(chars);
+    std::u32string chars = util::utf8::Decode(path);
+    while (chars.size() > 1 && face.TextWidth("…" + util::utf8::Encode(chars)) > width)
+        chars.erase(0, 1);
+    return "…" + util::utf8::Encode(chars);
 }
 
 void FillLists(HWND dlg, FileDialog& d) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/util/utf8.h"
 #include "platform/win/controls/utf8.h"
 
 namespace win::filedlg {
@@ -64,8 +65,8 @@ bool MatchOne(std::string_view name, std::string_view pattern) {
     while (!pattern.empty() && pattern.front() == ' ') pattern.remove_prefix(1);
     while (!pattern.empty() && pattern.back() == ' ') pattern.remove_suffix(1);
     if (pattern.empty()) return false;
-    const std::u32string n = utf8::Decode(name);
-    std::u32string p = utf8::Decode(pattern);
+    const std::u32string n = util::utf8::Decode(name);
+    std::u32string p = util::utf8::Decode(pattern);
     if (Match(n, p)) return true;
     // A name without a dot is seen with an empty extension: "*.*" and "a*."
     // match it.

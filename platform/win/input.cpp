@@ -249,6 +249,12 @@ void KeyDown(const host::Event& e) {
         return;
     }
     const bool alt = (e.mods & host::kModAlt) || e.key == host::Key::Alt;
+    if (vk == VK_F6 && (alt || (e.mods & host::kModCtrl))) {
+        // Moving between the program's windows is the window manager's:
+        // no window sees these keys, whatever has the focus.
+        SwitchWindow((e.mods & host::kModShift) != 0);
+        return;
+    }
     const UINT msg = (alt || vk == VK_F10) ? WM_SYSKEYDOWN : WM_KEYDOWN;
     const LPARAM lp = 1 | (alt ? (1 << 29) : 0) | (e.repeat ? (1 << 30) : 0);
     const DWORD serial = ++l.serial;

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "platform/gfx/png.h"
-#include "platform/gfx/utf8.h"
+#include "platform/util/utf8.h"
 #include "platform/win/core.h"
 #include "platform/win/dialog_layer.h"
 #include "platform/win/resource.h"
@@ -477,7 +477,7 @@ int LoadString(HINSTANCE, UINT id, char* buffer, int maxChars) {
 
 std::u32string Chars(const char* text, int count) {
     if (!text) return {};
-    std::u32string all = gfx::DecodeUtf8(std::string_view(text));
+    std::u32string all = util::utf8::Decode(std::string_view(text));
     if (count >= 0 && size_t(count) < all.size()) all.resize(size_t(count));
     return all;
 }
@@ -485,9 +485,9 @@ std::u32string Chars(const char* text, int count) {
 void CopyChars(const std::string& text, char* buffer, int maxChars, int* copied) {
     *copied = 0;
     if (!buffer || maxChars <= 0) return;
-    std::u32string chars = gfx::DecodeUtf8(text);
+    std::u32string chars = util::utf8::Decode(text);
     if (chars.size() > size_t(maxChars - 1)) chars.resize(size_t(maxChars - 1));
-    std::string out = gfx::EncodeUtf8(chars);
+    std::string out = util::utf8::Encode(chars);
     std::memcpy(buffer, out.data(), out.size());
     buffer[out.size()] = '\0';
     *copied = int(chars.size());

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "platform/util/utf8.h"
 #include "platform/win/controls/utf8.h"
 
 namespace win {
@@ -157,7 +158,7 @@ char32_t MenuMnemonic(std::string_view text) {
             ++i;
             continue;
         }
-        const std::u32string rest = utf8::Decode(text.substr(i + 1));
+        const std::u32string rest = util::utf8::Decode(text.substr(i + 1));
         return rest.empty() ? 0 : utf8::FoldCase(rest[0]);
     }
     return 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/gfx/utf8.h"
+#include "platform/util/utf8.h"
 #include "platform/win/core.h"
 
 namespace win {
@@ -157,7 +157,7 @@ BOOL TranslateMessage(const MSG* msg) {
             l.keyTexts.erase(it);
             break;
         }
-    std::u32string chars = gfx::DecodeUtf8(text);
+    std::u32string chars = util::utf8::Decode(text);
     const UINT vk = UINT(msg->wParam);
     const bool ctrl = l.mods & host::kModCtrl, alt = l.mods & host::kModAlt;
     UINT charMsg = WM_CHAR;

@@ -1,7 +1,6 @@
 // Text in the system font: drawing, measuring, and laying out in rectangles.
 #include <algorithm>
 
-#include "platform/gfx/utf8.h"
 #include "platform/win/core.h"
 
 namespace win {

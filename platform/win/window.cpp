@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/gfx/utf8.h"
 #include "platform/win/core.h"
 #include "platform/win/resource.h"
 

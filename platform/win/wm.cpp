@@ -108,6 +108,18 @@ void ActivateNext(Window* leaving) {
     if (!next) l.active = nullptr;
 }
 
+void SwitchWindow(bool backwards) {
+    Layer& l = L();
+    std::vector<Window*> tops;
+    for (auto& w : l.windows)
+        if (Activatable(w.get())) tops.push_back(w.get());
+    if (backwards) std::reverse(tops.begin(), tops.end());
+    if (tops.empty()) return;
+    auto at = std::find(tops.begin(), tops.end(), l.active);
+    Window* next = at == tops.end() || at + 1 == tops.end() ? tops.front() : *(at + 1);
+    if (next != l.active) Activate(next, WA_ACTIVE);
+}
+
 HWND SetActiveWindow(HWND hwnd) {
     Window* w = W(hwnd);
     HWND old = L().active;

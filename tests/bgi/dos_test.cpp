@@ -1,13 +1,14 @@
 #include "platform/bgi/dos.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -41,20 +42,11 @@ TEST(DirectorySearch, PatternsMatchAsDosMatchedThem) {
 
 class InTempDir : public ::testing::Test {
   protected:
-    void SetUp() override {
-        old_ = fs::current_path();
-        dir_ = fs::temp_directory_path() / ("bgi_dos_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-        fs::current_path(dir_);
-    }
-    void TearDown() override {
-        fs::current_path(old_);
-        fs::remove_all(dir_);
-    }
     static void Touch(const std::string& name, int bytes) {
         std::ofstream(name, std::ios::binary) << std::string(size_t(bytes), 'x');
     }
-    fs::path old_, dir_;
+    const lqtest::TempDir dir_{"bgi_dos"};
+    const lqtest::CurrentDir cwd_{dir_.path()};
 };
 
 TEST_F(InTempDir, FindsPlainFilesInNameOrder) {

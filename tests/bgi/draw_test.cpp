@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/bgi/graphics.h"
-#include "session.h"
+#include "tests/support/bgi_session.h"
+#include "tests/support/pixels.h"
 
 namespace {
 
 using namespace bgi;
-using bgi_test::All;
-using bgi_test::Count;
 using bgi_test::Session;
 
 TEST(Draw, ExclusiveOrMixesIndicesAndUndoesItself) {
@@ -23,8 +22,8 @@ TEST(Draw, ExclusiveOrMixesIndicesAndUndoesItself) {
     EXPECT_EQ(s.at(20, 20), WHITE);
     line(10, 50, 150, 50);
     rectangle(20, 20, 60, 40);
-    EXPECT_TRUE(All(s.screen(), 0, 0, 99, 99, BLUE));
-    EXPECT_TRUE(All(s.screen(), 100, 0, 200, 99, BLACK));
+    EXPECT_TRUE(lqtest::AllValue(s.screen(), lqtest::Corners(0, 0, 99, 99), BLUE));
+    EXPECT_TRUE(lqtest::AllValue(s.screen(), lqtest::Corners(100, 0, 200, 99), BLACK));
     // Bars and pixels always copy.
     setfillstyle(SOLID_FILL, YELLOW);
     bar(0, 0, 4, 4);
@@ -36,11 +35,11 @@ TEST(Draw, BarsIncludeBothCornersInAnyOrder) {
     Session s;
     setfillstyle(SOLID_FILL, GREEN);
     bar(30, 20, 10, 5);
-    EXPECT_EQ(Count(s.screen(), 0, 0, 50, 50, GREEN), 21 * 16);
-    EXPECT_TRUE(All(s.screen(), 10, 5, 30, 20, GREEN));
+    EXPECT_EQ(lqtest::CountValue(s.screen(), lqtest::Corners(0, 0, 50, 50), GREEN), 21 * 16);
+    EXPECT_TRUE(lqtest::AllValue(s.screen(), lqtest::Corners(10, 5, 30, 20), GREEN));
     setfillstyle(EMPTY_FILL, RED);
     bar(10, 5, 12, 7);
-    EXPECT_TRUE(All(s.screen(), 10, 5, 12, 7, BLACK));
+    EXPECT_TRUE(lqtest::AllValue(s.screen(), lqtest::Corners(10, 5, 12, 7), BLACK));
 }
 
 TEST(Draw, ThickAndDottedLines) {
@@ -49,9 +48,9 @@ TEST(Draw, ThickAndDottedLines) {
     setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
     line(10, 10, 40, 10);  // three rows 9..11
     line(60, 10, 60, 40);  // three columns 59..61
-    EXPECT_TRUE(All(s.screen(), 10, 9, 40, 11, WHITE));
-    EXPECT_EQ(Count(s.screen(), 0, 0, 50, 20, WHITE), 31 * 3);
-    EXPECT_TRUE(All(s.screen(), 59, 10, 61, 40, WHITE));
+    EXPECT_TRUE(lqtest::AllValue(s.screen(), lqtest::Corners(10, 9, 40, 11), WHITE));
+    EXPECT_EQ(lqtest::CountValue(s.screen(), lqtest::Corners(0, 0, 50, 20), WHITE), 31 * 3);
+    EXPECT_TRUE(lqtest::AllValue(s.screen(), lqtest::Corners(59, 10, 61, 40), WHITE));
     setlinestyle(DOTTED_LINE, 0, NORM_WIDTH);
     line(0, 100, 15, 100);  // 1100110011001100
     const char* want = "##..##..##..##..";
@@ -71,17 +70,17 @@ TEST(Draw, ViewportMovesTheOriginAndClips) {
     setviewport(100, 50, 199, 99, 1);
     setcolor(RED);
     line(-50, 10, 500, 10);
-    EXPECT_EQ(Count(s.screen(), 0, 60, 639, 60, RED), 100);
-    EXPECT_TRUE(All(s.screen(), 100, 60, 199, 60, RED));
+    EXPECT_EQ(lqtest::CountValue(s.screen(), lqtest::Corners(0, 60, 639, 60), RED), 100);
+    EXPECT_TRUE(lqtest::AllValue(s.screen(), lqtest::Corners(100, 60, 199, 60), RED));
     setfillstyle(SOLID_FILL, GREEN);
     bar(90, 40, 200, 200);
-    EXPECT_TRUE(All(s.screen(), 190, 90, 199, 99, GREEN));
+    EXPECT_TRUE(lqtest::AllValue(s.screen(), lqtest::Corners(190, 90, 199, 99), GREEN));
     EXPECT_EQ(s.at(200, 99), BLACK);
     EXPECT_EQ(s.at(199, 100), BLACK);
     // Without clipping only the screen's edge cuts.
     setviewport(100, 50, 199, 99, 0);
     line(0, 20, 300, 20);
-    EXPECT_EQ(Count(s.screen(), 0, 70, 639, 70, RED), 301);
+    EXPECT_EQ(lqtest::CountValue(s.screen(), lqtest::Corners(0, 70, 639, 70), RED), 301);
     // A viewport off the screen is refused.
     setviewport(0, 0, 640, 349, 1);
     EXPECT_EQ(graphresult(), grError);
@@ -95,20 +94,20 @@ TEST(Draw, RectangleOutlinesAndThickSidesOverlapAtCorners) {
     Session s;
     setcolor(CYAN);
     rectangle(10, 10, 20, 15);
-    EXPECT_EQ(Count(s.screen(), 0, 0, 30, 30, CYAN), 2 * 11 + 2 * 4);
+    EXPECT_EQ(lqtest::CountValue(s.screen(), lqtest::Corners(0, 0, 30, 30), CYAN), 2 * 11 + 2 * 4);
     EXPECT_EQ(s.at(15, 12), BLACK);
     setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
     setcolor(WHITE);
     rectangle(40, 40, 60, 50);
     // Each side is three pixels across, as long as the side: the sides cover
     // the corner but for its outermost pixel.
-    EXPECT_TRUE(All(s.screen(), 40, 39, 41, 41, WHITE));
-    EXPECT_TRUE(All(s.screen(), 39, 40, 41, 41, WHITE));
+    EXPECT_TRUE(lqtest::AllValue(s.screen(), lqtest::Corners(40, 39, 41, 41), WHITE));
+    EXPECT_TRUE(lqtest::AllValue(s.screen(), lqtest::Corners(39, 40, 41, 41), WHITE));
     EXPECT_EQ(s.at(39, 39), BLACK);
-    EXPECT_TRUE(All(s.screen(), 59, 49, 60, 51, WHITE));
-    EXPECT_TRUE(All(s.screen(), 59, 49, 61, 50, WHITE));
+    EXPECT_TRUE(lqtest::AllValue(s.screen(), lqtest::Corners(59, 49, 60, 51), WHITE));
+    EXPECT_TRUE(lqtest::AllValue(s.screen(), lqtest::Corners(59, 49, 61, 50), WHITE));
     EXPECT_EQ(s.at(61, 51), BLACK);
-    EXPECT_TRUE(All(s.screen(), 42, 42, 58, 48, BLACK));
+    EXPECT_TRUE(lqtest::AllValue(s.screen(), lqtest::Corners(42, 42, 58, 48), BLACK));
 }
 
 TEST(Draw, SetBackgroundColourChangesPaletteEntryZero) {

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "platform/bgi/graphics.h"
-#include "session.h"
+#include "tests/support/bgi_session.h"
+#include "tests/support/pixels.h"
 
 namespace {
 
 using namespace bgi;
-using bgi_test::All;
 using bgi_test::Session;
 
 TEST(Image, SizeAsTheAdapterStoresItAndTooLargeAreas) {
@@ -52,7 +52,7 @@ TEST(Image, GetAndPutRestoreAnAreaAndMixWithOperations) {
     // Exclusive-or twice, and the other mixes.
     putimage(100, 100, buf.data(), XOR_PUT);
     putimage(100, 100, buf.data(), XOR_PUT);
-    EXPECT_TRUE(All(s.screen(), 100, 100, 119, 109, BLACK));
+    EXPECT_TRUE(lqtest::AllValue(s.screen(), lqtest::Corners(100, 100, 119, 109), BLACK));
     putimage(100, 100, buf.data(), NOT_PUT);
     EXPECT_EQ(s.at(100, 100), 15 - int(before.Get(5, 5)));
     bar(200, 200, 230, 230);

@@ -2,7 +2,7 @@
 
 #include "platform/bgi/graphics.h"
 #include "platform/bgi/host_link.h"
-#include "session.h"
+#include "tests/support/bgi_session.h"
 
 namespace {
 

@@ -2,13 +2,12 @@
 
 #include "platform/bgi/graphics.h"
 #include "platform/bgi/keyboard.h"
-#include "session.h"
+#include "tests/support/bgi_session.h"
+#include "tests/support/pixels.h"
 
 namespace {
 
 using namespace bgi;
-using bgi_test::All;
-using bgi_test::Count;
 using bgi_test::Session;
 
 // The bounding box of the pixels of colour c in a screen area.
@@ -50,10 +49,10 @@ TEST(Text, DrawnInsideItsCellsInTheCurrentColour) {
     EXPECT_LE(b.right, 100 + 3 * 8 - 1);
     EXPECT_GE(b.top, 50);
     EXPECT_LE(b.bottom, 57);
-    EXPECT_GT(Count(s.screen(), 100, 50, 123, 57, YELLOW), 20);
+    EXPECT_GT(lqtest::CountValue(s.screen(), lqtest::Corners(100, 50, 123, 57), YELLOW), 20);
     // Only the glyphs are drawn: the background of the cells stays.
-    EXPECT_EQ(Count(s.screen(), 0, 0, 639, 349, YELLOW),
-              Count(s.screen(), 100, 50, 123, 57, YELLOW));
+    EXPECT_EQ(lqtest::CountValue(s.screen(), lqtest::Corners(0, 0, 639, 349), YELLOW),
+              lqtest::CountValue(s.screen(), lqtest::Corners(100, 50, 123, 57), YELLOW));
 }
 
 TEST(Text, JustificationPlacesTheTextBox) {
@@ -83,7 +82,7 @@ TEST(Text, JustificationPlacesTheTextBox) {
         EXPECT_EQ(Ink(s.screen(), WHITE).left, b.left);
         setcolor(BLACK);
         outtextxy(c.left, c.top, "ABCD");
-        EXPECT_EQ(Count(s.screen(), 0, 0, 639, 349, WHITE), 0);
+        EXPECT_EQ(lqtest::CountValue(s.screen(), lqtest::Corners(0, 0, 639, 349), WHITE), 0);
         setwritemode(COPY_PUT);
     }
 }
@@ -93,8 +92,9 @@ TEST(Text, CutPixelByPixelAtTheViewport) {
     setviewport(50, 20, 70, 40, 1);  // 21 pixels: two and a half characters
     setcolor(WHITE);
     outtextxy(0, 0, "WWWWWW");
-    EXPECT_GT(Count(s.screen(), 66, 20, 70, 27, WHITE), 0);  // the third W, cut
-    EXPECT_EQ(Count(s.screen(), 71, 0, 639, 349, WHITE), 0);
+    EXPECT_GT(lqtest::CountValue(s.screen(), lqtest::Corners(66, 20, 70, 27), WHITE),
+              0);  // the third W, cut
+    EXPECT_EQ(lqtest::CountValue(s.screen(), lqtest::Corners(71, 0, 639, 349), WHITE), 0);
     EXPECT_EQ(Ink(s.screen(), WHITE).left, Ink(s.screen(), WHITE, 50, 20, 57, 27).left);
 }
 
@@ -105,7 +105,7 @@ TEST(Text, ControlCodesShowTheirPicturesAndCodePageTextDraws) {
     outtextxy(0, 20, "\u2191\u2193");  // the arrows
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 16; ++x) ASSERT_EQ(s.at(x, y), s.at(x, y + 20)) << x << "," << y;
-    EXPECT_GT(Count(s.screen(), 0, 0, 15, 7, WHITE), 4);
+    EXPECT_GT(lqtest::CountValue(s.screen(), lqtest::Corners(0, 0, 15, 7), WHITE), 4);
     // A code of the DOS Cyrillic code page drawn through its UTF-8 text.
     outtextxy(100, 0, Cp866ToUtf8(0x8F).c_str());  // "П"
     outtextxy(100, 20, "П");

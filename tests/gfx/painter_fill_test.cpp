@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/gfx/painter.h"
-#include "tests/gfx/picture.h"
+#include "tests/support/picture.h"
+#include "tests/support/random.h"
 
 namespace {
 
@@ -10,9 +11,9 @@ using gfx::Bitmap;
 using gfx::DrawOp;
 using gfx::Painter;
 using gfx::PixelFormat;
-using gfx_test::Digits;
-using gfx_test::Picture;
-using gfx_test::Rows;
+using lqtest::Digits;
+using lqtest::Picture;
+using lqtest::Rows;
 
 struct OpCase {
     DrawOp op;
@@ -186,11 +187,8 @@ TEST(PainterFill, OverlappingBlitWithinOneBitmap) {
 // Pixel(), over random rectangles, origins, pattern origins, clips, draw
 // operations, both pixel formats, with and without a background.
 TEST(PainterFill, PatternFillMatchesPixelByPixel) {
-    uint32_t seed = 12345;
-    auto next = [&seed](int n) {
-        seed = seed * 1103515245u + 12345u;
-        return int((seed >> 8) % uint32_t(n));
-    };
+    lqtest::SeededRandom random(12345);
+    auto next = [&random](int n) { return random.Below(n); };
     const gfx::Pattern8* patterns[] = {&gfx::kHatchDiagonalDown, &gfx::kHatchDiagonalUp,
                                        &gfx::kHatchHorizontal,   &gfx::kHatchVertical,
                                        &gfx::kHatchCross,        &gfx::kHatchDiagonalCross};

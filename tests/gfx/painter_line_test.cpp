@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "platform/gfx/painter.h"
-#include "tests/gfx/picture.h"
+#include "tests/support/picture.h"
+#include "tests/support/random.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ using gfx::LineStyle;
 using gfx::Painter;
 using gfx::PixelFormat;
 using gfx::Point;
-using gfx_test::Picture;
-using gfx_test::Rows;
+using lqtest::Picture;
+using lqtest::Rows;
 
 struct LineCase {
     const char* name;
@@ -104,7 +105,7 @@ TEST(PainterLine, DottedGapsTakeGapColour) {
     Bitmap bm(12, 1, PixelFormat::Indexed, 5);
     Painter p(bm);
     p.Line({0, 0}, {11, 0}, 1, {.pattern = 0xF0F0, .gap_color = 2});
-    EXPECT_EQ(gfx_test::Digits(bm), "111122221111\n");
+    EXPECT_EQ(lqtest::Digits(bm), "111122221111\n");
 }
 
 TEST(PainterLine, PolylineContinuesDotsAndDrawsEachVertexOnce) {
@@ -124,11 +125,8 @@ TEST(PainterLine, PolylineContinuesDotsAndDrawsEachVertexOnce) {
 }
 
 TEST(PainterLine, SolidPolylineHasThePixelsOfItsSegments) {
-    uint32_t seed = 777;
-    auto next = [&seed](int lo, int hi) {
-        seed = seed * 1103515245u + 12345u;
-        return lo + int((seed >> 8) % uint32_t(hi - lo + 1));
-    };
+    lqtest::SeededRandom random(777);
+    auto next = [&random](int lo, int hi) { return random.Between(lo, hi); };
     for (PixelFormat format : {PixelFormat::Indexed, PixelFormat::Rgb}) {
         for (int round = 0; round < 20; ++round) {
             std::vector<Point> pts;
@@ -238,11 +236,8 @@ TEST(PainterLine, FarCoordinatesClipToTheExactPixels) {
 }
 
 TEST(PainterLine, NearLinesClipToTheExactPixels) {
-    uint32_t seed = 12345;
-    auto next = [&seed](int lo, int hi) {
-        seed = seed * 1103515245u + 12345u;
-        return lo + int((seed >> 8) % uint32_t(hi - lo + 1));
-    };
+    lqtest::SeededRandom random(12345);
+    auto next = [&random](int lo, int hi) { return random.Between(lo, hi); };
     for (int k = 0; k < 400; ++k) {
         const Point a{next(-40, 80), next(-40, 80)}, b{next(-40, 80), next(-40, 80)};
         const LineStyle s{.include_end = (k & 1) != 0,

@@ -5,6 +5,8 @@
 
 #include <fstream>
 
+#include "tests/support/temp_dir.h"
+
 namespace {
 
 using gfx::Bitmap;
@@ -14,7 +16,8 @@ TEST(Png, RgbRoundTrip) {
     Bitmap bm(7, 5, PixelFormat::Rgb);
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 7; ++x) bm.Set(x, y, gfx::MakeRgb(x * 37, y * 51, (x * y * 13) & 255));
-    const std::string path = testing::TempDir() + "rgb.png";
+    const lqtest::TempDir dir("png");
+    const std::string path = dir.File("rgb.png");
     std::string err;
     ASSERT_TRUE(gfx::WritePng(bm, path, &err)) << err;
     auto back = gfx::ReadPng(path, &err);
@@ -26,7 +29,8 @@ TEST(Png, IndexedKeepsIndicesAndPalette) {
     Bitmap bm(16, 3, PixelFormat::Indexed);
     for (int x = 0; x < 16; ++x) bm.Set(x, x % 3, unsigned(x));
     bm.SetPaletteEntry(6, gfx::MakeRgb(1, 2, 3));
-    const std::string path = testing::TempDir() + "indexed.png";
+    const lqtest::TempDir dir("png");
+    const std::string path = dir.File("indexed.png");
     std::string err;
     ASSERT_TRUE(gfx::WritePng(bm, path, &err)) << err;
     auto back = gfx::ReadPng(path, &err);
@@ -41,7 +45,8 @@ TEST(Png, ErrorsNameTheFile) {
     std::string err;
     EXPECT_FALSE(gfx::WritePng(bm, "/nonexistent-dir/shot.png", &err));
     EXPECT_NE(err.find("/nonexistent-dir/shot.png"), std::string::npos) << err;
-    const std::string junk = testing::TempDir() + "junk.png";
+    const lqtest::TempDir dir("png");
+    const std::string junk = dir.File("junk.png");
     std::ofstream(junk) << "not a png";
     EXPECT_FALSE(gfx::ReadPng(junk, &err));
     EXPECT_NE(err.find(junk), std::string::npos) << err;

@@ -1,40 +1,17 @@
-// UTF-8 counting, the 8x8 console font and the TrueType face.
+// The 8x8 console font and the TrueType face.
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "platform/gfx/font.h"
-#include "platform/gfx/utf8.h"
-#include "tests/gfx/picture.h"
+#include "tests/support/picture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 using gfx::Bitmap;
 using gfx::Painter;
 using gfx::PixelFormat;
-
-TEST(Utf8, CountsCharactersNotBytes) {
-    struct Case {
-        const char* text;
-        size_t chars;
-    };
-    const Case cases[] = {
-        {"", 0},
-        {"abc", 3},
-        {"Файл", 4},
-        {"Идет расчет.", 12},
-        {"\xFF", 1},
-        {"a\xD0", 2},  // a truncated sequence counts as one replacement
-        {"\xE2\x82\xAC", 1},
-        {"\xF0\x9F\x98\x80", 1},
-        {"\xC0\xAF", 2},  // overlong: two bad bytes
-    };
-    for (const Case& c : cases) EXPECT_EQ(gfx::CountChars(c.text), c.chars) << c.text;
-    EXPECT_EQ(gfx::DecodeUtf8("\xFF"
-                              "b"),
-              (std::u32string{gfx::kReplacementChar, U'b'}));
-    EXPECT_EQ(gfx::EncodeUtf8(gfx::DecodeUtf8("Моделирование €1")), "Моделирование €1");
-}
 
 class Psf : public testing::Test {
   protected:
@@ -90,7 +67,7 @@ TEST_F(Psf, DrawsGlyphsByCodePointAndABoxForMissingOnes) {
     EXPECT_EQ(CellBits(bm, 0, 1, 14), glyph(U'Я'));
     EXPECT_EQ(CellBits(bm, 16, 1, 14), glyph(U'A'));
     EXPECT_FALSE(font->HasGlyph(U'\u4E00'));
-    EXPECT_EQ(CellBits(bm, 8, 1, 14), gfx_test::Rows({}).empty() ? glyph(U'\u4E00') : "");
+    EXPECT_EQ(CellBits(bm, 8, 1, 14), glyph(U'\u4E00'));
     // The replacement is visible: a hollow box, not a blank or a letter.
     EXPECT_EQ(glyph(U'\u4E00'), std::string("\x00\x7E\x42\x42\x42\x42\x7E\x00", 8));
 }
@@ -138,14 +115,15 @@ TEST_F(Psf, ScaledVerticalAndBackground) {
     Bitmap bg(20, 9, PixelFormat::Indexed, 3);
     Painter pg(bg);
     font->Draw(pg, {1, 0}, "  ", 1, {.background = 5});
-    EXPECT_EQ(gfx_test::Digits(bg).substr(0, 21), "35555555555555555333\n");
+    EXPECT_EQ(lqtest::Digits(bg).substr(0, 21), "35555555555555555333\n");
 }
 
 TEST(PsfFile, ErrorsNameTheFile) {
     std::string err;
     EXPECT_FALSE(gfx::PsfFont::OpenFile("/nonexistent/x.psf.gz", &err));
     EXPECT_NE(err.find("/nonexistent/x.psf.gz"), std::string::npos) << err;
-    const std::string junk = testing::TempDir() + "junk.psf";
+    const lqtest::TempDir dir("psf");
+    const std::string junk = dir.File("junk.psf");
     std::ofstream(junk) << "not a font at all";
     EXPECT_FALSE(gfx::PsfFont::OpenFile(junk, &err));
     EXPECT_NE(err.find("not a PSF1 font"), std::string::npos) << err;
@@ -206,7 +184,7 @@ TEST_F(TrueType, SameMaskOnRgbAndIndexedAndXorUndoes) {
     Painter pr(rgb), pi(idx);
     face->Draw(pr, {0, 0}, "Закон", 0xFFFFFF);
     face->Draw(pi, {0, 0}, "Закон", 15);
-    EXPECT_EQ(gfx_test::Picture(rgb, 0xFFFFFF), gfx_test::Picture(idx, 15));
+    EXPECT_EQ(lqtest::Picture(rgb, 0xFFFFFF), lqtest::Picture(idx, 15));
     pi.SetOp(gfx::DrawOp::Xor);
     face->Draw(pi, {0, 0}, "Закон", 15);
     EXPECT_EQ(idx, Bitmap(80, 16, PixelFormat::Indexed));

@@ -13,8 +13,8 @@
 
 #include "platform/gfx/font.h"
 #include "platform/gfx/painter.h"
-#include "platform/gfx/utf8.h"
 #include "platform/host/screen.h"
+#include "platform/util/utf8.h"
 
 namespace {
 
@@ -117,9 +117,9 @@ std::string Describe(const host::Event& e) {
 }
 
 void EraseLastChar(std::string& s) {
-    std::u32string u = gfx::DecodeUtf8(s);
+    std::u32string u = util::utf8::Decode(s);
     if (!u.empty()) u.pop_back();
-    s = gfx::EncodeUtf8(u);
+    s = util::utf8::Encode(u);
 }
 
 }  // namespace

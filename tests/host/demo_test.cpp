@@ -7,32 +7,30 @@
 #include <sstream>
 
 #include "platform/gfx/png.h"
+#include "tests/support/pixels.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 struct DemoRun {
-    int status;
+    int status = -1;
     std::string err;
+    lqtest::TempDir dir{"host_demo"};  // its working folder, with its screenshots
 };
 
 DemoRun RunDemo(const std::string& args, const std::string& script,
                 const std::string& screen = "320x240") {
-    const std::string dir = testing::TempDir();
-    const std::string cmd = "cd '" + dir + "' && LQ_VIDEO=headless LQ_SCREEN=" + screen +
+    DemoRun run;
+    const std::string cmd = "cd '" + run.dir.path() + "' && LQ_VIDEO=headless LQ_SCREEN=" + screen +
                             " LQ_INPUT='" + std::string(LQ_HOST_SCRIPTS) + "/" + script + "' '" +
                             LQ_HOST_DEMO + "' " + args + " 2>demo_err.txt";
     const int raw = std::system(cmd.c_str());
-    std::ifstream in(dir + "demo_err.txt");
+    std::ifstream in(run.dir.File("demo_err.txt"));
     std::stringstream ss;
     ss << in.rdbuf();
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ss.str()};
-}
-
-int CountColour(const gfx::Bitmap& b, gfx::Rect r, gfx::Color c) {
-    int n = 0;
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x) n += b.Get(x, y) == c;
-    return n;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.err = ss.str();
+    return run;
 }
 
 TEST(Demo, ScriptedRgbRun) {
@@ -40,7 +38,7 @@ TEST(Demo, ScriptedRgbRun) {
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.err, "input script ended\n");
     std::string err;
-    auto shot = gfx::ReadPng(testing::TempDir() + "demo_rgb.png", &err);
+    auto shot = gfx::ReadPng(run.dir.File("demo_rgb.png"), &err);
     ASSERT_TRUE(shot) << err;
     EXPECT_FALSE(shot->indexed());
     EXPECT_EQ(shot->width(), 320);
@@ -54,9 +52,9 @@ TEST(Demo, ScriptedRgbRun) {
     EXPECT_EQ(shot->Get(147, 60) ^ shot->Get(146, 60), 0xFFFFFFu);
     // Typed text "Привет, LQ-8" + "!" after Backspace: the echo line is wider
     // than "Ввод: " alone.
-    EXPECT_GT(CountColour(*shot, {60, 200, 200, 216}, 0x000000), 60);
+    EXPECT_GT(lqtest::CountValue(*shot, {60, 200, 200, 216}, 0x000000), 60);
     // The menu command reached the program and it wrote it with the 8x8 font.
-    EXPECT_GT(CountColour(*shot, {8, 222, 120, 230}, 0x000000), 40);
+    EXPECT_GT(lqtest::CountValue(*shot, {8, 222, 120, 230}, 0x000000), 40);
 }
 
 TEST(Demo, ScriptedGraphicsRunIsAPalettePng) {
@@ -64,7 +62,7 @@ TEST(Demo, ScriptedGraphicsRunIsAPalettePng) {
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.err, "input script ended\n");
     std::string err;
-    auto shot = gfx::ReadPng(testing::TempDir() + "demo_graphics.png", &err);
+    auto shot = gfx::ReadPng(run.dir.File("demo_graphics.png"), &err);
     ASSERT_TRUE(shot) << err;
     ASSERT_TRUE(shot->indexed());
     EXPECT_EQ(shot->width(), 640);
@@ -76,7 +74,8 @@ TEST(Demo, ScriptedGraphicsRunIsAPalettePng) {
 }
 
 TEST(Demo, MalformedScriptStopsBeforeAnyScreen) {
-    const std::string path = testing::TempDir() + "bad_demo.txt";
+    const lqtest::TempDir dir("host_demo");
+    const std::string path = dir.File("bad_demo.txt");
     std::ofstream(path) << "key a\n\nwiggle 1 2\n";
     const std::string cmd =
         "LQ_VIDEO=headless LQ_INPUT='" + path + "' '" + LQ_HOST_DEMO + "' 2>'" + path + ".err'";

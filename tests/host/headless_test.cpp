@@ -5,6 +5,7 @@
 #include "platform/gfx/painter.h"
 #include "platform/gfx/png.h"
 #include "platform/host/screen.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -107,7 +108,8 @@ TEST(Headless, EveryActionBecomesItsEvents) {
 }
 
 TEST(Headless, ScreenshotShowsTheScreenWhenTheProgramWaits) {
-    const std::string dir = testing::TempDir();
+    const lqtest::TempDir folder("headless");
+    const std::string dir = folder.path() + "/";
     auto screen = OpenScreen(
         "key Enter\nscreenshot " + dir + "g1.png\nkey Esc\nscreenshot " + dir + "g2.png\n",
         host::ScreenKind::Graphics, 40, 20);
@@ -145,7 +147,8 @@ TEST(Headless, ScreenshotShowsTheScreenWhenTheProgramWaits) {
 }
 
 TEST(Headless, RgbScreenshotAndResize) {
-    const std::string path = testing::TempDir() + "rgb_screen.png";
+    const lqtest::TempDir dir("headless");
+    const std::string path = dir.File("rgb_screen.png");
     auto screen = OpenScreen("screenshot " + path + "\n", host::ScreenKind::Resizable, 30, 20);
     ASSERT_TRUE(screen);
     screen->Resize(50, 10);

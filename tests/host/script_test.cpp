@@ -5,6 +5,8 @@
 
 #include <fstream>
 
+#include "tests/support/temp_dir.h"
+
 namespace {
 
 using host::Key;
@@ -161,7 +163,8 @@ TEST(Script, MalformedLineIsNamedByNumber) {
 }
 
 TEST(Script, LoadFromFile) {
-    const std::string path = testing::TempDir() + "script.txt";
+    const lqtest::TempDir dir("script");
+    const std::string path = dir.File("script.txt");
     std::ofstream(path) << "key Enter\nbad line\n";
     Script s;
     std::string err;

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "tests/support/temp_dir.h"
+
 namespace {
 
 TEST(Settings, ParseValues) {
@@ -30,7 +32,8 @@ TEST(Settings, ParseValues) {
 }
 
 TEST(Settings, FromEnvironment) {
-    const std::string script = testing::TempDir() + "env_script.txt";
+    const lqtest::TempDir dir("settings");
+    const std::string script = dir.File("env_script.txt");
     std::ofstream(script) << "key Esc\n";
     setenv("LQ_VIDEO", "headless", 1);
     setenv("LQ_INPUT", script.c_str(), 1);

@@ -7,12 +7,14 @@
 #include "platform/gfx/painter.h"
 #include "platform/gfx/png.h"
 #include "platform/host/screen.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 TEST(WindowScreen, DummyDriverPlaysTheScriptLikeHeadless) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    const std::string dir = testing::TempDir();
+    const lqtest::TempDir folder("window");
+    const std::string dir = folder.path() + "/";
     for (host::ScreenKind kind : {host::ScreenKind::Resizable, host::ScreenKind::Graphics}) {
         gfx::Bitmap shots[2];
         for (bool headless : {true, false}) {

@@ -1,55 +1,35 @@
 #include "tests/lq8/app_harness.h"
 
-#include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <memory>
 
-#include "classes/bmp_pictures.h"
-#include "platform/gfx/font.h"
-#include "platform/gfx/painter.h"
+#include "classes/win/bmp_pictures.h"
 #include "platform/gfx/png.h"
+#include "tests/support/script.h"
 
 namespace lq8test {
 
-namespace fs = std::filesystem;
-
-Run::~Run() {
-    if (dir.empty() || std::getenv("LQ_KEEP_SCREENS") || testing::Test::HasFailure()) return;
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-}
-
 Run RunLq8(const std::string& name, const std::vector<std::string>& lines,
            const std::function<void(const std::string& dir)>& prepare) {
-    Run run;
-    // One folder per run and process: test cases run side by side.
-    run.dir =
-        (fs::temp_directory_path() / ("lq8_app_" + name + "_" + std::to_string(getpid()))).string();
-    fs::remove_all(run.dir);
-    fs::create_directories(run.dir);
-    if (prepare) prepare(run.dir);
-    {
-        std::ofstream script(run.dir + "/input.lqs");
-        for (const auto& l : lines) script << l << "\n";
-    }
-    const std::string cmd = "cd '" + run.dir + "' && LQ_VIDEO=headless LQ_INPUT=input.lqs '" +
-                            std::string(LQ8_EXE) + "' 2> stderr.txt";
+    Run run{.status = -1, .err = {}, .dir = lqtest::TempDir("lq8_app_" + name)};
+    run.dir.KeepOnFailure();
+    if (prepare) prepare(run.dir.path());
+    std::ofstream(run.dir.File("input.lqs")) << lqtest::Join(lines);
+    const std::string cmd = "cd '" + run.dir.path() +
+                            "' && LQ_VIDEO=headless LQ_INPUT=input.lqs '" + std::string(LQ8_EXE) +
+                            "' 2> stderr.txt";
     const int raw = std::system(cmd.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream err(run.dir + "/stderr.txt");
+    std::ifstream err(run.dir.File("stderr.txt"));
     run.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
     return run;
 }
 
 gfx::Bitmap Shot(const Run& run, const std::string& file) {
     std::string error;
-    auto b = gfx::ReadPng(run.dir + "/" + file, &error);
+    auto b = gfx::ReadPng(run.dir.File(file), &error);
     return b ? *b : gfx::Bitmap();
 }
 
@@ -95,69 +75,6 @@ std::optional<Layout> FindLayout(const gfx::Bitmap& shot) {
         }
     }
     return std::nullopt;
-}
-
-std::optional<gfx::Point> FindText(const gfx::Bitmap& shot, const std::string& text,
-                                   gfx::Rgb colour, const gfx::Rect& region) {
-    static std::unique_ptr<gfx::TrueTypeFace> face;
-    if (!face) {
-        std::string error;
-        face = gfx::TrueTypeFace::Open({}, &error);
-        if (!face) return std::nullopt;
-    }
-    const int w = face->TextWidth(text), h = face->LineHeight();
-    gfx::Bitmap mask(w, h, gfx::PixelFormat::Rgb, gfx::kWhite);
-    gfx::Painter p(mask);
-    face->Draw(p, {0, 0}, text, gfx::kBlack);
-    std::vector<gfx::Point> ink, paper;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) (mask.Get(x, y) == gfx::kBlack ? ink : paper).push_back({x, y});
-    if (ink.empty()) return std::nullopt;
-    // A few background pixels right beside the glyphs, tested first: they
-    // rule out most places at once (also white text on white paper).
-    std::vector<gfx::Point> halo;
-    for (const auto& pt : paper) {
-        const bool beside = (pt.x > 0 && mask.Get(pt.x - 1, pt.y) == gfx::kBlack) ||
-                            (pt.x + 1 < w && mask.Get(pt.x + 1, pt.y) == gfx::kBlack);
-        if (beside && halo.size() < 8) halo.push_back(pt);
-    }
-    const gfx::Rect r = region.Intersect(shot.bounds());
-    for (int y = r.top - ink[0].y; y < r.bottom; ++y) {
-        for (int x = r.left - w; x < r.right; ++x) {
-            int lit = 0;
-            for (const auto& pt : halo) {
-                const int sx = x + pt.x, sy = y + pt.y;
-                lit += shot.Contains(sx, sy) && shot.ColorAt(sx, sy) == colour;
-            }
-            if (lit * 4 > int(halo.size())) continue;
-            bool match = true;
-            for (const auto& pt : ink) {
-                const int sx = x + pt.x, sy = y + pt.y;
-                if (!r.Contains(sx, sy) || shot.ColorAt(sx, sy) != colour) {
-                    match = false;
-                    break;
-                }
-            }
-            if (!match) continue;
-            // The text stands out from its background: most pixels between
-            // the glyphs have another colour (white text on white is no text).
-            int other = 0;
-            for (const auto& pt : paper) {
-                const int sx = x + pt.x, sy = y + pt.y;
-                other += shot.Contains(sx, sy) && shot.ColorAt(sx, sy) != colour;
-            }
-            if (other * 2 > int(paper.size())) return gfx::Point{x, y};
-        }
-    }
-    return std::nullopt;
-}
-
-int CountColour(const gfx::Bitmap& shot, gfx::Rgb colour, const gfx::Rect& region) {
-    const gfx::Rect r = region.Intersect(shot.bounds());
-    int n = 0;
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x) n += shot.ColorAt(x, y) == colour;
-    return n;
 }
 
 }  // namespace lq8test

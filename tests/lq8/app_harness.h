@@ -1,30 +1,23 @@
 // Headless runs of the lq8 program driven by input scripts, and the means to
-// read its screenshots: where the main window's client area lies, and
-// whether a text stands somewhere in a given colour.
+// read its screenshots: where the main window's client area lies.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/gfx/bitmap.h"
+#include "tests/support/temp_dir.h"
 
 namespace lq8test {
 
 struct Run {
     int status = -1;  // exit status of the program
     std::string err;  // what it wrote to stderr
-    std::string dir;  // its working folder, where the screenshots are
-    // The folder is removed at the end unless the test failed (to look at
-    // its screenshots) or LQ_KEEP_SCREENS is set.
-    ~Run();
-    Run() = default;
-    Run(Run&& o) noexcept : status(o.status), err(std::move(o.err)), dir(std::move(o.dir)) {
-        o.dir.clear();
-    }
-    Run(const Run&) = delete;
+    // Its working folder, where the screenshots are; kept when the test
+    // failed (to look at them) or LQ_KEEP_SCREENS is set.
+    lqtest::TempDir dir;
 };
 
 // Runs lq8 headless in a fresh folder named after `name` with the script
@@ -53,13 +46,5 @@ struct Layout {
     gfx::Rect NumberRect(int k) const { return RowRect(k, 0, 30); }
 };
 std::optional<Layout> FindLayout(const gfx::Bitmap& shot);
-
-// Whether TEXT, drawn in the system font, stands in REGION of the shot with
-// all its glyph pixels in COLOUR; where it was found.
-std::optional<gfx::Point> FindText(const gfx::Bitmap& shot, const std::string& text,
-                                   gfx::Rgb colour, const gfx::Rect& region);
-
-// Number of pixels of COLOUR in REGION.
-int CountColour(const gfx::Bitmap& shot, gfx::Rgb colour, const gfx::Rect& region);
 
 }  // namespace lq8test

@@ -9,22 +9,25 @@
 #include <vector>
 
 #include "tests/lq8/app_harness.h"
-#include "tests/lq8/script_harness.h"
 #include "tests/lq8/signal_fixture.h"
+#include "tests/support/palette.h"
+#include "tests/support/pixels.h"
+#include "tests/support/script.h"
+#include "tests/support/text_find.h"
 
 namespace {
 
 using lq8test::FindLayout;
-using lq8test::FindText;
 using lq8test::Layout;
 using lq8test::RunLq8;
 using lq8test::Shot;
+using lqtest::FindText;
+using lqtest::rgb::kBlack;
+using lqtest::rgb::kRed;
 
-constexpr gfx::Rgb kRed = 0xFF0000, kBlack = 0x000000;
-
-using lq8test::Fill;
-using lq8test::Lines;
-using lq8test::Type;
+using lqtest::Fill;
+using lqtest::Lines;
+using lqtest::Type;
 
 std::string Point(const char* action, gfx::Point p) {
     return std::string(action) + " " + std::to_string(p.x) + " " + std::to_string(p.y);
@@ -85,8 +88,8 @@ TEST(App, StartsWithTheEmptyTableAndEndsOnEsc) {
         EXPECT_TRUE(FindText(shot, "Пусто", c, l->NameRect(k))) << k;
         // An empty row has no graph: no grid, no curve.
         const gfx::Rect g = l->GraphRect(k);
-        EXPECT_EQ(lq8test::CountColour(shot, 0x0000FF, g), 0) << k;
-        EXPECT_EQ(lq8test::CountColour(shot, kRed, g), 0) << k;
+        EXPECT_EQ(lqtest::CountColour(shot, g, 0x0000FF), 0) << k;
+        EXPECT_EQ(lqtest::CountColour(shot, g, kRed), 0) << k;
     }
     // No popup is shown: no caption but the main window's.
     EXPECT_TRUE(FindText(shot, "LQ-8", 0xFFFFFF, {0, 0, shot.width(), l->top}));
@@ -158,6 +161,9 @@ TEST(App, EveryLawKindRefusesAndAcceptsItsParameters) {
         Fill(s, kLaws[i].good);
         if (i == 2) s.push_back("screenshot three.png");
     }
+    // The eighth law was scrolled into view; a page up shows the first five.
+    s.push_back("screenshot eighth.png");
+    s.push_back(Point("click", {l.left + l.width - 10, l.top + 145}));
     s.push_back("screenshot top.png");
     s.push_back(Point("click", {l.left + l.width - 10, l.top + l.height - 30}));  // page down
     s.push_back("screenshot bottom.png");
@@ -180,13 +186,17 @@ TEST(App, EveryLawKindRefusesAndAcceptsItsParameters) {
     EXPECT_FALSE(FindText(three, "E0", kBlack, l.GraphRect(0)));
     EXPECT_FALSE(FindText(three, "E1", kBlack, l.GraphRect(0)));
 
+    const gfx::Bitmap eighth = Shot(run, "eighth.png");
+    EXPECT_TRUE(FindText(eighth, "4", kBlack, l.NumberRect(0)));
+    EXPECT_TRUE(FindText(eighth, "8", kRed, l.NumberRect(4)));
+    EXPECT_TRUE(FindText(eighth, kLaws[7].line, kRed, l.NameRect(4)));
     const gfx::Bitmap top = Shot(run, "top.png");
     for (int k = 0; k < 5; ++k) {
         EXPECT_TRUE(FindText(top, kLaws[k].name, kBlack, l.NameRect(k))) << k;
         EXPECT_TRUE(FindText(top, kLaws[k].line, kBlack, l.NameRect(k))) << k;
         // Every row with a law shows its density: the blue dotted grid and red.
-        EXPECT_GT(lq8test::CountColour(top, 0x0000FF, l.GraphRect(k)), 50) << k;
-        EXPECT_GT(lq8test::CountColour(top, kRed, l.GraphRect(k)), 10) << k;
+        EXPECT_GT(lqtest::CountColour(top, l.GraphRect(k), 0x0000FF), 50) << k;
+        EXPECT_GT(lqtest::CountColour(top, l.GraphRect(k), kRed), 10) << k;
     }
     // The Poisson law (row 5) is drawn as stems: no red run along a row; the
     // uniform law (row 1) as a curve along its zero line.
@@ -200,6 +210,50 @@ TEST(App, EveryLawKindRefusesAndAcceptsItsParameters) {
     EXPECT_TRUE(FindText(bottom, kLaws[5].name, kBlack, l.NameRect(0)));
     EXPECT_TRUE(FindText(bottom, kLaws[7].line, kRed, l.NameRect(2)));
     EXPECT_TRUE(FindText(bottom, "Пусто", kBlack, l.NameRect(3)));
+}
+
+TEST(App, TableKeysMoveTheCurrentLawAndScroll) {
+    const Layout l = StartLayout();
+    Lines s;
+    for (int i = 0; i < 7; ++i) {
+        s.push_back("menu Закон/Добавить.../Равномерный");
+        Fill(s, {std::to_string(-i - 1), "1"});
+    }
+    // After each key: the first position shown and the current one.
+    struct Step {
+        const char* key;
+        int first, current;
+    };
+    const Step steps[] = {{"", 2, 6},     {"Home", 0, 0}, {"End", 2, 6},  {"Up", 2, 5},
+                          {"PgUp", 0, 0}, {"Up", 0, 0},   {"Down", 0, 1}, {"PgDn", 2, 6},
+                          {"Down", 2, 6}, {"Up", 2, 5},   {"Up", 2, 4},   {"Up", 2, 3},
+                          {"Up", 2, 2},   {"Up", 1, 1}};
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        if (*steps[i].key) s.push_back(std::string("key ") + steps[i].key);
+        s.push_back("screenshot step" + std::to_string(i) + ".png");
+    }
+    // Enter edits the current law (the second): its dialog, new bounds.
+    s.push_back("key Enter");
+    Fill(s, {"-5", "5"});
+    s.push_back("screenshot edited.png");
+    s.push_back("key Esc");
+    auto run = RunLq8("table_keys", s);
+    EXPECT_EQ(run.status, 0) << run.err;
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(std::string("after ") + steps[i].key + " " + std::to_string(i));
+        const gfx::Bitmap shot = Shot(run, "step" + std::to_string(i) + ".png");
+        const int first = steps[i].first, row = steps[i].current - first;
+        for (int k = 0; k < 5; ++k)
+            EXPECT_TRUE(FindText(shot, std::to_string(first + k + 1), k == row ? kRed : kBlack,
+                                 l.NumberRect(k)))
+                << k;
+        const std::string bounds =
+            "Мин.=-" + std::to_string(steps[i].current + 1) + ".000000   Макс.=1.000000";
+        EXPECT_TRUE(FindText(shot, bounds, kRed, l.NameRect(row)));
+    }
+    const gfx::Bitmap edited = Shot(run, "edited.png");
+    EXPECT_TRUE(FindText(edited, "Мин.=-5.000000   Макс.=5.000000", kRed, l.NameRect(0)));
+    EXPECT_TRUE(FindText(edited, "Мин.=-3.000000   Макс.=1.000000", kBlack, l.NameRect(1)));
 }
 
 TEST(App, TheEleventhLawIsRefused) {
@@ -379,7 +433,7 @@ TEST(App, OpeningSignalFiles) {
     EXPECT_TRUE(FindText(Shot(run, "wrong.png"), "Файл не содержит сигнала", kBlack, kScreen));
     const gfx::Bitmap opened = Shot(run, "opened.png");
     EXPECT_TRUE(FindText(opened, "Процесс из файла", kBlack, l.NameRect(0)));
-    EXPECT_EQ(lq8test::CountColour(opened, kRed, l.GraphRect(0)), 0);
+    EXPECT_EQ(lqtest::CountColour(opened, l.GraphRect(0), kRed), 0);
     // Row 2 is current after the file's entry.
     EXPECT_TRUE(FindText(opened, "Пусто", kRed, l.NameRect(1)));
     EXPECT_FALSE(
@@ -416,8 +470,8 @@ TEST(App, AboutDialogShowsItsPicture) {
     EXPECT_TRUE(FindText(about, "\"Исследование случайных процессов\"", kBlack, kScreen));
     EXPECT_TRUE(FindText(about, "Лабораторная работа LQ-8", kBlack, kScreen));  // the credits
     // The colour picture: its red realisation, magenta bars and green density.
-    EXPECT_GT(lq8test::CountColour(about, 0xFF00FF, kScreen), 300);
-    EXPECT_GT(lq8test::CountColour(about, 0x008000, kScreen), 100);
+    EXPECT_GT(lqtest::CountColour(about, kScreen, 0xFF00FF), 300);
+    EXPECT_GT(lqtest::CountColour(about, kScreen, 0x008000), 100);
     EXPECT_FALSE(FindText(Shot(run, "closed.png"), "О программе", 0xFFFFFF, kScreen));
 }
 

@@ -15,11 +15,16 @@
 #include "platform/win/gdi.h"
 #include "platform/win/layer.h"
 #include "platform/win/window.h"
-#include "tests/lq8/app_harness.h"
+#include "tests/support/palette.h"
+#include "tests/support/pixels.h"
+#include "tests/support/text_find.h"
 
 namespace {
 
-constexpr gfx::Rgb kRed = 0xFF0000, kBlue = 0x0000FF, kMagenta = 0xFF00FF, kGreen = 0x008000;
+using lqtest::rgb::kBlue;
+using lqtest::rgb::kGreen;
+using lqtest::rgb::kMagenta;
+using lqtest::rgb::kRed;
 constexpr int kW = 400, kH = 300;
 
 class Renderers : public testing::Test {
@@ -89,10 +94,6 @@ class Renderers : public testing::Test {
     win::HWND hwnd_ = nullptr;
 };
 
-int Count(const gfx::Bitmap& b, gfx::Rgb c, gfx::Rect r) {
-    return lq8test::CountColour(b, c, r);
-}
-
 TEST_F(Renderers, GridLabelsAndCurve) {
     std::vector<float> X(21), Y(21);
     for (int i = 0; i <= 20; ++i) {
@@ -110,21 +111,22 @@ TEST_F(Renderers, GridLabelsAndCurve) {
     EXPECT_EQ(lq8::_Yi[z], -1);
     // Five dotted blue lines per axis, at x = 30 + i*340/4 and y = 270 - i*240/4.
     for (int x : {30, 115, 200, 285, 370}) {
-        const int n = Count(b, kBlue, {x, 31, x + 1, 269});
+        const int n = lqtest::CountColour(b, {x, 31, x + 1, 269}, kBlue);
         EXPECT_GT(n, 80) << x;  // dotted: about every other pixel
         EXPECT_LT(n, 160) << x;
     }
-    for (int y : {270, 210, 150, 90, 30}) EXPECT_GT(Count(b, kBlue, {31, y, 369, y + 1}), 100) << y;
+    for (int y : {270, 210, 150, 90, 30})
+        EXPECT_GT(lqtest::CountColour(b, {31, y, 369, y + 1}, kBlue), 100) << y;
     // Four values and the exponent under the x axis, beside the y axis (the
     // y axis label "0.00" is written over the minus of the first x value).
     const char* xs[] = {"1.20", "-0.60", "0.00", "0.60", "E1"};
     const int xat[] = {30, 115, 200, 285, 355};
     for (int i = 0; i < 5; ++i) {
-        auto at = lq8test::FindText(b, xs[i], 0x000000, {xat[i] - 2, 268, xat[i] + 60, 300});
+        auto at = lqtest::FindText(b, xs[i], 0x000000, {xat[i] - 2, 268, xat[i] + 60, 300});
         ASSERT_TRUE(at.has_value()) << xs[i];
     }
     for (const char* y : {"0.00", "1.50", "3.00", "4.50", "E-1"})
-        EXPECT_TRUE(lq8test::FindText(b, y, 0x000000, {0, 20, 60, 280})) << y;
+        EXPECT_TRUE(lqtest::FindText(b, y, 0x000000, {0, 20, 60, 280})) << y;
     // The red curve passes through the mapped points (its last one unpainted).
     for (int i = 0; i < 20; ++i) {
         const int px = lq8::toWX(X[i], z), py = lq8::toWY(Y[i], z);
@@ -138,9 +140,9 @@ TEST_F(Renderers, LowFrameHasNoYLabels) {
     const gfx::Bitmap b = Draw(z, {30, 100, 370, 145}, 0, 2, 0, 1, [&](win::HDC hdc) {
         lq8::PutGraphik(hdc, X.data(), Y.data(), 3, z);
     });
-    EXPECT_FALSE(lq8test::FindText(b, "E0", 0x000000, {0, 80, 40, 160}));  // 45 pixels: no y labels
-    EXPECT_TRUE(lq8test::FindText(b, "E0", 0x000000, {340, 140, 400, 170}));  // the x exponent
-    EXPECT_GT(Count(b, kBlue, {31, 100, 369, 146}), 100);                     // the grid stays
+    EXPECT_FALSE(lqtest::FindText(b, "E0", 0x000000, {0, 80, 40, 160}));  // 45 pixels: no y labels
+    EXPECT_TRUE(lqtest::FindText(b, "E0", 0x000000, {340, 140, 400, 170}));  // the x exponent
+    EXPECT_GT(lqtest::CountColour(b, {31, 100, 369, 146}, kBlue), 100);      // the grid stays
 }
 
 TEST_F(Renderers, HistogramBarsAndDensity) {
@@ -162,11 +164,11 @@ TEST_F(Renderers, HistogramBarsAndDensity) {
         const gfx::Rect bar{lq8::toWX(X[i], z), lq8::toWY(Y[i], z), lq8::toWX(X[i + 1], z),
                             lq8::toWY(0, z)};
         const int area = bar.Width() * bar.Height();
-        const int n = Count(b, kMagenta, bar);
+        const int n = lqtest::CountColour(b, bar, kMagenta);
         EXPECT_GT(n, area / 16) << i;  // outline and hatch
         EXPECT_LT(n, area / 2) << i;   // but not filled
     }
-    EXPECT_EQ(Count(b, kMagenta, {lq8::toWX(1, z) + 2, 31, 369, 269}), 0);
+    EXPECT_EQ(lqtest::CountColour(b, {lq8::toWX(1, z) + 2, 31, 369, 269}, kMagenta), 0);
     {
         // The hatch lines fall from left to right: inside a bar a hatch
         // pixel continues down and to the right, never up and to the right.
@@ -184,16 +186,16 @@ TEST_F(Renderers, HistogramBarsAndDensity) {
     }
     // The green density at 0.25 across the x range.
     const int yg = lq8::toWY(0.25f, z);
-    EXPECT_GT(Count(b, kGreen, {31, yg, 369, yg + 1}), 200);
+    EXPECT_GT(lqtest::CountColour(b, {31, yg, 369, yg + 1}, kGreen), 200);
     // Not after a transformation, nor for a process from a file.
     lq8::IsSignalConverted = 1;
     b = draw();
-    EXPECT_EQ(Count(b, kGreen, {0, 0, kW, kH}), 0);
+    EXPECT_EQ(lqtest::CountColour(b, {0, 0, kW, kH}, kGreen), 0);
     lq8::IsSignalConverted = 0;
     lq8::ZT.ClearAll();
     lq8::ZT.Add(nullptr, 7);
     b = draw();
-    EXPECT_EQ(Count(b, kGreen, {0, 0, kW, kH}), 0);
+    EXPECT_EQ(lqtest::CountColour(b, {0, 0, kW, kH}, kGreen), 0);
 }
 
 TEST_F(Renderers, StemsFromTheZeroLine) {
@@ -204,8 +206,9 @@ TEST_F(Renderers, StemsFromTheZeroLine) {
     });
     for (int i = 0; i < 3; ++i) {
         const int x = lq8::toWX(X[i], z), y0 = lq8::toWY(0, z), y1 = lq8::toWY(Y[i], z);
-        EXPECT_EQ(Count(b, kRed, {x, y1 + 1, x + 1, y0 + 1}), y0 - y1) << i;  // the end unpainted
-        EXPECT_EQ(Count(b, kRed, {x + 2, y1, x + 3, y0}), 0) << i;
+        EXPECT_EQ(lqtest::CountColour(b, {x, y1 + 1, x + 1, y0 + 1}, kRed), y0 - y1)
+            << i;  // the end unpainted
+        EXPECT_EQ(lqtest::CountColour(b, {x + 2, y1, x + 3, y0}, kRed), 0) << i;
     }
 }
 
@@ -226,10 +229,10 @@ TEST_F(Renderers, UniformRowIsAnExactRectangle) {
     const int xa = lq8::toWX(-1, z), xb = lq8::toWX(1, z), y0 = lq8::toWY(0, z),
               yh = lq8::toWY(0.5f, z);
     // The edges stand exactly at -1 and 1, the top at 0.5.
-    EXPECT_EQ(Count(b, kRed, {xa, yh + 1, xa + 1, y0}), y0 - yh - 1);
-    EXPECT_EQ(Count(b, kRed, {xb, yh + 1, xb + 1, y0}), y0 - yh - 1);
-    EXPECT_EQ(Count(b, kRed, {xa, yh, xb, yh + 1}), xb - xa);
-    EXPECT_EQ(Count(b, kRed, {30, y0, xa, y0 + 1}), xa - 30);
+    EXPECT_EQ(lqtest::CountColour(b, {xa, yh + 1, xa + 1, y0}, kRed), y0 - yh - 1);
+    EXPECT_EQ(lqtest::CountColour(b, {xb, yh + 1, xb + 1, y0}, kRed), y0 - yh - 1);
+    EXPECT_EQ(lqtest::CountColour(b, {xa, yh, xb, yh + 1}, kRed), xb - xa);
+    EXPECT_EQ(lqtest::CountColour(b, {30, y0, xa, y0 + 1}, kRed), xa - 30);
 }
 
 TEST_F(Renderers, LawRowsLabelOnlyTheLastLawAndTheFifthRow) {
@@ -244,7 +247,7 @@ TEST_F(Renderers, LawRowsLabelOnlyTheLastLawAndTheFifthRow) {
         const gfx::Bitmap b = Draw(c.z, {30, 10, 240, 90}, -10, 10, 0, 1, [&](win::HDC hdc) {
             lq8::PutGraphik(hdc, X.data(), Y.data(), 3, c.z);
         });
-        EXPECT_EQ(lq8test::FindText(b, "E1", 0x000000, {200, 85, 260, 110}).has_value(), c.labels)
+        EXPECT_EQ(lqtest::FindText(b, "E1", 0x000000, {200, 85, 260, 110}).has_value(), c.labels)
             << c.z;
     }
 }

@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "classes/openfile.h"
+#include "classes/win/file_dialogs.h"
 #include "lq8/graph.h"
 #include "lq8/initapp.h"
 #include "lq8/table.h"
@@ -25,8 +25,10 @@
 #include "platform/win/msgbox.h"
 #include "platform/win/window.h"
 #include "resources/resources.h"
-#include "tests/lq8/script_harness.h"
 #include "tests/lq8/signal_fixture.h"
+#include "tests/support/script.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/win_fixture.h"
 
 namespace {
 
@@ -38,13 +40,7 @@ struct Box {
 class Shell : public testing::Test {
   protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("lq8_shell_" +
-                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        old_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
+        dir_.KeepOnFailure();
         win::SetMessageBoxRecorder(
             [this](win::HWND, std::string_view text, std::string_view caption, unsigned type) {
                 boxes.push_back({std::string(text), std::string(caption), type});
@@ -55,17 +51,12 @@ class Shell : public testing::Test {
         if (started_) win::StopLayer();
         win::SetMessageBoxRecorder({});
         lq8::ResetVars();
-        std::filesystem::current_path(old_);
-        std::error_code ec;
-        if (!HasFailure()) std::filesystem::remove_all(dir_, ec);
     }
 
     // Runs the program's entry on the script; the windows stay until the end
     // of the test.
     int Run(const std::vector<std::string>& lines) {
-        std::string text;
-        for (const auto& l : lines) text += l + "\n";
-        if (!lq8test::StartLayerOnScript(text)) return -1;
+        if (!wintest::StartLayerOnScript(lqtest::Join(lines))) return -1;
         started_ = true;
         lq8::ResetVars();
         classes::UseLayerFileDialogs();
@@ -81,13 +72,15 @@ class Shell : public testing::Test {
     }
 
     std::vector<Box> boxes;
-    std::filesystem::path dir_, old_;
+    // The program's working folder, current during the test.
+    lqtest::TempDir dir_{"lq8_shell"};
+    lqtest::CurrentDir cwd_{dir_.path()};
     bool started_ = false;
 };
 
-using lq8test::Fill;
-using lq8test::Lines;
-using lq8test::Type;
+using lqtest::Fill;
+using lqtest::Lines;
+using lqtest::Type;
 
 // Chooses the command on the main window's menu bar at position `pos` by the
 // keyboard: the main window is made active through a command that does

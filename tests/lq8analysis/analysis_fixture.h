@@ -5,7 +5,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -22,6 +21,8 @@
 #include "lq8/spectr.h"
 #include "lq8/vars.h"
 #include "platform/win/msgbox.h"
+#include "tests/support/random.h"
+#include "tests/support/temp_dir.h"
 
 namespace lq8test {
 
@@ -43,9 +44,6 @@ class AnalysisTest : public ::testing::Test {
                 messages.emplace_back(text);
                 return win::IDOK;
             });
-        char pattern[] = "/tmp/lq8analysis-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir = pattern;
     }
 
     void TearDown() override {
@@ -55,13 +53,9 @@ class AnalysisTest : public ::testing::Test {
         lq8::SetFilterEdgeView(nullptr);
         lq8::DeleteModelObjects();
         lq8::FreeBuffers();
-        std::error_code ec;
-        std::filesystem::permissions(dir, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ec);
-        std::filesystem::remove_all(dir, ec);
     }
 
-    std::string Path(const std::string& name) const { return dir + "/" + name; }
+    std::string Path(const std::string& name) const { return folder.File(name); }
 
     // Both dialogs answer with this path (an empty one: cancelled) and count
     // their calls.
@@ -91,14 +85,13 @@ class AnalysisTest : public ::testing::Test {
 
     // A fixed pseudo-random sequence in [-1, 1).
     static void FillNoise(float* y, int N, uint32_t seed) {
-        for (int n = 0; n < N; ++n) {
-            seed = seed * 1664525u + 1013904223u;
-            y[n] = static_cast<float>((seed >> 8) / double(1 << 23) - 1.0);
-        }
+        lqtest::SeededRandom random(seed);
+        for (int n = 0; n < N; ++n) y[n] = static_cast<float>(random.Signed());
     }
 
     std::vector<std::string> messages;
-    std::string dir;
+    lqtest::TempDir folder{"lq8analysis"};
+    std::string dir = folder.path();
     std::string answer;
     int opened = 0, saved = 0;
 

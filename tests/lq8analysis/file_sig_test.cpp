@@ -117,6 +117,31 @@ TEST_F(FileSigTest, ReadingBackRestoresEveryBit) {
     }
 }
 
+TEST_F(FileSigTest, NonFiniteSamplesReadBackAsWritten) {
+    // What a law of huge deviation gives through the polynomial element: the
+    // file is the program's own and must open again, bit for bit.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    FillNoise(lq8::Y, 1024, 12);
+    lq8::Y[0] = nan;
+    lq8::Y[500] = -nan;
+    lq8::Y[501] = inf;
+    lq8::Y[1023] = -inf;
+    lq8::X0 = -2.0f;
+    lq8::X1 = 6.0f;
+    const std::vector<float> y(lq8::Y, lq8::Y + 1024);
+    ASSERT_EQ(lq8::SaveSignalFile(Path("nan.sig").c_str()), 0);
+    for (auto open : {lq8::OpenSignalFile, lq8::OpenKorSignalFile}) {
+        Init(1024);
+        ASSERT_EQ(open(Path("nan.sig").c_str()), lq8::kSigRead);
+        const float* got = open == lq8::OpenSignalFile ? lq8::Y : lq8::KORFILE;
+        EXPECT_EQ(std::memcmp(got, y.data(), sizeof(float) * 1024), 0);
+        EXPECT_EQ(lq8::X0, -2.0f);
+        EXPECT_EQ(lq8::X1, 6.0f);
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(FileSigTest, AnotherPointCountResizesTheState) {
     for (int16_t n : {128, 4096}) {
         SCOPED_TRACE(n);
@@ -145,9 +170,6 @@ TEST_F(FileSigTest, RefusedFilesChangeNothing) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     std::vector<float> y128(128, 0.5f), y1024(1024, 0.25f);
-    std::vector<float> with_nan = y1024, with_inf = y128;
-    with_nan[700] = nan;
-    with_inf[127] = -inf;
     const std::vector<uint8_t> full = SigFile(1024, 0.0f, 10.0f, y1024);
     struct Case {
         const char* what;
@@ -165,10 +187,9 @@ TEST_F(FileSigTest, RefusedFilesChangeNothing) {
         {"-128 points", SigFile(-128, 0.0f, 10.0f, y128)},
         {"8192 points", SigFile(8192, 0.0f, 10.0f, std::vector<float>(8192, 1.0f))},
         {"64 points", SigFile(64, 0.0f, 10.0f, std::vector<float>(64, 1.0f))},
-        {"NaN sample", SigFile(1024, 0.0f, 10.0f, with_nan)},
-        {"infinite sample", SigFile(128, 0.0f, 10.0f, with_inf)},
         {"NaN start", SigFile(128, nan, 10.0f, y128)},
         {"infinite end", SigFile(128, 0.0f, inf, y128)},
+        {"infinite start", SigFile(128, -inf, 10.0f, y128)},
         {"empty range", SigFile(128, 3.0f, 3.0f, y128)},
         {"reversed range", SigFile(128, 10.0f, 0.0f, y128)},
         {"span beyond float", SigFile(128, -FLT_MAX, FLT_MAX, y128)},

@@ -22,7 +22,6 @@ TEST_F(OpenFileTest, RecordAsConstructed) {
     OPENFILE of(filter);
     EXPECT_EQ(std::memcmp(of.szFilter, filter, sizeof filter), 0);
     EXPECT_EQ(of.ofn.lStructSize, 72u);
-    EXPECT_EQ(of.ofn.hwndOwner, nullptr);
     EXPECT_EQ(of.ofn.lpstrFilter, of.szFilter);
     EXPECT_EQ(of.ofn.nFilterIndex, 1u);
     EXPECT_EQ(of.ofn.lpstrFile, of.szFile);
@@ -49,7 +48,7 @@ TEST_F(OpenFileTest, LongFilterListIsCutAndStillEnded) {
 TEST_F(OpenFileTest, DialogsGetTheirFlagsAndAnEmptyName) {
     std::vector<std::pair<char, unsigned>> calls;
     auto dialog = [&](char which) {
-        return [&calls, which](OPENFILENAME* ofn) -> win::BOOL {
+        return [&calls, which](OPENFILENAME* ofn) -> int {
             EXPECT_EQ(ofn->lpstrFile[0], '\0');
             calls.emplace_back(which, ofn->Flags);
             std::strcpy(ofn->lpstrFile, "/tmp/chosen.sig");

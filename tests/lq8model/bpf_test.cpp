@@ -8,10 +8,10 @@
 #include <cmath>
 #include <complex>
 #include <cstring>
-#include <random>
 #include <vector>
 
 #include "tests/lq8model/bpf_reference.h"
+#include "tests/support/random.h"
 
 namespace {
 
@@ -22,12 +22,11 @@ struct Signal {
 };
 
 Signal Noise(int n, unsigned seed) {
-    std::mt19937 gen(seed);
-    std::uniform_real_distribution<float> dist(-3.0f, 3.0f);
+    lqtest::SeededRandom random(seed);
     Signal s{std::vector<float>(n), std::vector<float>(n)};
     for (int i = 0; i < n; ++i) {
-        s.re[i] = dist(gen);
-        s.im[i] = dist(gen);
+        s.re[i] = static_cast<float>(3 * random.Signed());
+        s.im[i] = static_cast<float>(3 * random.Signed());
     }
     return s;
 }

@@ -52,8 +52,8 @@ TEST_F(Lab, LeftClickSetsTheFirstEdgeRightClickIsIgnoredForALowPass) {
     EXPECT_FALSE(HasText(start, "F2=", 0x000000, c));
     // The edge marker: the inverted column at the click.
     const int x = c.left + lq8::toWX(f1, 28);
-    EXPECT_GT(Differ(start, clicked, {x, c.top + 30, x + 1, c.bottom - 100}), 50);
-    EXPECT_EQ(Differ(clicked, Shot("ignored.png"), c), 0);
+    EXPECT_GT(lqtest::CountDiffering(start, clicked, {x, c.top + 30, x + 1, c.bottom - 100}), 50);
+    EXPECT_EQ(lqtest::CountDiffering(clicked, Shot("ignored.png"), c), 0);
 }
 
 TEST_F(Lab, RefusedBandPassKeepsTheMarkersAndDoesNotFilter) {
@@ -75,7 +75,7 @@ TEST_F(Lab, RefusedBandPassKeepsTheMarkersAndDoesNotFilter) {
     EXPECT_EQ(lq8::Filter_F2, 1.0f);
     const gfx::Rect c = PopupPlaces().filter;
     const gfx::Rect plot{c.left, c.top, c.right, c.bottom - 60};
-    EXPECT_EQ(Differ(Shot("start.png"), Shot("refused.png"), plot), 0);
+    EXPECT_EQ(lqtest::CountDiffering(Shot("start.png"), Shot("refused.png"), plot), 0);
     EXPECT_TRUE(HasText(Shot("start.png"), "F2=", 0x000000, c));
 }
 
@@ -98,7 +98,7 @@ TEST_F(Lab, LowPassFilteringShowsTheSmootherRealisation) {
     EXPECT_TRUE(Visible(20));
     // Ten of 512 lines left: the deviation falls well below 0.577.
     EXPECT_LT(lq8::Ex, 0.2);
-    EXPECT_GT(Count(Shot("filtered.png"), 0xFF0000, ClientOnScreen(21)), 300);
+    EXPECT_GT(lqtest::CountColour(Shot("filtered.png"), ClientOnScreen(21), 0xFF0000), 300);
 }
 
 TEST_F(Lab, LimiterFromAboveClipsAtTheUntouchedFieldsZero) {
@@ -117,7 +117,7 @@ TEST_F(Lab, LimiterFromAboveClipsAtTheUntouchedFieldsZero) {
     EXPECT_EQ(lq8::IsSignalConverted, 1);
     EXPECT_FALSE(Visible(32));
     EXPECT_FALSE(Visible(35));
-    EXPECT_EQ(Differ(Shot("start.png"), Shot("left.png"), c), 0);
+    EXPECT_EQ(lqtest::CountDiffering(Shot("start.png"), Shot("left.png"), c), 0);
     EXPECT_TRUE(HasText(Shot("start.png"), "Ограничение сверху", 0xFFFFFF, kScreen));
 }
 
@@ -138,7 +138,9 @@ TEST_F(Lab, LimiterRightClickSetsTheUpperBoundAndEqualBoundsAreRefused) {
     EXPECT_TRUE(HasText(start, "Umin", 0x000000, c));
     // The upper marker: an inverted row at the clicked height.
     const int y = c.top + lq8::toWY(upper, 32);
-    EXPECT_GT(Differ(start, Shot("upper.png"), {c.left + 30, y, c.right - 30, y + 1}), 100);
+    EXPECT_GT(
+        lqtest::CountDiffering(start, Shot("upper.png"), {c.left + 30, y, c.right - 30, y + 1}),
+        100);
 }
 
 TEST_F(Lab, TwoSidedLimiterRefusesEqualBounds) {
@@ -158,6 +160,18 @@ TEST_F(Lab, TwoSidedLimiterRefusesEqualBounds) {
     EXPECT_EQ(lq8::Ogran_Max, 0.75f);
     EXPECT_EQ(*std::max_element(Final().Y.begin(), Final().Y.end()), 0.75f);
     EXPECT_EQ(*std::min_element(Final().Y.begin(), Final().Y.end()), 0.5f);
+}
+
+TEST_F(Lab, AShortValueTypedOverALongOneIsShownWhole) {
+    // F2 starts at half the sampling rate, wider than its field.
+    Lines s = Modelled();
+    s.push_back("menu Преобразования/Фильтрация/ППФ");
+    s.push_back("key Tab");
+    Type(s, "30");
+    s.push_back("screenshot typed.png");
+    Run(s);
+    EXPECT_EQ(Text(31), "30");
+    EXPECT_TRUE(HasText(Shot("typed.png"), "30", 0x000000, ClientOnScreen(31)));
 }
 
 }  // namespace

@@ -2,13 +2,14 @@
 // itself: it must end normally and every picture must show what the guide
 // says it shows.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "tests/lq8/app_harness.h"
+#include "tests/support/palette.h"
+#include "tests/support/text_find.h"
 
 namespace {
 
@@ -22,15 +23,14 @@ std::vector<std::string> GuideScript() {
 }
 
 bool Shows(const gfx::Bitmap& shot, const std::string& text) {
-    return lq8test::FindText(shot, text, 0xFFFFFF, kScreen) ||
-           lq8test::FindText(shot, text, 0x000000, kScreen);
+    return lqtest::HasText(shot, text, lqtest::rgb::kWhite, kScreen) ||
+           lqtest::HasText(shot, text, lqtest::rgb::kBlack, kScreen);
 }
 
 TEST(Guide, TheLabOfThePicturesRunsToItsEnd) {
     const std::vector<std::string> lines = GuideScript();
     ASSERT_GT(lines.size(), 20u);
-    // A folder of this process: other builds may run this test at the same time.
-    auto run = lq8test::RunLq8("guide_" + std::to_string(getpid()), lines);
+    auto run = lq8test::RunLq8("guide", lines);
     EXPECT_EQ(run.status, 0) << run.err;
     struct Picture {
         const char* file;

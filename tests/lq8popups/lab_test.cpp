@@ -2,6 +2,7 @@
 // with the keyboard alone and one with the mouse alone.
 #include <algorithm>
 
+#include "classes/floatio.h"
 #include "lq8/graph.h"
 #include "lq8/models.h"
 #include "lq8/vars.h"
@@ -111,8 +112,51 @@ TEST_F(Lab, MouseAlone) {
     EXPECT_NEAR(double(lq8::_MaxY[21]) - lq8::_MinY[21], 0.002, 1e-6);
     const gfx::Bitmap mod = Shot("m_mod.png");
     const gfx::Rect graph = ClientOnScreen(21);
-    EXPECT_GT(Count(mod, 0xFF00FF, graph), 500);
+    EXPECT_GT(lqtest::CountColour(mod, graph, 0xFF00FF), 500);
     for (int i = 0; i < lq8::Npixel; ++i) ASSERT_NEAR(Final().Y[i], want, 1e-5f) << i;
+}
+
+TEST_F(Lab, AltF6AndCtrlF6MoveBetweenTheVisibleWindows) {
+    Lines s;
+    ModelUniform(s, "-1", "1");
+    s.push_back("menu Спектр амплитуд");
+    s.push_back("menu Назад");
+    s.push_back("menu Закрыть");
+    s.push_back("menu Преобразования/Фильтрация/ФНЧ");
+    s.push_back("menu @\"LQ-8\" Моделирование/Пред. результат");
+    // Visible: the main window, the modelling window (active) and the filter
+    // window; once the filter window is active its field takes the focus.
+    struct Step {
+        const char* key;
+        int active;  // slot
+    };
+    const Step steps[] = {{"Alt+F6", 28},      {"Ctrl+F6", 0},        {"Ctrl+F6", 20},
+                          {"Shift+Alt+F6", 0}, {"Shift+Ctrl+F6", 28}, {"Alt+F6", 0}};
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        if (i == 1) s.push_back("control 30");
+        s.push_back(std::string("key ") + steps[i].key);
+        s.push_back("screenshot step" + std::to_string(i) + ".png");
+    }
+    // The keys reach the window now active: the main window's menu.
+    s.push_back("key F10");
+    s.push_back("key Enter");
+    s.push_back("key Enter");  // "Открыть..."
+    s.push_back("key Esc");
+    Run(s);
+    EXPECT_EQ(boxes, std::vector<std::string>{"Отказ от открытия файла"});
+    EXPECT_EQ(Text(30), classes::FloatToText(lq8::Filter_F1));  // no key typed into it
+    const std::string titles[] = {Text(0), Text(20), Text(28)};
+    ASSERT_EQ(titles[2], "Фильтр нижних частот");
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(std::to_string(i) + " " + steps[i].key);
+        const gfx::Bitmap shot = Shot("step" + std::to_string(i) + ".png");
+        // The active caption's text is white (the others may be covered).
+        for (int slot : {0, 20, 28}) {
+            const std::string& title = titles[slot == 0 ? 0 : slot == 20 ? 1 : 2];
+            EXPECT_EQ(HasText(shot, title, 0xFFFFFF, {0, 0, 4096, 4096}), slot == steps[i].active)
+                << slot;
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The modelling window, the spectrum window with its scale dialog, and the
 // correlation window.
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "classes/floatio.h"
@@ -13,11 +14,15 @@
 #include "platform/win/messages.h"
 #include "platform/win/window.h"
 #include "tests/lq8popups/popup_fixture.h"
+#include "tests/support/palette.h"
 
 namespace lq8popups {
 namespace {
 
-constexpr gfx::Rgb kBlack = 0x000000, kMagenta = 0xFF00FF, kGreen = 0x008000, kRed = 0xFF0000;
+using lqtest::rgb::kBlack;
+using lqtest::rgb::kGreen;
+using lqtest::rgb::kMagenta;
+using lqtest::rgb::kRed;
 
 TEST_F(Lab, ModellingWindowShowsStatisticsRealisationAndHistogram) {
     Lines s;
@@ -36,13 +41,16 @@ TEST_F(Lab, ModellingWindowShowsStatisticsRealisationAndHistogram) {
                     gist = ClientOnScreen(22);
     EXPECT_TRUE(HasText(shot, lq8::StatLine(lq8::E0, lq8::Ex), kBlack, strip));
     // The realisation: the red curve and the magenta line at the mean, one row long.
-    EXPECT_GT(Count(shot, kRed, graph), 1000);
+    EXPECT_GT(lqtest::CountColour(shot, graph, kRed), 1000);
     const int meanY = graph.top + lq8::toWY(lq8::E0, 21);
-    EXPECT_GE(Count(shot, kMagenta, {graph.left + 30, meanY, graph.right - 30, meanY + 1}), 10);
+    EXPECT_GE(
+        lqtest::CountColour(shot, {graph.left + 30, meanY, graph.right - 30, meanY + 1}, kMagenta),
+        10);
     // The histogram: the green density and the red line at the mean.
-    EXPECT_GT(Count(shot, kGreen, gist), 100);
+    EXPECT_GT(lqtest::CountColour(shot, gist, kGreen), 100);
     const int meanX = gist.left + lq8::toWX(lq8::E0, 22);
-    EXPECT_GT(Count(shot, kRed, {meanX, gist.top + 30, meanX + 1, gist.bottom - 30}), 50);
+    EXPECT_GT(lqtest::CountColour(shot, {meanX, gist.top + 30, meanX + 1, gist.bottom - 30}, kRed),
+              50);
 }
 
 TEST_F(Lab, ModellingLayoutMinimumSizeAndClose) {
@@ -86,8 +94,26 @@ TEST_F(Lab, SignalFromAFileHasNoTheoreticalDensity) {
     EXPECT_EQ(boxes, std::vector<std::string>{});
     ASSERT_EQ(lq8::Npixel, 256);
     const gfx::Bitmap shot = Shot("mod.png");
-    EXPECT_EQ(Count(shot, kGreen, ClientOnScreen(22)), 0);
+    EXPECT_EQ(lqtest::CountColour(shot, ClientOnScreen(22), kGreen), 0);
     EXPECT_NEAR(lq8::E0, 0.625, 1e-6);
+}
+
+TEST_F(Lab, ASavedSignalWithNonFiniteSamplesOpensAgain) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    WriteSignal((dir_ / "nan.sig").string(), 1024, {1, nan, -1, inf, 0.5f});
+    Lines s{"menu Файл/Открыть...", "text \"nan.sig\"", "key Enter",
+            "menu Моделирование/Моделирование", "screenshot mod.png"};
+    Run(s);
+    // No refusal of the file; the histogram reports the samples it cannot
+    // place, as it does when modelling gives such samples.
+    EXPECT_EQ(boxes, std::vector<std::string>{"<0)"});
+    ASSERT_EQ(Final().Y.size(), 1024u);
+    EXPECT_TRUE(std::isnan(Final().Y[1]));
+    EXPECT_EQ(Final().Y[3], inf);
+    EXPECT_TRUE(Visible(20));
+    // The finite samples are still plotted.
+    EXPECT_GT(lqtest::CountColour(Shot("mod.png"), ClientOnScreen(21), kRed), 100);
 }
 
 TEST_F(Lab, PowerSpectrumSquaresTheAmplitudes) {
@@ -153,12 +179,12 @@ TEST_F(Lab, ScaleLimitsTheLinesAndOkAloneRedrawsTheSame) {
     const std::string half = classes::FloatToText(static_cast<float>(512 / 10.0));
     EXPECT_TRUE(HasText(dialog, half, kBlack, {0, 0, 4096, 4096}) ||
                 HasText(dialog, half, 0xFFFFFF, {0, 0, 4096, 4096}));
-    EXPECT_EQ(Differ(Shot("before.png"), Shot("same.png"), client), 0);
+    EXPECT_EQ(lqtest::CountDiffering(Shot("before.png"), Shot("same.png"), client), 0);
     EXPECT_TRUE(HasText(Shot("stays.png"), "Максимальная частота", 0xFFFFFF, {0, 0, 4096, 4096}));
     // MaxFq = 1 over 10 ms: lines 0 ... 10, the one at exactly 1 included.
     EXPECT_EQ(lq8::MaxFq, 1.0f);
     EXPECT_EQ(lq8::_MaxX[24], 1.0f);
-    EXPECT_GT(Differ(Shot("before.png"), Shot("one.png"), client), 1000);
+    EXPECT_GT(lqtest::CountDiffering(Shot("before.png"), Shot("one.png"), client), 1000);
     EXPECT_FALSE(Visible(24));
     EXPECT_EQ(win::GetFocus(), lq8::Hwnd[20]);
 }
@@ -175,9 +201,9 @@ TEST_F(Lab, AHighestFrequencyBelowZeroLeavesTheSpectrumWindowEmpty) {
     EXPECT_EQ(lq8::MaxFq, -1.0f);
     const gfx::Bitmap shot = Shot("empty.png");
     const gfx::Rect client = ClientOnScreen(24);
-    EXPECT_EQ(Count(shot, kRed, client), 0);
-    EXPECT_EQ(Count(shot, 0x0000FF, client), 0);  // no grid either
-    EXPECT_EQ(Count(shot, 0xFFFFFF, client), client.Width() * client.Height());
+    EXPECT_EQ(lqtest::CountColour(shot, client, kRed), 0);
+    EXPECT_EQ(lqtest::CountColour(shot, client, 0x0000FF), 0);  // no grid either
+    EXPECT_EQ(lqtest::CountColour(shot, client, 0xFFFFFF), client.Width() * client.Height());
 }
 
 TEST_F(Lab, BackWithTheModellingWindowClosedGivesTheKeysToTheMainWindow) {
@@ -243,7 +269,7 @@ TEST_F(Lab, CorrelationsFromTheMainMenu) {
     EXPECT_TRUE(HasText(Shot("auto.png"), lq8::kAutoKorTitle, 0xFFFFFF, {0, 0, 4096, 4096}));
     EXPECT_TRUE(HasText(Shot("cross.png"), lq8::kKorKorTitle, 0xFFFFFF, {0, 0, 4096, 4096}));
     // The autocorrelation peaks at lag 0 with the mean square; its curve is drawn.
-    EXPECT_GT(Count(Shot("auto.png"), kRed, ClientOnScreen(37)), 200);
+    EXPECT_GT(lqtest::CountColour(Shot("auto.png"), ClientOnScreen(37), kRed), 200);
     ASSERT_FALSE(probes.empty());
     ASSERT_FALSE(probes[0].KORX.empty());
     EXPECT_EQ(lq8::_MinX[37], probes[0].KORX[0]);

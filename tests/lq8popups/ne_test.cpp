@@ -79,7 +79,7 @@ TEST_F(Lab, InitialPolynomialTurnsOneMinusOneTwoIntoTwoZeroSix) {
     EXPECT_TRUE(HasText(ne, "Нелинейный элемент", 0xFFFFFF, kScreen));
     EXPECT_TRUE(HasText(ne, "E=", 0x000000,
                         {client.left, client.bottom - 45, client.left + 40, client.bottom}));
-    EXPECT_GT(Count(ne, 0xFF0000, client), 100);  // the characteristic
+    EXPECT_GT(lqtest::CountColour(ne, client, 0xFF0000), 100);  // the characteristic
 }
 
 TEST_F(Lab, BiasByClickAndClicksOutsideTheFrame) {
@@ -101,10 +101,13 @@ TEST_F(Lab, BiasByClickAndClicksOutsideTheFrame) {
     // The marker moved: the column at 0 V and the one clicked are inverted.
     const gfx::Bitmap start = Shot("start.png"), clickedShot = Shot("clicked.png");
     const int zeroX = c.left + lq8::toWX(0, 25);
-    EXPECT_GT(Differ(start, clickedShot, {zeroX, frame.top, zeroX + 1, frame.bottom}), 50);
-    EXPECT_GT(Differ(start, clickedShot, {c.left + 200, frame.top, c.left + 201, frame.bottom}),
+    EXPECT_GT(
+        lqtest::CountDiffering(start, clickedShot, {zeroX, frame.top, zeroX + 1, frame.bottom}),
+        50);
+    EXPECT_GT(lqtest::CountDiffering(start, clickedShot,
+                                     {c.left + 200, frame.top, c.left + 201, frame.bottom}),
               50);
-    EXPECT_EQ(Differ(clickedShot, Shot("outside.png"), c), 0);
+    EXPECT_EQ(lqtest::CountDiffering(clickedShot, Shot("outside.png"), c), 0);
 }
 
 TEST_F(Lab, TypedBiasIsUsedWithoutOkAndAnOutOfRangeBiasDrawsNoMarker) {
@@ -188,13 +191,13 @@ TEST_F(Lab, EachParameterDialogShowsItsFormulaAndFields) {
     Run(s);
     for (size_t i = 0; i < std::size(dialogs); ++i) {
         const gfx::Bitmap shot = Shot("d" + std::to_string(i) + ".png");
-        auto at = lq8test::FindText(shot, dialogs[i].item, 0xFFFFFF, kScreen);
+        auto at = lqtest::FindText(shot, dialogs[i].item, 0xFFFFFF, kScreen);
         ASSERT_TRUE(at.has_value()) << dialogs[i].item;
         for (const char* v : dialogs[i].values)
             EXPECT_TRUE(HasText(shot, v, 0x000000, kScreen)) << dialogs[i].item << v;
         // The formula picture between the caption and the fields.
         const gfx::Rect picture{at->x, at->y + 22, at->x + 120, at->y + 90};
-        EXPECT_GT(Count(shot, 0x000000, picture), 100) << dialogs[i].item;
+        EXPECT_GT(lqtest::CountColour(shot, picture, 0x000000), 100) << dialogs[i].item;
     }
     // Every dialog was cancelled: no characteristic was chosen.
     EXPECT_EQ(Final().Cur_NE, 0);

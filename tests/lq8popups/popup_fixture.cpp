@@ -1,44 +1,34 @@
 #include "tests/lq8popups/popup_fixture.h"
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 
-#include "classes/openfile.h"
+#include "classes/win/file_dialogs.h"
 #include "lq8/initapp.h"
 #include "lq8/models.h"
 #include "lq8/vars.h"
 #include "platform/gfx/png.h"
-#include "platform/host/script.h"
-#include "platform/host/settings.h"
 #include "platform/win/dialog_layer.h"
 #include "platform/win/layer.h"
 #include "platform/win/messages.h"
 #include "platform/win/msgbox.h"
 #include "platform/win/window.h"
 #include "resources/resources.h"
-#include "tests/lq8/app_harness.h"
 #include "tests/lq8/signal_fixture.h"
+#include "tests/support/win_fixture.h"
 
 namespace lq8popups {
 
 namespace fs = std::filesystem;
 
 void Lab::SetUp() {
-    // Measured before this test's folder, recorder and windows exist.
+    // Measured before this test's recorder and windows exist.
     if (!probing_) PopupPlaces();
-    // A folder of this process: the same tests may run in other builds at
-    // the same time (ctest -j, several build folders).
-    const std::string name =
-        probing_ ? "probe" : testing::UnitTest::GetInstance()->current_test_info()->name();
-    dir_ = fs::temp_directory_path() / ("lq8_popups_" + std::to_string(getpid()) + "_" + name);
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    old_ = fs::current_path();
-    fs::current_path(dir_);
+    // The screenshots stay for a look when the test failed or on request.
+    if (!probing_) folder_.KeepOnFailure();
+    cwd_.emplace(folder_.path());
     win::SetMessageBoxRecorder(
         [this](win::HWND, std::string_view text, std::string_view, unsigned) {
             boxes.emplace_back(text);
@@ -51,10 +41,7 @@ void Lab::TearDown() {
     started_ = false;
     win::SetMessageBoxRecorder({});
     lq8::ResetVars();
-    fs::current_path(old_);
-    // The screenshots stay for a look when the test failed or on request.
-    std::error_code ec;
-    if (probing_ || (!HasFailure() && !std::getenv("LQ_KEEP_SCREENS"))) fs::remove_all(dir_, ec);
+    cwd_.reset();
 }
 
 int Lab::Run(const Lines& lines) {
@@ -62,13 +49,12 @@ int Lab::Run(const Lines& lines) {
     started_ = false;
     // Screenshots go to this test's folder whatever folder the file dialogs
     // leave current.
-    std::string text;
+    Lines played;
     for (const auto& l : lines)
-        text +=
-            (l.rfind("screenshot ", 0) == 0 ? "screenshot " + (dir_ / l.substr(11)).string() : l) +
-            "\n";
-    text += std::string(kProbe) + "\n";
-    if (!lq8test::StartLayerOnScript(text)) return -1;
+        played.push_back(l.rfind("screenshot ", 0) == 0 ? "screenshot " + folder_.File(l.substr(11))
+                                                        : l);
+    played.push_back(kProbe);
+    if (!wintest::StartLayerOnScript(lqtest::Join(played))) return -1;
     started_ = true;
     probes.clear();
     win::AddMessageFilter([this](win::MSG& m) {
@@ -133,10 +119,6 @@ void ModelUniform(Lines& s, const std::string& lo, const std::string& hi) {
     s.push_back("menu Моделирование/Моделирование");
 }
 
-std::string At(const char* action, int x, int y) {
-    return std::string(action) + " " + std::to_string(x) + " " + std::to_string(y);
-}
-
 void WriteSignal(const std::string& path, int n, const std::vector<float>& pattern) {
     lq8test::WriteSignal(path, "LQ-8 Signal.", static_cast<int16_t>(n), 10, pattern);
 }
@@ -172,23 +154,6 @@ class Probe : public Lab {
 const Places& PopupPlaces() {
     static const Places places = Probe().Measure();
     return places;
-}
-
-int Count(const gfx::Bitmap& shot, gfx::Rgb colour, const gfx::Rect& region) {
-    return lq8test::CountColour(shot, colour, region);
-}
-
-bool HasText(const gfx::Bitmap& shot, const std::string& text, gfx::Rgb colour,
-             const gfx::Rect& region) {
-    return lq8test::FindText(shot, text, colour, region).has_value();
-}
-
-int Differ(const gfx::Bitmap& a, const gfx::Bitmap& b, const gfx::Rect& region) {
-    const gfx::Rect r = region.Intersect(a.bounds()).Intersect(b.bounds());
-    int n = 0;
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x) n += a.ColorAt(x, y) != b.ColorAt(x, y);
-    return n;
 }
 
 }  // namespace lq8popups

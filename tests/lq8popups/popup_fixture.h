@@ -8,18 +8,24 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/gfx/bitmap.h"
 #include "platform/win/types.h"
-#include "tests/lq8/script_harness.h"
+#include "tests/support/pixels.h"
+#include "tests/support/script.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/text_find.h"
 
 namespace lq8popups {
 
-using lq8test::Fill;  // fills a dialog's fields in Tab order and presses Enter
-using lq8test::Lines;
-using lq8test::Type;  // replaces the text of the focused field
+using lqtest::At;    // an action with a screen point: "click 10 20"
+using lqtest::Fill;  // fills a dialog's fields in Tab order and presses Enter
+using lqtest::HasText;
+using lqtest::Lines;
+using lqtest::Type;  // replaces the text of the focused field
 
 // What the run held at a probe: the buffers and the element are released
 // when the program ends, so the tests read them from here.
@@ -50,17 +56,17 @@ class Lab : public testing::Test {
     std::string Text(int slot) const;  // window text of a slot
     bool Visible(int slot) const;
 
-    std::vector<std::string> boxes;  // texts of the message boxes, in order
-    std::vector<State> probes;       // the state at each probe, in order
-    std::filesystem::path dir_, old_;
+    std::vector<std::string> boxes;         // texts of the message boxes, in order
+    std::vector<State> probes;              // the state at each probe, in order
+    lqtest::TempDir folder_{"lq8_popups"};  // the run's folder, current during the test
+    std::filesystem::path dir_ = folder_.path();
+    std::optional<lqtest::CurrentDir> cwd_;
     bool started_ = false;
     bool probing_ = false;  // the run that measures the popups
 };
 
 // A uniform law on [lo, hi] in the table, then modelling.
 void ModelUniform(Lines& s, const std::string& lo, const std::string& hi);
-// An action with a screen point: "click 10 20".
-std::string At(const char* action, int x, int y);
 
 // Writes a signal file of n samples that repeat `pattern`, over 0 ... 10 ms.
 void WriteSignal(const std::string& path, int n, const std::vector<float>& pattern);
@@ -71,12 +77,5 @@ struct Places {
     gfx::Rect mod, graph, gist, spectr, ne, filter, ogran;
 };
 const Places& PopupPlaces();
-
-// Pixels of COLOUR in REGION; whether TEXT stands in REGION in COLOUR.
-int Count(const gfx::Bitmap& shot, gfx::Rgb colour, const gfx::Rect& region);
-bool HasText(const gfx::Bitmap& shot, const std::string& text, gfx::Rgb colour,
-             const gfx::Rect& region);
-// Pixels that differ between two shots in REGION.
-int Differ(const gfx::Bitmap& a, const gfx::Bitmap& b, const gfx::Rect& region);
 
 }  // namespace lq8popups

@@ -83,29 +83,15 @@ gfx::Bitmap LabRun::Shot(const std::string& name) const {
     return *bmp;
 }
 
-ScopedDir::~ScopedDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
+lqtest::TempDir NewDir() {
+    return lqtest::TempDir("lq_8_run");
 }
 
-std::shared_ptr<void> RemoveLater(const std::string& dir) {
-    return std::shared_ptr<void>(nullptr, [dir](void*) {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    });
-}
-
-std::string NewDir() {
-    std::string tmpl = testing::TempDir() + "lq_8_run_XXXXXX";
-    char* made = mkdtemp(tmpl.data());
-    return made ? std::string(made) : testing::TempDir();
-}
-
-LabRun RunLab(const std::string& script, const std::vector<std::string>& args, std::string dir,
+LabRun RunLab(const std::string& script, const std::vector<std::string>& args, lqtest::TempDir dir,
               long clock) {
     LabRun run;
-    run.dir = dir.empty() ? NewDir() : dir;
-    run.cleanup = RemoveLater(run.dir);
+    run.dir = dir.path();
+    run.folder = std::make_shared<const lqtest::TempDir>(std::move(dir));
     std::fflush(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
@@ -152,12 +138,6 @@ LabRun RunLab(const std::string& script, const std::vector<std::string>& args, s
     return run;
 }
 
-std::string Key(const std::string& name, int times) {
-    std::string s;
-    for (int i = 0; i < times; ++i) s += "key " + name + "\n";
-    return s;
-}
-
 std::string AddLaw(int kind, const std::vector<std::string>& values) {
     std::string s = Key("Ins") + Key("Down", kind - 1) + Key("Enter");
     for (const std::string& v : values) s += "text \"" + v + " \"\n" + Key("Enter");
@@ -166,14 +146,6 @@ std::string AddLaw(int kind, const std::vector<std::string>& values) {
 
 std::string Start() {
     return "screenshot title.png\n" + Key("Space");
-}
-
-int CountColor(const gfx::Bitmap& shot, int x1, int y1, int x2, int y2, int color) {
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x)
-            if (shot.Contains(x, y) && int(shot.Get(x, y)) == color) ++n;
-    return n;
 }
 
 }  // namespace lq_8test

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/gfx/bitmap.h"
+#include "tests/support/script.h"
+#include "tests/support/temp_dir.h"
 
 namespace lq_8test {
 
@@ -32,37 +34,27 @@ struct LabRun {
     LabState state;
     std::string dir;  // the working directory of the run, removed with the last copy
     std::string out;  // what the program printed
-    std::shared_ptr<void> cleanup;
+    std::shared_ptr<const lqtest::TempDir> folder;
 
     // A screenshot the script took by this name, as palette indices.
     gfx::Bitmap Shot(const std::string& name) const;
 };
 
-// A fresh, empty working directory for a run. RunLab removes it when its
-// result goes; ScopedDir removes one that no run took.
-std::string NewDir();
-struct ScopedDir {
-    std::string path = NewDir();
-    ~ScopedDir();
-};
-// Removes `dir` and what it holds when the returned handle goes.
-std::shared_ptr<void> RemoveLater(const std::string& dir);
+// A fresh, empty working directory for a run.
+lqtest::TempDir NewDir();
 
-// Runs lq_8::Main(args) in `dir` (NewDir() when empty) with `script` as
-// the user's input and the clock fixed at LQ_CLOCK = `clock`.
+// Runs lq_8::Main(args) in `dir` (a NewDir() when none is given) with
+// `script` as the user's input and the clock fixed at LQ_CLOCK = `clock`.
+// The run's result owns the directory.
 LabRun RunLab(const std::string& script, const std::vector<std::string>& args = {},
-              std::string dir = "", long clock = 36000);
+              lqtest::TempDir dir = NewDir(), long clock = 36000);
 
 // Script pieces.
-std::string Key(const std::string& name, int times = 1);
+using lqtest::Key;  // "key NAME" lines
 // Ins, the law of kind 1..6 from the menu, the values typed (each followed
 // by a blank, then Enter) and "Да".
 std::string AddLaw(int kind, const std::vector<std::string>& values);
 // The opening: a screenshot of the title, then a key.
 std::string Start();
-
-// Pixels of a screenshot that have colour `color` in the rectangle
-// (both corners included).
-int CountColor(const gfx::Bitmap& shot, int x1, int y1, int x2, int y2, int color);
 
 }  // namespace lq_8test

@@ -7,24 +7,14 @@
 #include <string>
 
 #include "lab_run.h"
+#include "tests/support/palette.h"
+#include "tests/support/pixels.h"
 
 namespace {
 
 using namespace lq_8test;
 
-// Colour indices of the 16-colour palette.
-enum {
-    BLACK = 0,
-    BLUE = 1,
-    GREEN = 2,
-    CYAN = 3,
-    RED = 4,
-    LIGHTGRAY = 7,
-    LIGHTBLUE = 9,
-    LIGHTGREEN = 10,
-    YELLOW = 14,
-    WHITE = 15
-};
+using namespace lqtest::ega;  // colour indices of the 16-colour palette
 
 // EGA high: 8-pixel columns, 14-pixel rows.
 constexpr int DX = 8, R = 14;
@@ -34,8 +24,8 @@ int BandPixels(const gfx::Bitmap& shot, int i) {
     const int top = (i + 2) * R;
     // The band is YELLOW mixed into the BLUE window (WHITE) and into the
     // LIGHTGRAY text of the row (LIGHTBLUE).
-    return CountColor(shot, DX, top, 79 * DX, top + R - 1, WHITE) +
-           CountColor(shot, DX, top, 79 * DX, top + R - 1, LIGHTBLUE);
+    return lqtest::CountValue(shot, lqtest::Corners(DX, top, 79 * DX, top + R - 1), WHITE) +
+           lqtest::CountValue(shot, lqtest::Corners(DX, top, 79 * DX, top + R - 1), LIGHTBLUE);
 }
 constexpr int kBandArea = (79 * DX - DX + 1) * R;
 
@@ -54,30 +44,44 @@ TEST(Lq8Main, TitleAndMainScreen) {
     const gfx::Bitmap title = run.Shot("title.png");
     ASSERT_EQ(title.width(), 640);
     ASSERT_EQ(title.height(), 350);
-    EXPECT_EQ(title.Get(0, 0), unsigned(BLACK));                        // outline of the title bar
-    EXPECT_EQ(title.Get(5, 7), unsigned(LIGHTGRAY));                    // its face
-    EXPECT_GT(CountColor(title, 3, 3, 636, 12, BLACK), 100);            // its text
-    EXPECT_EQ(title.Get(20, 300), unsigned(BLUE));                      // the blue window
-    EXPECT_EQ(title.Get(90, 195), unsigned(WHITE));                     // the white one inside
-    EXPECT_GT(CountColor(title, 38 * DX, 56, 42 * DX, 63, BLACK), 20);  // "LQ-8"
+    EXPECT_EQ(title.Get(0, 0), unsigned(BLACK));      // outline of the title bar
+    EXPECT_EQ(title.Get(5, 7), unsigned(LIGHTGRAY));  // its face
+    EXPECT_GT(lqtest::CountValue(title, lqtest::Corners(3, 3, 636, 12), BLACK), 100);  // its text
+    EXPECT_EQ(title.Get(20, 300), unsigned(BLUE));   // the blue window
+    EXPECT_EQ(title.Get(90, 195), unsigned(WHITE));  // the white one inside
+    EXPECT_GT(lqtest::CountValue(title, lqtest::Corners(38 * DX, 56, 42 * DX, 63), BLACK),
+              20);  // "LQ-8"
 
     const gfx::Bitmap main = run.Shot("main.png");
     // The highlight on row 0 of the empty table, and nothing on row 1.
-    EXPECT_EQ(CountColor(main, DX, 2 * R, 79 * DX, 3 * R - 1, WHITE), kBandArea);
-    EXPECT_EQ(CountColor(main, DX, 3 * R, 79 * DX, 4 * R - 1, BLUE), kBandArea);
+    EXPECT_EQ(lqtest::CountValue(main, lqtest::Corners(DX, 2 * R, 79 * DX, 3 * R - 1), WHITE),
+              kBandArea);
+    EXPECT_EQ(lqtest::CountValue(main, lqtest::Corners(DX, 3 * R, 79 * DX, 4 * R - 1), BLUE),
+              kBandArea);
     // The key-help bar.
     EXPECT_EQ(main.Get(5, 340), unsigned(LIGHTGRAY));
-    EXPECT_GT(CountColor(main, 3, 339, 636, 346, BLACK), 300);
+    EXPECT_GT(lqtest::CountValue(main, lqtest::Corners(3, 339, 636, 346), BLACK), 300);
     // The six rectangles of the transformer list share their left edge (the
     // heading's panel covers their top line).
-    EXPECT_EQ(CountColor(main, 20 * DX, 15 * R + 1, 20 * DX, 21 * R, LIGHTGRAY), 6 * R);
+    EXPECT_EQ(
+        lqtest::CountValue(main, lqtest::Corners(20 * DX, 15 * R + 1, 20 * DX, 21 * R), LIGHTGRAY),
+        6 * R);
     // The generator box.
-    EXPECT_EQ(CountColor(main, 3 * DX, 14 * R, 3 * DX, 18 * R, LIGHTGRAY), 4 * R + 1);
+    EXPECT_EQ(lqtest::CountValue(main, lqtest::Corners(3 * DX, 14 * R, 3 * DX, 18 * R), LIGHTGRAY),
+              4 * R + 1);
     // The ticks and the outline of the display-settings picture.
-    EXPECT_EQ(CountColor(main, 54 * DX, 18 * R, 54 * DX, 18 * R + 3, LIGHTGRAY), 4);
-    EXPECT_EQ(CountColor(main, 64 * DX, 18 * R, 64 * DX, 18 * R + 3, LIGHTGRAY), 4);
-    EXPECT_EQ(CountColor(main, 64 * DX, 14 * R, 64 * DX + 4, 14 * R, LIGHTGRAY), 5);
-    EXPECT_EQ(CountColor(main, 54 * DX, 14 * R, 64 * DX, 14 * R, LIGHTGRAY), 10 * DX + 1);
+    EXPECT_EQ(
+        lqtest::CountValue(main, lqtest::Corners(54 * DX, 18 * R, 54 * DX, 18 * R + 3), LIGHTGRAY),
+        4);
+    EXPECT_EQ(
+        lqtest::CountValue(main, lqtest::Corners(64 * DX, 18 * R, 64 * DX, 18 * R + 3), LIGHTGRAY),
+        4);
+    EXPECT_EQ(
+        lqtest::CountValue(main, lqtest::Corners(64 * DX, 14 * R, 64 * DX + 4, 14 * R), LIGHTGRAY),
+        5);
+    EXPECT_EQ(
+        lqtest::CountValue(main, lqtest::Corners(54 * DX, 14 * R, 64 * DX, 14 * R), LIGHTGRAY),
+        10 * DX + 1);
     // The decorative histogram: ten GREEN bars standing on row 22.
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(main.Get((54 + i) * DX + 4, 22 * R), unsigned(GREEN)) << i;
@@ -97,18 +101,24 @@ TEST(Lq8Main, AddALawWithInsTheMenuAndTheDialog) {
     // The law menu opens over row 0 (CYAN panel, RED light box).
     const gfx::Bitmap menu = run.Shot("menu.png");
     EXPECT_EQ(menu.Get(4 * DX + 1, 2 * R + 1), unsigned(CYAN));
-    EXPECT_GT(CountColor(menu, 4 * DX, 2 * R, 30 * DX, 10 * R, RED), 100);
+    EXPECT_GT(lqtest::CountValue(menu, lqtest::Corners(4 * DX, 2 * R, 30 * DX, 10 * R), RED), 100);
 
     // The dialog: a WHITE window, the name in BLACK, the first field in BLUE.
     const gfx::Bitmap dialog = run.Shot("dialog.png");
     EXPECT_EQ(dialog.Get(90, 130), unsigned(WHITE));
-    EXPECT_GT(CountColor(dialog, 10 * DX, 4 * R, 70 * DX, 5 * R, BLACK), 50);
-    EXPECT_GT(CountColor(dialog, 36 * DX + 1, 6 * R - 2, 36 * DX + 80, 6 * R + 8, BLUE), 200);
-    EXPECT_GT(CountColor(dialog, 12 * DX, 7 * R, 36 * DX, 7 * R + 7, BLACK), 50);  // second label
+    EXPECT_GT(lqtest::CountValue(dialog, lqtest::Corners(10 * DX, 4 * R, 70 * DX, 5 * R), BLACK),
+              50);
+    EXPECT_GT(lqtest::CountValue(
+                  dialog, lqtest::Corners(36 * DX + 1, 6 * R - 2, 36 * DX + 80, 6 * R + 8), BLUE),
+              200);
+    EXPECT_GT(
+        lqtest::CountValue(dialog, lqtest::Corners(12 * DX, 7 * R, 36 * DX, 7 * R + 7), BLACK),
+        50);  // second label
     // The field's BROWN frame: 8 characters wide, from (36 DX, 6 _DY - dy).
     const int fx = 36 * DX, fy = 6 * R - 3;
-    EXPECT_EQ(CountColor(dialog, fx, fy, fx + 8 * 8 + 10, fy, 6), 8 * 8 + 11);
-    EXPECT_EQ(CountColor(dialog, fx, fy, fx, fy + 14, 6), 15);
+    EXPECT_EQ(lqtest::CountValue(dialog, lqtest::Corners(fx, fy, fx + 8 * 8 + 10, fy), 6),
+              8 * 8 + 11);
+    EXPECT_EQ(lqtest::CountValue(dialog, lqtest::Corners(fx, fy, fx, fy + 14), 6), 15);
 
     // The confirmation over the dialog.
     const gfx::Bitmap confirm = run.Shot("confirm.png");
@@ -117,9 +127,11 @@ TEST(Lq8Main, AddALawWithInsTheMenuAndTheDialog) {
     // The table shows the law on the highlighted row 0; row 1 is empty.
     const gfx::Bitmap table = run.Shot("table.png");
     EXPECT_EQ(BandPixels(table, 0), kBandArea);
-    EXPECT_GT(CountColor(table, DX, 2 * R, 79 * DX, 3 * R - 1, LIGHTBLUE), 200);
-    EXPECT_EQ(CountColor(table, DX, 3 * R, 79 * DX, 4 * R - 1, BLUE), kBandArea);
-    EXPECT_EQ(CountColor(table, 0, 0, 639, 349, CYAN), 0);  // menus closed
+    EXPECT_GT(lqtest::CountValue(table, lqtest::Corners(DX, 2 * R, 79 * DX, 3 * R - 1), LIGHTBLUE),
+              200);
+    EXPECT_EQ(lqtest::CountValue(table, lqtest::Corners(DX, 3 * R, 79 * DX, 4 * R - 1), BLUE),
+              kBandArea);
+    EXPECT_EQ(lqtest::CountValue(table, lqtest::Corners(0, 0, 639, 349), CYAN), 0);  // menus closed
 }
 
 TEST(Lq8Main, RefusedParametersRepeatTheDialog) {
@@ -151,7 +163,7 @@ TEST(Lq8Main, RefusedParametersRepeatTheDialog) {
         }
         // The dialog came again, without the confirmation.
         const gfx::Bitmap again = run.Shot("again.png");
-        EXPECT_EQ(CountColor(again, 0, 0, 639, 349, CYAN), 0) << c.what;
+        EXPECT_EQ(lqtest::CountValue(again, lqtest::Corners(0, 0, 639, 349), CYAN), 0) << c.what;
         EXPECT_EQ(again.Get(90, 130), unsigned(WHITE)) << c.what;
     }
 }
@@ -164,7 +176,7 @@ TEST(Lq8Main, NoInTheConfirmationRepeatsTheDialog) {
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.state.X[0][0], 2.0f);  // kept as entered
     EXPECT_EQ(run.state.X[1][0], 7.0f);
-    EXPECT_EQ(CountColor(run.Shot("again.png"), 0, 0, 639, 349, CYAN), 0);
+    EXPECT_EQ(lqtest::CountValue(run.Shot("again.png"), lqtest::Corners(0, 0, 639, 349), CYAN), 0);
 }
 
 TEST(Lq8Main, EmptyRowsFromEscAndTheEnterKeyOnAnEmptyTable) {
@@ -209,9 +221,11 @@ TEST(Lq8Main, DelMovesTheRowsBelowUp) {
     EXPECT_EQ(run.state.X[1][2], 1.0f);
     const gfx::Bitmap shot = run.Shot("del.png");
     EXPECT_EQ(BandPixels(shot, 0), kBandArea);  // the highlight is back on row 0
-    EXPECT_EQ(CountColor(shot, DX, 3 * R, 79 * DX, 4 * R - 1, WHITE), 0);
-    EXPECT_GT(CountColor(shot, DX, 3 * R, 79 * DX, 4 * R - 1, LIGHTGRAY), 100);
-    EXPECT_EQ(CountColor(shot, DX, 5 * R, 79 * DX, 6 * R - 1, BLUE), kBandArea);  // row 3 gone
+    EXPECT_EQ(lqtest::CountValue(shot, lqtest::Corners(DX, 3 * R, 79 * DX, 4 * R - 1), WHITE), 0);
+    EXPECT_GT(lqtest::CountValue(shot, lqtest::Corners(DX, 3 * R, 79 * DX, 4 * R - 1), LIGHTGRAY),
+              100);
+    EXPECT_EQ(lqtest::CountValue(shot, lqtest::Corners(DX, 5 * R, 79 * DX, 6 * R - 1), BLUE),
+              kBandArea);  // row 3 gone
 }
 
 TEST(Lq8Main, HighlightFollowsUpAndDown) {
@@ -241,8 +255,10 @@ TEST(Lq8Main, F8StepsTheNumberOfPoints) {
         ASSERT_TRUE(run.finished);
         EXPECT_EQ(run.state.Npixel, c.npixel) << c.presses;
         // The label's box is wiped and written again inside the generator box.
-        EXPECT_GT(CountColor(run.Shot("n.png"), 4 * DX, 17 * R, 12 * DX, 17 * R + 8, LIGHTGRAY),
-                  20);
+        EXPECT_GT(
+            lqtest::CountValue(run.Shot("n.png"),
+                               lqtest::Corners(4 * DX, 17 * R, 12 * DX, 17 * R + 8), LIGHTGRAY),
+            20);
     }
 }
 
@@ -309,12 +325,18 @@ TEST(Lq8Main, F9FieldsStandOverTheLabels) {
     for (const Case& c : cases) {
         const gfx::Bitmap shot = run.Shot(c.shot);
         // Framed in BROWN, filled in WHITE while it is edited.
-        EXPECT_EQ(CountColor(shot, c.x, c.y, c.x + c.width, c.y, 6), c.width + 1) << c.shot;
-        EXPECT_EQ(CountColor(shot, c.x + c.width, c.y, c.x + c.width, c.y + c.height, 6),
+        EXPECT_EQ(lqtest::CountValue(shot, lqtest::Corners(c.x, c.y, c.x + c.width, c.y), 6),
+                  c.width + 1)
+            << c.shot;
+        EXPECT_EQ(lqtest::CountValue(
+                      shot, lqtest::Corners(c.x + c.width, c.y, c.x + c.width, c.y + c.height), 6),
                   c.height + 1)
             << c.shot;
-        EXPECT_GT(CountColor(shot, c.x + 1, c.y + 1, c.x + c.width - 1, c.y + c.height - 1, WHITE),
-                  100)
+        EXPECT_GT(
+            lqtest::CountValue(
+                shot, lqtest::Corners(c.x + 1, c.y + 1, c.x + c.width - 1, c.y + c.height - 1),
+                WHITE),
+            100)
             << c.shot;
     }
 }
@@ -401,9 +423,12 @@ TEST(Lq8CommandLine, DriverAndMode) {
         EXPECT_EQ(shot.height(), c.height);
         // The highlight is one screen row high, whatever the resolution.
         const int top = 2 * c.row;
-        EXPECT_EQ(CountColor(shot, DX, top, 79 * DX, top + c.row - 1, WHITE),
-                  (79 * DX - DX + 1) * c.row);
-        EXPECT_EQ(CountColor(shot, DX, top + c.row, 79 * DX, top + c.row, WHITE), 0);
+        EXPECT_EQ(
+            lqtest::CountValue(shot, lqtest::Corners(DX, top, 79 * DX, top + c.row - 1), WHITE),
+            (79 * DX - DX + 1) * c.row);
+        EXPECT_EQ(
+            lqtest::CountValue(shot, lqtest::Corners(DX, top + c.row, 79 * DX, top + c.row), WHITE),
+            0);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "lq_8/vars.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -45,8 +46,14 @@ std::vector<unsigned char> DataFile(const Header& h, float value = -1.0f) {
     return b;
 }
 
+// The folder of the data files the tests write, removed when they end.
+const lqtest::TempDir& DataDir() {
+    static const lqtest::TempDir dir("lq_8_ne");
+    return dir;
+}
+
 std::string WriteFile(const std::string& name, const std::vector<unsigned char>& bytes) {
-    const std::string path = testing::TempDir() + name;
+    const std::string path = DataDir().File(name);
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
@@ -124,7 +131,7 @@ TEST(Lq8Ne, RefusedFilesChangeNothing) {
     // The widest spans the plot takes.
     const auto widest = DataFile({127, 127, 0, 0, -5, -2});
     EXPECT_TRUE(DecodeNeData(widest.data(), widest.size(), &d));
-    EXPECT_FALSE(ReadNeFile(testing::TempDir() + "no-such-file.dat", &d));
+    EXPECT_FALSE(ReadNeFile(DataDir().File("no-such-file.dat"), &d));
     EXPECT_FALSE(ReadNeFile("", &d));
 }
 

@@ -10,12 +10,14 @@
 
 #include "lab_run.h"
 #include "platform/gfx/png.h"
+#include "tests/support/palette.h"
+#include "tests/support/pixels.h"
 
 namespace {
 
 using namespace lq_8test;
 
-enum { BLUE = 1, CYAN = 3, LIGHTGRAY = 7, LIGHTBLUE = 9, LIGHTGREEN = 10, YELLOW = 14, WHITE = 15 };
+using namespace lqtest::ega;  // colour indices of the 16-colour palette
 constexpr int DX = 8, R = 14;
 
 struct Result {
@@ -70,8 +72,8 @@ TEST(Lq8Program, ExitStatus) {
         {"the script used up", Key("Space"), "", 3},
     };
     for (const Case& c : cases) {
-        const ScopedDir scoped;
-        const std::string& dir = scoped.path;
+        const lqtest::TempDir scoped = NewDir();
+        const std::string& dir = scoped.path();
         const Result r =
             RunProgram(dir, c.script.empty() ? "" : WriteScript(dir, c.script), c.args);
         EXPECT_EQ(r.status, c.status) << c.what << ": " << r.err;
@@ -79,8 +81,8 @@ TEST(Lq8Program, ExitStatus) {
 }
 
 TEST(Lq8Program, DemoLab) {
-    const ScopedDir scoped;
-    const std::string& dir = scoped.path;
+    const lqtest::TempDir scoped = NewDir();
+    const std::string& dir = scoped.path();
     const Result r = RunProgram(dir, LQ_8_DEMO);
     // The demo ends with its script, as the run command expects.
     EXPECT_EQ(r.status, 3) << r.err;
@@ -88,26 +90,39 @@ TEST(Lq8Program, DemoLab) {
 
     const gfx::Bitmap table = Shot(dir + "/05-law-table.png");
     // The first law in LIGHTGRAY, the second one under the highlight.
-    EXPECT_GT(CountColor(table, 2 * DX, 2 * R, 78 * DX, 3 * R - 1, LIGHTGRAY), 100);
-    EXPECT_GT(CountColor(table, 2 * DX, 3 * R, 78 * DX, 4 * R - 1, LIGHTBLUE), 100);
+    EXPECT_GT(
+        lqtest::CountValue(table, lqtest::Corners(2 * DX, 2 * R, 78 * DX, 3 * R - 1), LIGHTGRAY),
+        100);
+    EXPECT_GT(
+        lqtest::CountValue(table, lqtest::Corners(2 * DX, 3 * R, 78 * DX, 4 * R - 1), LIGHTBLUE),
+        100);
 
     // Realisation and histogram: the harmonic of amplitude 2 and the noise
     // spread the bars over -3 ... 3.
     const gfx::Bitmap model = Shot(dir + "/06-realisation-and-histogram.png");
-    EXPECT_GT(CountColor(model, 8 * DX, 3 * R, 78 * DX, 10 * R, LIGHTGREEN), 1000);
-    EXPECT_GT(CountColor(model, 8 * DX, 21 * R, 78 * DX, 21 * R, LIGHTGREEN), 300);
+    EXPECT_GT(
+        lqtest::CountValue(model, lqtest::Corners(8 * DX, 3 * R, 78 * DX, 10 * R), LIGHTGREEN),
+        1000);
+    EXPECT_GT(
+        lqtest::CountValue(model, lqtest::Corners(8 * DX, 21 * R, 78 * DX, 21 * R), LIGHTGREEN),
+        300);
 
     // The spectrum up to 4 Hz and the filtered realisation under the original.
     const gfx::Bitmap band = Shot(dir + "/09-filter-band.png");
-    EXPECT_GT(CountColor(band, DX, 13 * R, 79 * DX, 14 * R, YELLOW), 100);
+    EXPECT_GT(lqtest::CountValue(band, lqtest::Corners(DX, 13 * R, 79 * DX, 14 * R), YELLOW), 100);
     const gfx::Bitmap filtered = Shot(dir + "/10-filtered.png");
-    EXPECT_GT(CountColor(filtered, 8 * DX, 161 + 3 * R, 78 * DX, 161 + 10 * R, LIGHTGREEN), 500);
-    EXPECT_GT(CountColor(filtered, 2 * DX, 161 + 2 * R, 78 * DX, 161 + 3 * R, WHITE), 200);
+    EXPECT_GT(
+        lqtest::CountValue(filtered, lqtest::Corners(8 * DX, 161 + 3 * R, 78 * DX, 161 + 10 * R),
+                           LIGHTGREEN),
+        500);
+    EXPECT_GT(lqtest::CountValue(filtered,
+                                 lqtest::Corners(2 * DX, 161 + 2 * R, 78 * DX, 161 + 3 * R), WHITE),
+              200);
 
     // Back on the main screen at the end.
     const gfx::Bitmap end = Shot(dir + "/12-main-again.png");
     EXPECT_EQ(end.Get(21 * DX, 15 * R + 7), unsigned(BLUE));
-    EXPECT_EQ(CountColor(end, 0, 0, 639, 349, CYAN), 0);
+    EXPECT_EQ(lqtest::CountValue(end, lqtest::Corners(0, 0, 639, 349), CYAN), 0);
 }
 
 }  // namespace

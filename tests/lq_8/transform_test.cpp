@@ -11,25 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "classes/convert.h"
 #include "lab_run.h"
+#include "platform/util/convert.h"
+#include "tests/support/palette.h"
+#include "tests/support/pixels.h"
 
 namespace {
 
 using namespace lq_8test;
 
-enum {
-    BLACK = 0,
-    BLUE = 1,
-    GREEN = 2,
-    CYAN = 3,
-    RED = 4,
-    LIGHTGRAY = 7,
-    LIGHTBLUE = 9,
-    LIGHTGREEN = 10,
-    YELLOW = 14,
-    WHITE = 15
-};
+using namespace lqtest::ega;  // colour indices of the 16-colour palette
 constexpr int DX = 8, R = 14;
 constexpr int kLower = 161;  // 11.5 rows, truncated
 
@@ -93,33 +84,37 @@ TEST(Lq8Modelling, StatisticsLineCurveAndHistogram) {
 
     const gfx::Bitmap shot = run.Shot("model.png");
     // The statistics line in WHITE on row 2, the curve in LIGHTGREEN.
-    EXPECT_GT(CountColor(shot, 2 * DX, 2 * R, 78 * DX, 3 * R, WHITE), 200);
-    EXPECT_GT(CountColor(shot, 8 * DX, 3 * R, 78 * DX, 10 * R, LIGHTGREEN), 500);
+    EXPECT_GT(lqtest::CountValue(shot, lqtest::Corners(2 * DX, 2 * R, 78 * DX, 3 * R), WHITE), 200);
+    EXPECT_GT(lqtest::CountValue(shot, lqtest::Corners(8 * DX, 3 * R, 78 * DX, 10 * R), LIGHTGREEN),
+              500);
     // The mean as a YELLOW line across the plot, at the row the scale gives:
     // 10 units of 1 from -5 over 7 rows.
-    const int mean_y = classes::ToInt16(10.0 * R - 7.0 * R * (double(s.E0) + 5.0) / 10.0);
-    EXPECT_EQ(CountColor(shot, 8 * DX, mean_y, 78 * DX, mean_y, YELLOW), 70 * DX + 1);
+    const int mean_y = util::ToInt16(10.0 * R - 7.0 * R * (double(s.E0) + 5.0) / 10.0);
+    EXPECT_EQ(lqtest::CountValue(shot, lqtest::Corners(8 * DX, mean_y, 78 * DX, mean_y), YELLOW),
+              70 * DX + 1);
     // Histogram: intervals 4 and 5 (-1 ... 0 and 0 ... 1) stand 56 pixels wide
     // from x = 288 and 344; the others are empty.
-    EXPECT_EQ(CountColor(shot, 290, 260, 340, 260, LIGHTGREEN), 51);
-    EXPECT_EQ(CountColor(shot, 346, 260, 398, 260, LIGHTGREEN), 53);
-    EXPECT_EQ(CountColor(shot, 8 * DX, 260, 286, 260, LIGHTGREEN), 0);
-    EXPECT_EQ(CountColor(shot, 402, 260, 78 * DX, 260, LIGHTGREEN), 0);
+    EXPECT_EQ(lqtest::CountValue(shot, lqtest::Corners(290, 260, 340, 260), LIGHTGREEN), 51);
+    EXPECT_EQ(lqtest::CountValue(shot, lqtest::Corners(346, 260, 398, 260), LIGHTGREEN), 53);
+    EXPECT_EQ(lqtest::CountValue(shot, lqtest::Corners(8 * DX, 260, 286, 260), LIGHTGREEN), 0);
+    EXPECT_EQ(lqtest::CountValue(shot, lqtest::Corners(402, 260, 78 * DX, 260), LIGHTGREEN), 0);
     // The mean as a YELLOW vertical line through the bars.
-    const int mean_x = classes::ToInt16((double(s.E0) + 5.0) * 70.0 * DX / 10.0 + 8.0 * DX);
-    EXPECT_EQ(CountColor(shot, mean_x, 14 * R, mean_x, 22 * R, YELLOW), 8 * R + 1);
+    const int mean_x = util::ToInt16((double(s.E0) + 5.0) * 70.0 * DX / 10.0 + 8.0 * DX);
+    EXPECT_EQ(lqtest::CountValue(shot, lqtest::Corners(mean_x, 14 * R, mean_x, 22 * R), YELLOW),
+              8 * R + 1);
 
     // Back on the main screen with the highlight on row 0.
     const gfx::Bitmap back = run.Shot("back.png");
-    EXPECT_EQ(CountColor(back, DX, 2 * R, 79 * DX, 3 * R - 1, WHITE) +
-                  CountColor(back, DX, 2 * R, 79 * DX, 3 * R - 1, LIGHTBLUE),
-              625 * R);
+    EXPECT_EQ(
+        lqtest::CountValue(back, lqtest::Corners(DX, 2 * R, 79 * DX, 3 * R - 1), WHITE) +
+            lqtest::CountValue(back, lqtest::Corners(DX, 2 * R, 79 * DX, 3 * R - 1), LIGHTBLUE),
+        625 * R);
 }
 
 TEST(Lq8Modelling, ReproducibleWithTheClockAndDifferentWithout) {
-    const LabRun a = RunLab(Modelled() + Key("F10"), {}, "", 36000);
-    const LabRun b = RunLab(Modelled() + Key("F10"), {}, "", 36000);
-    const LabRun c = RunLab(Modelled() + Key("F10"), {}, "", 36001);
+    const LabRun a = RunLab(Modelled() + Key("F10"), {}, NewDir(), 36000);
+    const LabRun b = RunLab(Modelled() + Key("F10"), {}, NewDir(), 36000);
+    const LabRun c = RunLab(Modelled() + Key("F10"), {}, NewDir(), 36001);
     ASSERT_TRUE(a.finished && b.finished && c.finished);
     EXPECT_EQ(a.state.Y, b.state.Y);
     EXPECT_NE(a.state.Y, c.state.Y);
@@ -138,9 +133,15 @@ TEST(Lq8Transform, LimiterLeavesAMeanNearAQuarter) {
     for (float y : s.Y) ASSERT_GE(y, 0.0f);
     // The limited realisation in the lower half, under the law table.
     const gfx::Bitmap shot = run.Shot("limited.png");
-    EXPECT_GT(CountColor(shot, 2 * DX, kLower + 2 * R, 78 * DX, kLower + 3 * R, WHITE), 200);
-    EXPECT_GT(CountColor(shot, 8 * DX, kLower + 3 * R, 78 * DX, kLower + 10 * R, LIGHTGREEN), 500);
-    EXPECT_GT(CountColor(shot, DX, 2 * R, 79 * DX, 3 * R - 1, LIGHTBLUE), 100);  // the law's row
+    EXPECT_GT(lqtest::CountValue(
+                  shot, lqtest::Corners(2 * DX, kLower + 2 * R, 78 * DX, kLower + 3 * R), WHITE),
+              200);
+    EXPECT_GT(
+        lqtest::CountValue(shot, lqtest::Corners(8 * DX, kLower + 3 * R, 78 * DX, kLower + 10 * R),
+                           LIGHTGREEN),
+        500);
+    EXPECT_GT(lqtest::CountValue(shot, lqtest::Corners(DX, 2 * R, 79 * DX, 3 * R - 1), LIGHTBLUE),
+              100);  // the law's row
 }
 
 TEST(Lq8Transform, HistogramOfTheCurrentRealisation) {
@@ -149,8 +150,9 @@ TEST(Lq8Transform, HistogramOfTheCurrentRealisation) {
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.state.TypeUnit, 2);
     const gfx::Bitmap shot = run.Shot("hist.png");
-    EXPECT_EQ(CountColor(shot, 290, 260, 340, 260, LIGHTGREEN), 51);
-    EXPECT_GT(CountColor(shot, 8 * DX, 3 * R, 78 * DX, 10 * R, LIGHTGREEN), 500);
+    EXPECT_EQ(lqtest::CountValue(shot, lqtest::Corners(290, 260, 340, 260), LIGHTGREEN), 51);
+    EXPECT_GT(lqtest::CountValue(shot, lqtest::Corners(8 * DX, 3 * R, 78 * DX, 10 * R), LIGHTGREEN),
+              500);
 }
 
 TEST(Lq8Transform, TransformerSelectionMovesAndLeaves) {
@@ -174,14 +176,15 @@ TEST(Lq8Transform, TransformerSelectionMovesAndLeaves) {
 }
 
 TEST(Lq8Transform, NonlinearElementFromADataFile) {
-    const std::string dir = NewDir();
+    lqtest::TempDir folder = NewDir();
+    const std::string dir = folder.path();
     WriteBytes(dir + "/abs.dat", AbsFile());
     WriteBytes(dir + "/notes.txt", {1, 2, 3});
     const LabRun run =
         RunLab(Modelled() + Transformer(1) + "screenshot files.png\n" + Key("Enter") +
                    "screenshot ne.png\n" + Key("Down") + Key("Enter") + "screenshot done.png\n" +
                    Key("Space") + Key("F10"),
-               {}, dir);
+               {}, std::move(folder));
     ASSERT_TRUE(run.finished);
     const LabState& s = run.state;
     EXPECT_EQ(s.TypeUnit, 1);
@@ -198,16 +201,22 @@ TEST(Lq8Transform, NonlinearElementFromADataFile) {
     EXPECT_EQ(files.Get(10 * DX + 1, 15 * R + 1), unsigned(CYAN));
     // The characteristic in LIGHTGREEN under its YELLOW title, and "Устраивает ?".
     const gfx::Bitmap ne = run.Shot("ne.png");
-    EXPECT_GT(CountColor(ne, 2 * DX, 13 * R, 78 * DX, 14 * R, YELLOW), 50);
-    EXPECT_GT(CountColor(ne, 8 * DX, 14 * R, 78 * DX, 22 * R, LIGHTGREEN), 500);
+    EXPECT_GT(lqtest::CountValue(ne, lqtest::Corners(2 * DX, 13 * R, 78 * DX, 14 * R), YELLOW), 50);
+    EXPECT_GT(lqtest::CountValue(ne, lqtest::Corners(8 * DX, 14 * R, 78 * DX, 22 * R), LIGHTGREEN),
+              500);
     EXPECT_EQ(ne.Get(5 * DX + 1, 3 * R + 1), unsigned(CYAN));
     // The V of |x|: the curve is at the bottom in the middle of the plot and at
     // the top at both ends.
-    EXPECT_GT(CountColor(ne, 340, 22 * R - 4, 348, 22 * R, LIGHTGREEN), 0);
-    EXPECT_GT(CountColor(ne, 8 * DX, 14 * R, 8 * DX + 4, 14 * R + 4, LIGHTGREEN), 0);
+    EXPECT_GT(lqtest::CountValue(ne, lqtest::Corners(340, 22 * R - 4, 348, 22 * R), LIGHTGREEN), 0);
+    EXPECT_GT(
+        lqtest::CountValue(ne, lqtest::Corners(8 * DX, 14 * R, 8 * DX + 4, 14 * R + 4), LIGHTGREEN),
+        0);
     // The transformed realisation in the lower half.
     const gfx::Bitmap done = run.Shot("done.png");
-    EXPECT_GT(CountColor(done, 8 * DX, kLower + 3 * R, 78 * DX, kLower + 10 * R, LIGHTGREEN), 300);
+    EXPECT_GT(
+        lqtest::CountValue(done, lqtest::Corners(8 * DX, kLower + 3 * R, 78 * DX, kLower + 10 * R),
+                           LIGHTGREEN),
+        300);
 }
 
 TEST(Lq8Transform, RefusedDataFilesChangeNothing) {
@@ -234,16 +243,18 @@ TEST(Lq8Transform, RefusedDataFilesChangeNothing) {
         {"Esc to the characteristic", AbsFile(), Key("Enter") + Key("Esc"), false},
     };
     for (const Case& c : cases) {
-        const std::string dir = NewDir();
+        lqtest::TempDir folder = NewDir();
+        const std::string dir = folder.path();
         if (!c.bytes.empty()) WriteBytes(dir + "/lab.dat", c.bytes);
         std::string script = Modelled() + Transformer(1) + c.keys + "screenshot after.png\n";
         if (c.notice) script += Key("Space");
-        const LabRun run = RunLab(script + Key("F10"), {}, dir);
+        const LabRun run = RunLab(script + Key("F10"), {}, std::move(folder));
         ASSERT_TRUE(run.finished) << c.what;
         ExpectSameRealisation(run.state, baseline.state, 0.0f, c.what);
         const gfx::Bitmap after = run.Shot("after.png");
         // "Невозможно открыть файл." in YELLOW on a LIGHTGRAY panel.
-        const int yellow = CountColor(after, 10 * DX, 16 * R, 70 * DX, 18 * R, YELLOW);
+        const int yellow =
+            lqtest::CountValue(after, lqtest::Corners(10 * DX, 16 * R, 70 * DX, 18 * R), YELLOW);
         if (c.notice) {
             EXPECT_GT(yellow, 50) << c.what;
             EXPECT_EQ(after.Get(10 * DX + 4, 17 * R), unsigned(LIGHTGRAY)) << c.what;
@@ -270,19 +281,25 @@ TEST(Lq8Filter, MarkersAtTheEdgesGiveBackTheRealisation) {
     const gfx::Bitmap shot = run.Shot("filter.png");
     // The realisation above, the spectrum below with its YELLOW title and the
     // key help of the filter.
-    EXPECT_GT(CountColor(shot, 8 * DX, 3 * R, 78 * DX, 10 * R, LIGHTGREEN), 500);
-    EXPECT_GT(CountColor(shot, DX, 13 * R, 79 * DX, 14 * R, YELLOW), 100);
-    EXPECT_GT(CountColor(shot, 8 * DX + 1, 14 * R, 78 * DX - 1, 22 * R, YELLOW), 200);
-    EXPECT_GT(CountColor(shot, 3, 339, 636, 346, BLACK), 300);
+    EXPECT_GT(lqtest::CountValue(shot, lqtest::Corners(8 * DX, 3 * R, 78 * DX, 10 * R), LIGHTGREEN),
+              500);
+    EXPECT_GT(lqtest::CountValue(shot, lqtest::Corners(DX, 13 * R, 79 * DX, 14 * R), YELLOW), 100);
+    EXPECT_GT(
+        lqtest::CountValue(shot, lqtest::Corners(8 * DX + 1, 14 * R, 78 * DX - 1, 22 * R), YELLOW),
+        200);
+    EXPECT_GT(lqtest::CountValue(shot, lqtest::Corners(3, 339, 636, 346), BLACK), 300);
     // The two markers: YELLOW mixed into the plot in the edge columns.
     for (int x : {8 * DX, 78 * DX}) {
-        const int marked = CountColor(shot, x, 14 * R + 1, x, 22 * R - 1, WHITE) +
-                           CountColor(shot, x, 14 * R + 1, x, 22 * R - 1, LIGHTBLUE);
+        const int marked =
+            lqtest::CountValue(shot, lqtest::Corners(x, 14 * R + 1, x, 22 * R - 1), WHITE) +
+            lqtest::CountValue(shot, lqtest::Corners(x, 14 * R + 1, x, 22 * R - 1), LIGHTBLUE);
         EXPECT_GT(marked, 90) << x;
     }
     // The filtered realisation in the lower half.
     const gfx::Bitmap filtered = run.Shot("filtered.png");
-    EXPECT_GT(CountColor(filtered, 8 * DX, kLower + 3 * R, 78 * DX, kLower + 10 * R, LIGHTGREEN),
+    EXPECT_GT(lqtest::CountValue(filtered,
+                                 lqtest::Corners(8 * DX, kLower + 3 * R, 78 * DX, kLower + 10 * R),
+                                 LIGHTGREEN),
               500);
 }
 
@@ -342,14 +359,20 @@ TEST(Lq8Filter, UpperFrequencyDialog) {
 
     const gfx::Bitmap dialog = run.Shot("dialog.png");
     EXPECT_EQ(dialog.Get(15 * DX + 9, 16 * R), unsigned(WHITE));
-    EXPECT_GT(CountColor(dialog, 17 * DX, 15 * R, 44 * DX, 15 * R + 7, BLACK), 50);
-    EXPECT_EQ(CountColor(run.Shot("zero.png"), 0, 0, 639, 349, CYAN), 0);  // asked again
+    EXPECT_GT(
+        lqtest::CountValue(dialog, lqtest::Corners(17 * DX, 15 * R, 44 * DX, 15 * R + 7), BLACK),
+        50);
+    EXPECT_EQ(lqtest::CountValue(run.Shot("zero.png"), lqtest::Corners(0, 0, 639, 349), CYAN),
+              0);  // asked again
     // The spectrum to 10 Hz with both markers back at the edges.
     const gfx::Bitmap spectrum = run.Shot("spectrum.png");
-    EXPECT_GT(CountColor(spectrum, 8 * DX + 1, 14 * R, 78 * DX - 1, 22 * R, YELLOW), 200);
+    EXPECT_GT(lqtest::CountValue(spectrum, lqtest::Corners(8 * DX + 1, 14 * R, 78 * DX - 1, 22 * R),
+                                 YELLOW),
+              200);
     for (int x : {8 * DX, 78 * DX}) {
-        const int marked = CountColor(spectrum, x, 14 * R + 1, x, 22 * R - 1, WHITE) +
-                           CountColor(spectrum, x, 14 * R + 1, x, 22 * R - 1, LIGHTBLUE);
+        const int marked =
+            lqtest::CountValue(spectrum, lqtest::Corners(x, 14 * R + 1, x, 22 * R - 1), WHITE) +
+            lqtest::CountValue(spectrum, lqtest::Corners(x, 14 * R + 1, x, 22 * R - 1), LIGHTBLUE);
         EXPECT_GT(marked, 80) << x;
     }
 }
@@ -364,8 +387,8 @@ TEST(Lq8Transform, ChainedTransformationsWorkOnTheTransformedSignal) {
     ASSERT_TRUE(once.finished && twice.finished);
     ExpectSameRealisation(twice.state, once.state, 0.0f, "limited twice");
     const gfx::Bitmap hist = twice.Shot("hist.png");
-    EXPECT_EQ(CountColor(hist, 8 * DX, 260, 286, 260, LIGHTGREEN), 0);
-    EXPECT_GT(CountColor(hist, 346, 260, 398, 260, LIGHTGREEN), 40);
+    EXPECT_EQ(lqtest::CountValue(hist, lqtest::Corners(8 * DX, 260, 286, 260), LIGHTGREEN), 0);
+    EXPECT_GT(lqtest::CountValue(hist, lqtest::Corners(346, 260, 398, 260), LIGHTGREEN), 40);
 }
 
 TEST(Lq8Transform, EmptyTableAndTransformersBeforeAnyModelling) {
@@ -381,13 +404,14 @@ TEST(Lq8Transform, EmptyTableAndTransformersBeforeAnyModelling) {
     EXPECT_EQ(run.state.E0, 0.0f);
     EXPECT_EQ(run.state.Ex, 0.0f);
     const gfx::Bitmap shot = run.Shot("empty.png");
-    EXPECT_EQ(CountColor(shot, 346, 260, 398, 260, LIGHTGREEN), 53);
-    EXPECT_EQ(CountColor(shot, 8 * DX, 260, 342, 260, LIGHTGREEN), 0);
+    EXPECT_EQ(lqtest::CountValue(shot, lqtest::Corners(346, 260, 398, 260), LIGHTGREEN), 53);
+    EXPECT_EQ(lqtest::CountValue(shot, lqtest::Corners(8 * DX, 260, 342, 260), LIGHTGREEN), 0);
 }
 
 TEST(Lq8Transform, HugeParametersNeverCrashTheScreens) {
     auto type = [](const std::string& v) { return "text \"" + v + "\"\n" + Key("Enter"); };
-    const std::string dir = NewDir();
+    lqtest::TempDir folder = NewDir();
+    const std::string dir = folder.path();
     WriteBytes(dir + "/abs.dat", AbsFile());
     const std::string laws = AddLaw(1, {"-3e38", "3e38"}) + AddLaw(2, {"0", "3e38"}) +
                              AddLaw(4, {"3e38", "3e38"}) + AddLaw(6, {"1e-30", "1e-30"}) +
@@ -400,7 +424,7 @@ TEST(Lq8Transform, HugeParametersNeverCrashTheScreens) {
                                 Key("Down") + Key("Enter") + Key("Space");
     const LabRun run = RunLab(Start() + laws + run_all + settings + run_all + Key("F8", 3) +
                                   run_all + "screenshot end.png\n" + Key("F10"),
-                              {}, dir);
+                              {}, std::move(folder));
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.state.N, 5);

@@ -8,12 +8,13 @@
 
 #include "platform/bgi/graphics.h"
 #include "platform/gfx/png.h"
-#include "tests/bgi/session.h"
+#include "tests/support/bgi_session.h"
+#include "tests/support/pixels.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 using namespace bgi;
-using bgi_test::Count;
 using bgi_test::Session;
 
 constexpr int kX = 100, kY = 50;  // the field's box
@@ -124,8 +125,8 @@ TEST(ReadIntXY, KeySequencesAndTheirResults) {
 }
 
 TEST(ReadFloatXY, EditingShowsTheBoxFrameTextAndCursor) {
-    const bgi_test::TempPng shot_file("lq_8kit_field");
-    const std::string& shot = shot_file.path;
+    const lqtest::TempDir dir("lq_8kit_field");
+    const std::string shot = dir.File("shot.png");
     Session s("text \"2\"\nscreenshot " + shot + "\nkey Esc\n");
     lq_8::Read_floatXY(kX, kY, 10.0f, nullptr, 6, Spase, Spase_Inp, Text, Text_Inp, Bord, Curs);
     std::string err;
@@ -134,12 +135,13 @@ TEST(ReadFloatXY, EditingShowsTheBoxFrameTextAndCursor) {
     const gfx::Bitmap& b = *png;
     const int right = kX + 6 * 8 + 10, bottom = kY + 14;
     // Frame in Bord around a box in Spase_Inp.
-    EXPECT_TRUE(bgi_test::All(b, kX, kY, right, kY, Bord));
-    EXPECT_TRUE(bgi_test::All(b, kX, bottom, right, bottom, Bord));
+    EXPECT_TRUE(lqtest::AllValue(b, lqtest::Corners(kX, kY, right, kY), Bord));
+    EXPECT_TRUE(lqtest::AllValue(b, lqtest::Corners(kX, bottom, right, bottom), Bord));
     EXPECT_EQ(int(b.Get(kX + 2, kY + 2)), Spase_Inp);
     // "20" in Text_Inp; the cursor under position 1: x 113..121, rows 60..62.
-    EXPECT_GT(Count(b, kX + 5, kY + 3, kX + 20, kY + 10, Text_Inp), 10);
-    EXPECT_TRUE(bgi_test::All(b, kX + 13, kY + 10, kX + 21, kY + 12, Curs));
+    EXPECT_GT(lqtest::CountValue(b, lqtest::Corners(kX + 5, kY + 3, kX + 20, kY + 10), Text_Inp),
+              10);
+    EXPECT_TRUE(lqtest::AllValue(b, lqtest::Corners(kX + 13, kY + 10, kX + 21, kY + 12), Curs));
     EXPECT_EQ(int(b.Get(kX + 12, kY + 11)), Spase_Inp);
     EXPECT_EQ(int(b.Get(kX + 22, kY + 11)), Spase_Inp);
 }

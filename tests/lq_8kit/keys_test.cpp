@@ -4,7 +4,7 @@
 
 #include "lq_8/get_ch.h"
 #include "platform/bgi/keyboard.h"
-#include "tests/bgi/session.h"
+#include "tests/support/bgi_session.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include "lq_8/gr_menu.h"
 #include "platform/bgi/graphics.h"
 #include "platform/gfx/png.h"
-#include "tests/bgi/session.h"
+#include "tests/support/bgi_session.h"
+#include "tests/support/pixels.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 using namespace bgi;
-using bgi_test::All;
-using bgi_test::Count;
 using bgi_test::Session;
 
 // The list "1", "2", ... "n" (kept alive by the vector of texts).
@@ -185,14 +185,14 @@ TEST(GraphMenu, ClosingRestoresTheCallersSettings) {
     EXPECT_EQ(t.horiz, CENTER_TEXT);
     EXPECT_EQ(t.vert, CENTER_TEXT);
     EXPECT_EQ(getcolor(), LIGHTRED);
-    EXPECT_TRUE(All(s.screen(), 0, 0, 639, 349, BLACK));
+    EXPECT_TRUE(lqtest::AllValue(s.screen(), lqtest::Corners(0, 0, 639, 349), BLACK));
 }
 
 // The law menu as the main screen opens it at 350 lines: item width 16
 // ("Экспоненциальное"), the title wider than the items.
 TEST(GraphMenu, OpenMenuPixels) {
-    const bgi_test::TempPng file1("lq_8kit_menu1"), file2("lq_8kit_menu2");
-    const std::string &shot1 = file1.path, &shot2 = file2.path;
+    const lqtest::TempDir dir("lq_8kit_menu");
+    const std::string shot1 = dir.File("menu1.png"), shot2 = dir.File("menu2.png");
     Session s("screenshot " + shot1 + "\nkey Down\nscreenshot " + shot2 + "\nkey Esc\n");
     const int L = 32, T = 28;  // 4·DX, 2·_DY
     EXPECT_EQ(lq_8::graphmenu("Закон распределения", lq_8::Menu1, L, T, 1, 6), 0);
@@ -217,33 +217,35 @@ TEST(GraphMenu, OpenMenuPixels) {
     EXPECT_EQ(int(b.Get(L + 5, T + 8)), BLUE);
     EXPECT_EQ(int(b.Get(L + 7, T + 10)), BLUE);
     EXPECT_EQ(int(b.Get(L + 9, T + 8)), CYAN);  // in the title's box, left of its text
-    EXPECT_GT(Count(b, L + 8, T + 4, L + W - 8, T + 11, YELLOW), 30);  // the title
+    EXPECT_GT(lqtest::CountValue(b, lqtest::Corners(L + 8, T + 4, L + W - 8, T + 11), YELLOW),
+              30);  // the title
     // No paging: the bottom frame lines run on across both prompt boxes.
-    EXPECT_TRUE(All(b, L + 4, T + H - 4, L + W - 4, T + H - 4, BLUE));
-    EXPECT_TRUE(All(b, L + 6, T + H - 6, L + W - 6, T + H - 6, BLUE));
+    EXPECT_TRUE(lqtest::AllValue(b, lqtest::Corners(L + 4, T + H - 4, L + W - 4, T + H - 4), BLUE));
+    EXPECT_TRUE(lqtest::AllValue(b, lqtest::Corners(L + 6, T + H - 6, L + W - 6, T + H - 6), BLUE));
     // The light box on the first item: (24, 16)–(24 + 130, 16 + 10) in RED,
     // its text in LIGHTGREEN; the other items BLACK on CYAN.
     EXPECT_EQ(int(b.Get(L + 24, T + 16)), RED);
     EXPECT_EQ(int(b.Get(L + 154, T + 26)), RED);
     EXPECT_EQ(int(b.Get(L + 155, T + 26)), CYAN);
     EXPECT_EQ(int(b.Get(L + 23, T + 16)), CYAN);
-    EXPECT_GT(Count(b, L + 26, T + 18, L + 154, T + 25, LIGHTGREEN), 20);
-    EXPECT_EQ(Count(b, L + 24, T + 28, L + 154, T + 38, RED), 0);
-    EXPECT_GT(Count(b, L + 26, T + 30, L + 154, T + 37, BLACK), 20);
+    EXPECT_GT(lqtest::CountValue(b, lqtest::Corners(L + 26, T + 18, L + 154, T + 25), LIGHTGREEN),
+              20);
+    EXPECT_EQ(lqtest::CountValue(b, lqtest::Corners(L + 24, T + 28, L + 154, T + 38), RED), 0);
+    EXPECT_GT(lqtest::CountValue(b, lqtest::Corners(L + 26, T + 30, L + 154, T + 37), BLACK), 20);
     // After Down the light box is on the second item only.
     png = gfx::ReadPng(shot2, &err);
     ASSERT_TRUE(png) << err;
-    EXPECT_EQ(Count(*png, L + 24, T + 16, L + 154, T + 26, RED), 0);
+    EXPECT_EQ(lqtest::CountValue(*png, lqtest::Corners(L + 24, T + 16, L + 154, T + 26), RED), 0);
     EXPECT_EQ(int(png->Get(L + 24, T + 28)), RED);
     EXPECT_EQ(int(png->Get(L + 154, T + 38)), RED);
     // Closed: nothing remains.
-    EXPECT_TRUE(All(s.screen(), 0, 0, 639, 349, BLACK));
+    EXPECT_TRUE(lqtest::AllValue(s.screen(), lqtest::Corners(0, 0, 639, 349), BLACK));
 }
 
 TEST(GraphMenu, PagingPromptsShowWhereThereIsAPage) {
     Numbers twenty(20);
-    const bgi_test::TempPng file1("lq_8kit_page1"), file2("lq_8kit_page2");
-    const std::string &first = file1.path, &middle = file2.path;
+    const lqtest::TempDir dir("lq_8kit_page");
+    const std::string first = dir.File("page1.png"), middle = dir.File("page2.png");
     Session s("screenshot " + first + "\nkey PgDn\nscreenshot " + middle + "\nkey Esc\n");
     const int L = 80, T = 210;  // 10·DX, 15·_DY as the file menu opens
     EXPECT_EQ(lq_8::graphmenu("*.dat", twenty.list.data(), L, T, 1, 8), 0);
@@ -255,15 +257,23 @@ TEST(GraphMenu, PagingPromptsShowWhereThereIsAPage) {
     const int lbox = W / 2 - 5 * P / 4, lend = W / 2 - P / 4;  // 8 .. 48
     const int rbox = W / 2 + P / 4, rend = W / 2 + 5 * P / 4;  // 68 .. 108
     // First page: the left box shows only the frame lines, the right one "↓PgDn".
-    EXPECT_TRUE(All(*b, L + lbox, T + H - 4, L + lend, T + H - 4, BLUE));
-    EXPECT_EQ(Count(*b, L + lbox, T + H - 8, L + lend, T + H - 7, BLUE), 0);
-    EXPECT_GT(Count(*b, L + rbox, T + H - 8, L + rend, T + H - 1, BLUE), 30);
+    EXPECT_TRUE(
+        lqtest::AllValue(*b, lqtest::Corners(L + lbox, T + H - 4, L + lend, T + H - 4), BLUE));
+    EXPECT_EQ(
+        lqtest::CountValue(*b, lqtest::Corners(L + lbox, T + H - 8, L + lend, T + H - 7), BLUE), 0);
+    EXPECT_GT(
+        lqtest::CountValue(*b, lqtest::Corners(L + rbox, T + H - 8, L + rend, T + H - 1), BLUE),
+        30);
     EXPECT_EQ(int(b->Get(L + rend, T + H - 4)), CYAN);  // the frame is cut there
     // The middle page: both prompts.
     b = gfx::ReadPng(middle, &err);
     ASSERT_TRUE(b) << err;
-    EXPECT_GT(Count(*b, L + lbox, T + H - 8, L + lend, T + H - 1, BLUE), 30);
-    EXPECT_GT(Count(*b, L + rbox, T + H - 8, L + rend, T + H - 1, BLUE), 30);
+    EXPECT_GT(
+        lqtest::CountValue(*b, lqtest::Corners(L + lbox, T + H - 8, L + lend, T + H - 1), BLUE),
+        30);
+    EXPECT_GT(
+        lqtest::CountValue(*b, lqtest::Corners(L + rbox, T + H - 8, L + rend, T + H - 1), BLUE),
+        30);
 }
 
 }  // namespace

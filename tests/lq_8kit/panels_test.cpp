@@ -6,13 +6,13 @@
 #include "platform/bgi/graphics.h"
 #include "platform/bgi/keyboard.h"
 #include "platform/gfx/png.h"
-#include "tests/bgi/session.h"
+#include "tests/support/bgi_session.h"
+#include "tests/support/pixels.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 using namespace bgi;
-using bgi_test::All;
-using bgi_test::Count;
 using bgi_test::Session;
 
 // Colour of the pixels at each distance 0..8 from an edge, along the middle
@@ -22,8 +22,8 @@ struct Profile {
 };
 
 TEST(Win, FrameIsSevenPixelsLitFromTheTopLeftWithMitredCorners) {
-    const bgi_test::TempPng shot_file("lq_8kit_win");
-    const std::string& shot = shot_file.path;
+    const lqtest::TempDir dir("lq_8kit_win");
+    const std::string shot = dir.File("shot.png");
     Session s("screenshot " + shot + "\nkey Enter\n");
     setfillstyle(SOLID_FILL, RED);
     bar(0, 0, 639, 349);
@@ -59,10 +59,10 @@ TEST(Win, FrameIsSevenPixelsLitFromTheTopLeftWithMitredCorners) {
         EXPECT_EQ(int(b.Get(X2 - k, Y2 - k)), br[k]) << k;
     }
     // The client area and nothing outside the window.
-    EXPECT_TRUE(All(b, X1 + 8, Y1 + 8, X2 - 8, Y2 - 8, C));
-    EXPECT_TRUE(All(b, 0, 0, 639, Y1 - 1, RED));
-    EXPECT_TRUE(All(b, X2 + 1, 0, 639, 349, RED));
-    EXPECT_TRUE(All(b, 0, Y2 + 1, 639, 349, RED));
+    EXPECT_TRUE(lqtest::AllValue(b, lqtest::Corners(X1 + 8, Y1 + 8, X2 - 8, Y2 - 8), C));
+    EXPECT_TRUE(lqtest::AllValue(b, lqtest::Corners(0, 0, 639, Y1 - 1), RED));
+    EXPECT_TRUE(lqtest::AllValue(b, lqtest::Corners(X2 + 1, 0, 639, 349), RED));
+    EXPECT_TRUE(lqtest::AllValue(b, lqtest::Corners(0, Y2 + 1, 639, 349), RED));
     // What it leaves behind.
     EXPECT_EQ(getcolor(), WHITE);
     linesettingstype ls;
@@ -71,8 +71,8 @@ TEST(Win, FrameIsSevenPixelsLitFromTheTopLeftWithMitredCorners) {
 }
 
 TEST(Booton, RaisedAndPressedBevels) {
-    const bgi_test::TempPng shot_file("lq_8kit_booton");
-    const std::string& shot = shot_file.path;
+    const lqtest::TempDir dir("lq_8kit_booton");
+    const std::string shot = dir.File("shot.png");
     Session s("screenshot " + shot + "\nkey Enter\n");
     struct Case {
         int off, light, dark;
@@ -92,20 +92,21 @@ TEST(Booton, RaisedAndPressedBevels) {
         const int X1 = 100, Y1 = y, X2 = 300, Y2 = y + 30;
         SCOPED_TRACE(c.off);
         // The black outline.
-        EXPECT_TRUE(All(b, X1, Y1, X2, Y1, BLACK));
-        EXPECT_TRUE(All(b, X1, Y2, X2, Y2, BLACK));
-        EXPECT_TRUE(All(b, X1, Y1, X1, Y2, BLACK));
-        EXPECT_TRUE(All(b, X2, Y1, X2, Y2, BLACK));
+        EXPECT_TRUE(lqtest::AllValue(b, lqtest::Corners(X1, Y1, X2, Y1), BLACK));
+        EXPECT_TRUE(lqtest::AllValue(b, lqtest::Corners(X1, Y2, X2, Y2), BLACK));
+        EXPECT_TRUE(lqtest::AllValue(b, lqtest::Corners(X1, Y1, X1, Y2), BLACK));
+        EXPECT_TRUE(lqtest::AllValue(b, lqtest::Corners(X2, Y1, X2, Y2), BLACK));
         // Light edges top and left, dark edges bottom and right over them.
-        EXPECT_TRUE(All(b, X1 + 1, Y1 + 1, X2 - 2, Y1 + 1, c.light));
-        EXPECT_TRUE(All(b, X1 + 2, Y1 + 2, X2 - 3, Y1 + 2, c.light));
-        EXPECT_TRUE(All(b, X1 + 1, Y1 + 1, X1 + 1, Y2 - 2, c.light));
-        EXPECT_TRUE(All(b, X1 + 2, Y1 + 2, X1 + 2, Y2 - 3, c.light));
-        EXPECT_TRUE(All(b, X1 + 1, Y2 - 1, X2 - 1, Y2 - 1, c.dark));
-        EXPECT_TRUE(All(b, X1 + 2, Y2 - 2, X2 - 2, Y2 - 2, c.dark));
-        EXPECT_TRUE(All(b, X2 - 1, Y1 + 1, X2 - 1, Y2 - 1, c.dark));
-        EXPECT_TRUE(All(b, X2 - 2, Y1 + 2, X2 - 2, Y2 - 2, c.dark));
-        EXPECT_TRUE(All(b, X1 + 3, Y1 + 3, X2 - 3, Y2 - 3, LIGHTGRAY));
+        EXPECT_TRUE(lqtest::AllValue(b, lqtest::Corners(X1 + 1, Y1 + 1, X2 - 2, Y1 + 1), c.light));
+        EXPECT_TRUE(lqtest::AllValue(b, lqtest::Corners(X1 + 2, Y1 + 2, X2 - 3, Y1 + 2), c.light));
+        EXPECT_TRUE(lqtest::AllValue(b, lqtest::Corners(X1 + 1, Y1 + 1, X1 + 1, Y2 - 2), c.light));
+        EXPECT_TRUE(lqtest::AllValue(b, lqtest::Corners(X1 + 2, Y1 + 2, X1 + 2, Y2 - 3), c.light));
+        EXPECT_TRUE(lqtest::AllValue(b, lqtest::Corners(X1 + 1, Y2 - 1, X2 - 1, Y2 - 1), c.dark));
+        EXPECT_TRUE(lqtest::AllValue(b, lqtest::Corners(X1 + 2, Y2 - 2, X2 - 2, Y2 - 2), c.dark));
+        EXPECT_TRUE(lqtest::AllValue(b, lqtest::Corners(X2 - 1, Y1 + 1, X2 - 1, Y2 - 1), c.dark));
+        EXPECT_TRUE(lqtest::AllValue(b, lqtest::Corners(X2 - 2, Y1 + 2, X2 - 2, Y2 - 2), c.dark));
+        EXPECT_TRUE(
+            lqtest::AllValue(b, lqtest::Corners(X1 + 3, Y1 + 3, X2 - 3, Y2 - 3), LIGHTGRAY));
         y += 60;
     }
 }
@@ -114,10 +115,10 @@ TEST(PutSt, CentresTheTextAndRestoresTheViewport) {
     Session s;
     lq_8::Put_St(100, 100, 200, 120, "AB", YELLOW);
     // x = (100 - 16) / 2 = 42, y = (20 - 8) / 2 + 1 = 7 inside the rectangle.
-    EXPECT_GT(Count(s.screen(), 0, 0, 639, 349, YELLOW), 0);
+    EXPECT_GT(lqtest::CountValue(s.screen(), lqtest::Corners(0, 0, 639, 349), YELLOW), 0);
     setcolor(BLACK);
     outtextxy(142, 107, "AB");
-    EXPECT_EQ(Count(s.screen(), 0, 0, 639, 349, YELLOW), 0);
+    EXPECT_EQ(lqtest::CountValue(s.screen(), lqtest::Corners(0, 0, 639, 349), YELLOW), 0);
     viewporttype v;
     getviewsettings(&v);
     EXPECT_EQ(v.left, 0);
@@ -130,11 +131,11 @@ TEST(PutSt, CentresTheTextAndRestoresTheViewport) {
 TEST(PutSt, TextWiderThanTheRectangleStartsAtItsLeftEdgeAndIsCut) {
     Session s;
     lq_8::Put_St(100, 100, 150, 120, "WWWWWWWWWWWWWW", WHITE);
-    EXPECT_EQ(Count(s.screen(), 151, 0, 639, 349, WHITE), 0);
-    EXPECT_GT(Count(s.screen(), 144, 100, 150, 120, WHITE), 0);
+    EXPECT_EQ(lqtest::CountValue(s.screen(), lqtest::Corners(151, 0, 639, 349), WHITE), 0);
+    EXPECT_GT(lqtest::CountValue(s.screen(), lqtest::Corners(144, 100, 150, 120), WHITE), 0);
     setcolor(BLACK);
     outtextxy(100, 107, "WWWWWWW");
-    EXPECT_EQ(Count(s.screen(), 0, 0, 639, 349, WHITE), 0);
+    EXPECT_EQ(lqtest::CountValue(s.screen(), lqtest::Corners(0, 0, 639, 349), WHITE), 0);
 }
 
 TEST(WinPause, ShowsTheNoticeOnARaisedPanel) {
@@ -143,9 +144,11 @@ TEST(WinPause, ShowsTheNoticeOnARaisedPanel) {
     EXPECT_EQ(s.at(81, 127), WHITE);
     EXPECT_EQ(s.at(559, 153), DARKGRAY);
     // "Идет расчет." is 96 pixels wide: x = (480 - 96) / 2, y = (28 - 8) / 2 + 1.
-    const int yellow = Count(s.screen(), 0, 0, 639, 349, YELLOW);
+    const int yellow = lqtest::CountValue(s.screen(), lqtest::Corners(0, 0, 639, 349), YELLOW);
     EXPECT_GT(yellow, 40);
-    EXPECT_EQ(Count(s.screen(), 80 + 192, 126 + 11, 80 + 192 + 95, 126 + 18, YELLOW), yellow);
+    EXPECT_EQ(lqtest::CountValue(
+                  s.screen(), lqtest::Corners(80 + 192, 126 + 11, 80 + 192 + 95, 126 + 18), YELLOW),
+              yellow);
 }
 
 }  // namespace

@@ -8,13 +8,12 @@
 #include "lq_8/razm.h"
 #include "lq_8/window.h"
 #include "platform/bgi/graphics.h"
-#include "tests/bgi/session.h"
+#include "tests/support/bgi_session.h"
+#include "tests/support/pixels.h"
 
 namespace {
 
 using namespace bgi;
-using bgi_test::All;
-using bgi_test::Count;
 using bgi_test::Session;
 
 TEST(GetMax0, TidyScalesFromZero) {
@@ -106,7 +105,7 @@ TEST_F(Plot, DottedGridLines) {
         EXPECT_EQ(s.at(x, 44), BLACK) << i;
         EXPECT_EQ(s.at(x, 45), BLACK) << i;
     }
-    EXPECT_EQ(Count(s.screen(), 0, 42, 639, 42, LIGHTGRAY), 9);
+    EXPECT_EQ(lqtest::CountValue(s.screen(), lqtest::Corners(0, 42, 639, 42), LIGHTGRAY), 9);
     linesettingstype ls;
     getlinesettings(&ls);
     EXPECT_EQ(ls.linestyle, SOLID_LINE);
@@ -135,14 +134,14 @@ TEST_F(Plot, NumberLabels) {
     // The value axis of the default range: 10 units of 1 from -5.
     lq_8::PutNumY(16, 42, 63, 140, 10, -5.0f, 0);
     EXPECT_EQ(s.at(17, 139), BLUE);
-    EXPECT_GT(Count(s.screen(), 16, 42, 63, 140, LIGHTGRAY), 50);
+    EXPECT_GT(lqtest::CountValue(s.screen(), lqtest::Corners(16, 42, 63, 140), LIGHTGRAY), 50);
     // Drawn again in BLUE at the places they should be, the labels vanish.
     setcolor(BLUE);
     outtextxy(26, 62, " 2.50");
     outtextxy(26, 87, " 0.00");
     outtextxy(26, 111, "-2.50");
     outtextxy(24, 42, "*10^0");
-    EXPECT_EQ(Count(s.screen(), 0, 0, 639, 349, LIGHTGRAY), 0);
+    EXPECT_EQ(lqtest::CountValue(s.screen(), lqtest::Corners(0, 0, 639, 349), LIGHTGRAY), 0);
 
     lq_8::PutNumX(80, 140, 624, 154, 10, 0.0f, 0);
     EXPECT_EQ(s.at(300, 150), BLACK);  // the strip is not cleared
@@ -151,14 +150,14 @@ TEST_F(Plot, NumberLabels) {
     outtextxy(328, 140, " 5.00");
     outtextxy(464, 140, " 7.50");
     outtextxy(584, 140, "*10^0");
-    EXPECT_EQ(Count(s.screen(), 0, 0, 639, 349, LIGHTGRAY), 0);
+    EXPECT_EQ(lqtest::CountValue(s.screen(), lqtest::Corners(0, 0, 639, 349), LIGHTGRAY), 0);
     // A strip narrower than 30 columns gets two labels.
     lq_8::PutNumX(80, 200, 300, 214, 4, 1.0f, -2);
     setcolor(BLACK);
     outtextxy(80 + 55 - 24, 200, " 2.00");
     outtextxy(80 + 110 - 24, 200, " 3.00");
     outtextxy(300 - 48, 200, "*10^-2");
-    EXPECT_EQ(Count(s.screen(), 0, 0, 639, 349, LIGHTGRAY), 0);
+    EXPECT_EQ(lqtest::CountValue(s.screen(), lqtest::Corners(0, 0, 639, 349), LIGHTGRAY), 0);
 }
 
 TEST_F(Plot, CurveIsCutAtItsRectangle) {
@@ -166,8 +165,9 @@ TEST_F(Plot, CurveIsCutAtItsRectangle) {
     // 0 on the axis -5 .. 5 lies half-way down: (1 - 5/10)·98 = 49.
     EXPECT_EQ(lq_8::PutGr(80, 42, 624, 140, y.data(), 0, 10, 100, 10, 0, 0, 10, -5, 0, LIGHTGREEN),
               1);
-    EXPECT_EQ(Count(s.screen(), 0, 0, 639, 349, LIGHTGREEN), 539);  // x 0 .. 538
-    EXPECT_TRUE(All(s.screen(), 80, 91, 618, 91, LIGHTGREEN));
+    EXPECT_EQ(lqtest::CountValue(s.screen(), lqtest::Corners(0, 0, 639, 349), LIGHTGREEN),
+              539);  // x 0 .. 538
+    EXPECT_TRUE(lqtest::AllValue(s.screen(), lqtest::Corners(80, 91, 618, 91), LIGHTGREEN));
     viewporttype v;
     getviewsettings(&v);
     EXPECT_EQ(v.right, 639);
@@ -177,10 +177,10 @@ TEST_F(Plot, CurveIsCutAtItsRectangle) {
     // Values far outside the vertical range: only the parts inside are drawn.
     for (int i = 0; i < 100; ++i) y[size_t(i)] = i % 2 ? 100.0f : -100.0f;
     lq_8::PutGr(80, 42, 624, 140, y.data(), 0, 10, 100, 10, 0, 0, 10, -5, 0, LIGHTGREEN);
-    EXPECT_GT(Count(s.screen(), 80, 42, 624, 140, LIGHTGREEN), 500);
-    EXPECT_EQ(Count(s.screen(), 0, 0, 639, 41, LIGHTGREEN), 0);
-    EXPECT_EQ(Count(s.screen(), 0, 141, 639, 349, LIGHTGREEN), 0);
-    EXPECT_EQ(Count(s.screen(), 0, 0, 79, 349, LIGHTGREEN), 0);
+    EXPECT_GT(lqtest::CountValue(s.screen(), lqtest::Corners(80, 42, 624, 140), LIGHTGREEN), 500);
+    EXPECT_EQ(lqtest::CountValue(s.screen(), lqtest::Corners(0, 0, 639, 41), LIGHTGREEN), 0);
+    EXPECT_EQ(lqtest::CountValue(s.screen(), lqtest::Corners(0, 141, 639, 349), LIGHTGREEN), 0);
+    EXPECT_EQ(lqtest::CountValue(s.screen(), lqtest::Corners(0, 0, 79, 349), LIGHTGREEN), 0);
 }
 
 TEST_F(Plot, MoveLineTwiceLeavesTheScreenUnchanged) {
@@ -190,7 +190,7 @@ TEST_F(Plot, MoveLineTwiceLeavesTheScreenUnchanged) {
     lq_8::MoveLine(300, 50, 250);
     EXPECT_EQ(s.at(300, 50), YELLOW);
     EXPECT_EQ(s.at(300, 150), WHITE);  // YELLOW over BLUE
-    EXPECT_EQ(Count(s.screen(), 0, 0, 639, 349, YELLOW), 100);
+    EXPECT_EQ(lqtest::CountValue(s.screen(), lqtest::Corners(0, 0, 639, 349), YELLOW), 100);
     lq_8::MoveLine(300, 50, 250);
     EXPECT_TRUE(s.screen() == before);
     // The write mode is back to copying.

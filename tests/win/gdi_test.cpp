@@ -4,7 +4,7 @@
 
 #include "platform/win/messages.h"
 #include "platform/win/resource.h"
-#include "tests/win/fixture.h"
+#include "tests/support/win_fixture.h"
 
 using namespace win;
 

@@ -6,7 +6,7 @@
 #include "platform/host/event.h"
 #include "platform/win/messages.h"
 #include "platform/win/resource.h"
-#include "tests/win/fixture.h"
+#include "tests/support/win_fixture.h"
 
 using namespace win;
 using wintest::At;

@@ -1,7 +1,7 @@
 // The user's input as messages: mouse buttons and double clicks, keys and
 // characters, capture, focus, and modal loops.
 #include "platform/win/messages.h"
-#include "tests/win/fixture.h"
+#include "tests/support/win_fixture.h"
 
 using namespace win;
 using wintest::Log;

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "tests/win/fixture.h"
+#include "tests/support/win_fixture.h"
 
 using namespace win;
 using wintest::Log;

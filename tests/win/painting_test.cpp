@@ -1,7 +1,7 @@
 // Painting: update regions, the parent/child rule, hidden windows, and the
 // screen composed from the backing stores in z-order.
 #include "platform/win/messages.h"
-#include "tests/win/fixture.h"
+#include "tests/support/win_fixture.h"
 
 using namespace win;
 using wintest::At;

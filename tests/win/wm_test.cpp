@@ -7,7 +7,8 @@
 
 #include "platform/gfx/png.h"
 #include "platform/win/messages.h"
-#include "tests/win/fixture.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/win_fixture.h"
 
 using namespace win;
 using wintest::At;
@@ -23,7 +24,8 @@ struct Tree {
 class WindowManager : public wintest::Layer {
   protected:
     static Tree Build();
-    std::string Shot(const char* name) { return ::testing::TempDir() + "wm_" + name + ".png"; }
+    std::string Shot(const char* name) { return shots_.File(std::string(name) + ".png"); }
+    const lqtest::TempDir shots_{"wm"};
     gfx::Bitmap Read(const std::string& path) {
         std::string err;
         std::optional<gfx::Bitmap> b = gfx::ReadPng(path, &err);

@@ -10,6 +10,7 @@
 #include "platform/win/accel.h"
 #include "platform/win/messages.h"
 #include "platform/win/window.h"
+#include "tests/support/pixels.h"
 #include "tests/win_dialogs/screen_fixture.h"
 
 namespace {
@@ -104,7 +105,7 @@ TEST_F(ControlsTest, ScrollBarCodesFromArrowsPagesAndThumb) {
     const gfx::Bitmap& s = win::SettleScreen();
     const gfx::Rgb face = GetSysColor(COLOR_BTNFACE);
     const gfx::Rgb face_rgb = gfx::MakeRgb(GetRValue(face), GetGValue(face), GetBValue(face));
-    EXPECT_GT(wintest::CountColor(s, {104, 106, 116, 122}, face_rgb), 60);
+    EXPECT_GT(lqtest::CountColour(s, {104, 106, 116, 122}, face_rgb), 60);
     EXPECT_EQ(SetScrollPos(bar, SB_CTL, 99, TRUE), 3);  // clamped into the range
     EXPECT_EQ(GetScrollPos(bar, SB_CTL), 5);
     EXPECT_EQ(SetScrollPos(bar, SB_VERT, 1, TRUE), 0);  // only scroll bar controls
@@ -173,6 +174,41 @@ TEST_F(ControlsTest, LongTextScrollsToKeepTheCaretInView) {
         if (best >= line) ++caret_columns;
     }
     EXPECT_EQ(caret_columns, 1);
+}
+
+TEST_F(ControlsTest, ShortTextOverALongOneShowsFromItsStart) {
+    // Field 27 scrolls to the end of a long text, which is then selected
+    // whole and replaced by "30"; field 28 was given "30" from the start.
+    // Once the focus is in field 29 the two must look alike.
+    Start(
+        "control 27\nkey End\ntext \"0123456789 ЁЖЗИЙ 0123456789\"\n"
+        "key Home\nkey Shift+End\ntext \"30\"\n"
+        "screenshot focused.png\ncontrol 29\nscreenshot typed.png\n");
+    HWND w = MakeTable();
+    for (int id : {27, 28, 29})
+        CreateWindow("edit", id == 28 ? "30" : "", WS_CHILD | WS_VISIBLE | WS_BORDER, 10,
+                     10 + 30 * (id - 27), 60, 24, w, reinterpret_cast<HMENU>(intptr_t{id}), nullptr,
+                     nullptr);
+    Loop(w);
+    EXPECT_EQ(GetWindowTextString(GetDlgItem(w, 27)), "30");
+    std::string err;
+    auto typed = gfx::ReadPng("typed.png", &err);
+    ASSERT_TRUE(typed) << err;
+    int differ = 0, ink = 0;
+    for (int y = 10; y < 34; ++y)
+        for (int x = 10; x < 70; ++x) {
+            differ += typed->ColorAt(x, y) != typed->ColorAt(x, y + 30);
+            ink += typed->ColorAt(x, y + 30) == 0x000000u;
+        }
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(ink, 2 * 60 + 2 * 24);  // the border and the digits
+    // While focused, the caret stands right after the "30".
+    auto focused = gfx::ReadPng("focused.png", &err);
+    ASSERT_TRUE(focused) << err;
+    const int caret = 10 + 1 + 2 + SystemFace().TextWidth("30");
+    int column = 0;
+    for (int y = 11; y < 33; ++y) column += focused->ColorAt(caret, y) == 0x000000u;
+    EXPECT_GE(column, HIWORD(static_cast<uintptr_t>(GetDialogBaseUnits())));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/gfx/png.h"
 #include "platform/win/messages.h"
 #include "platform/win/window.h"
+#include "tests/support/pixels.h"
 #include "tests/win_dialogs/screen_fixture.h"
 
 namespace {
@@ -174,7 +175,7 @@ TEST_F(DialogTest, ControlOfAClassTheProgramRegistered) {
     const int y = seen.dialog_rect.bottom -
                   (seen.dialog_rect.right - seen.dialog_rect.left - seen.client.right) / 2 -
                   seen.client.bottom + 6 * by / 8;
-    EXPECT_EQ(wintest::CountColor(seen.shot, {x, y, x + 30 * bx / 4, y + 30 * by / 8}, 0x000000),
+    EXPECT_EQ(lqtest::CountColour(seen.shot, {x, y, x + 30 * bx / 4, y + 30 * by / 8}, 0x000000),
               (30 * bx / 4) * (30 * by / 8));
 }
 

@@ -112,7 +112,6 @@ TEST(Utf8, CopyToBufferKeepsWholeCharacters) {
     buf[0] = 'x';
     EXPECT_EQ(win::utf8::CopyToBuffer("abc", buf, 0), 0);
     EXPECT_EQ(buf[0], 'x');
-    EXPECT_EQ(win::utf8::CountChars("Ёж\xC0"), 3u);
     EXPECT_EQ(win::utf8::FoldCase(U'Ё'), U'ё');
     EXPECT_EQ(win::utf8::FoldCase(U'Я'), U'я');
 }

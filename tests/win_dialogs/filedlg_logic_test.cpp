@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/temp_dir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -63,18 +65,13 @@ TEST(Paths, ResolveParentAndName) {
 class FolderTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = (fs::temp_directory_path() /
-                 ("lq_fd_" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
-                    .string();
-        fs::remove_all(root_);
         fs::create_directories(root_ + "/папка с пробелом");
         fs::create_directories(root_ + "/b");
         for (const char* f : {"z.sig", "a.sig", "шум.SIG", "x.ne", "noext", ".hidden.sig"})
             std::ofstream(root_ + "/" + f) << "x";
     }
-    void TearDown() override { fs::remove_all(root_); }
-    std::string root_;
+    const lqtest::TempDir folder_{"lq_fd"};
+    const std::string root_ = folder_.path();
 };
 
 TEST_F(FolderTest, ListingFiltersFilesAndKeepsEveryFolder) {

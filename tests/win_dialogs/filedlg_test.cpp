@@ -2,7 +2,6 @@
 #include "platform/win/filedlg.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,8 @@
 #include "platform/gfx/png.h"
 #include "platform/win/msgbox.h"
 #include "platform/win/window.h"
+#include "tests/support/pixels.h"
+#include "tests/support/temp_dir.h"
 #include "tests/win_dialogs/screen_fixture.h"
 
 namespace {
@@ -46,8 +47,6 @@ class FileDialogTest : public dlgtest::Screen {
   protected:
     void SetUp() override {
         saved_ = fs::current_path();
-        root_ = (fs::temp_directory_path() / ("lq_filedlg_" + std::to_string(::getpid()))).string();
-        fs::remove_all(root_);
         fs::create_directories(root_ + "/sub");
         for (const char* f : {"a.sig", "b.sig", "x.ne", "мой сигнал.sig", "sub/inner.sig"})
             std::ofstream(root_ + "/" + f) << "LQ-8 Signal.";
@@ -57,7 +56,6 @@ class FileDialogTest : public dlgtest::Screen {
     void TearDown() override {
         SetMessageBoxRecorder(nullptr);
         fs::current_path(saved_);
-        fs::remove_all(root_);
         dlgtest::Screen::TearDown();
     }
     // Message boxes are recorded instead of shown.
@@ -72,7 +70,8 @@ class FileDialogTest : public dlgtest::Screen {
     std::string Out(const char* name) const { return (saved_ / name).string(); }
 
     fs::path saved_;
-    std::string root_;
+    const lqtest::TempDir folder_{"lq_filedlg"};
+    const std::string root_ = folder_.path();
     std::vector<Box> boxes_;
 };
 
@@ -139,7 +138,7 @@ TEST_F(FileDialogTest, RefusalShownInARealBox) {
     ASSERT_TRUE(shot) << err;
     // The box stands centred over the dialog: its caption's blue at the middle top.
     const COLORREF c = GetSysColor(COLOR_ACTIVECAPTION);
-    EXPECT_GT(wintest::CountColor(*shot, {400, 300, 624, 400},
+    EXPECT_GT(lqtest::CountColour(*shot, {400, 300, 624, 400},
                                   gfx::MakeRgb(GetRValue(c), GetGValue(c), GetBValue(c))),
               500);
 }

@@ -1,10 +1,11 @@
 #include "platform/win/files.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
+
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -13,19 +14,9 @@ using namespace win;
 
 class FilesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("lq_files_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir_);
-    }
-    std::string Path(const char* name) const { return (dir_ / name).string(); }
-    fs::path dir_;
+    std::string Path(const char* name) const { return folder_.File(name); }
+    const lqtest::TempDir folder_{"lq_files"};
+    const fs::path dir_ = folder_.path();
 };
 
 TEST_F(FilesTest, WriteThenReadBackByteForByte) {

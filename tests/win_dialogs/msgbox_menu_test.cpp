@@ -10,6 +10,7 @@
 #include "platform/win/messages.h"
 #include "platform/win/msgbox.h"
 #include "platform/win/window.h"
+#include "tests/support/pixels.h"
 #include "tests/win_dialogs/screen_fixture.h"
 
 namespace {
@@ -59,10 +60,10 @@ TEST_F(MsgBoxTest, CentredDefaultCaptionClosedByEnterOrEsc) {
         // The caption bar and the text: dark pixels in both.
         const gfx::Rgb ink = Rgb(GetSysColor(COLOR_WINDOWTEXT));
         const gfx::Rgb caption_ink = Rgb(GetSysColor(COLOR_CAPTIONTEXT));
-        EXPECT_GT(wintest::CountColor(shown, {r.left, r.top, r.right, r.top + 24}, caption_ink),
+        EXPECT_GT(lqtest::CountColour(shown, {r.left, r.top, r.right, r.top + 24}, caption_ink),
                   20);
         EXPECT_GT(
-            wintest::CountColor(shown, {r.left + 10, r.top + 30, r.right - 10, r.top + 60}, ink),
+            lqtest::CountColour(shown, {r.left + 10, r.top + 30, r.right - 10, r.top + 60}, ink),
             50);
         StopLayer();
     }
@@ -213,7 +214,7 @@ TEST_F(MenuScreenTest, DraggingFromTheBarChoosesOnRelease) {
     EXPECT_EQ(commands, (std::vector<UINT>{357}));
     const gfx::Bitmap open = ReadShot("still_open.png");
     const gfx::Rect drop{popups[0].left, popups[0].top, popups[0].right, popups[0].bottom};
-    EXPECT_GT(wintest::CountColor(open, drop, Rgb(GetSysColor(COLOR_MENUTEXT))), 100);
+    EXPECT_GT(lqtest::CountColour(open, drop, Rgb(GetSysColor(COLOR_MENUTEXT))), 100);
 }
 
 TEST_F(MenuScreenTest, KeyboardF10AltArrowsEnterEsc) {
@@ -247,8 +248,8 @@ TEST_F(MenuScreenTest, CheckMarkShownInTheDropDown) {
     const gfx::Rect tick{item.left + 4, item.top, item.left + 16, item.bottom};
     const gfx::Rect none{other.left + 4, other.top, other.left + 16, other.bottom};
     const gfx::Rgb ink = Rgb(GetSysColor(COLOR_MENUTEXT));
-    EXPECT_GE(wintest::CountColor(open, tick, ink), 10);
-    EXPECT_EQ(wintest::CountColor(open, none, ink), 0);
+    EXPECT_GE(lqtest::CountColour(open, tick, ink), 10);
+    EXPECT_EQ(lqtest::CountColour(open, none, ink), 0);
     EXPECT_TRUE(commands.empty());
 }
 

@@ -9,7 +9,7 @@
 #include "platform/gfx/bitmap.h"
 #include "platform/win/dialog_layer.h"
 #include "platform/win/layer.h"
-#include "tests/win/fixture.h"
+#include "tests/support/win_fixture.h"
 
 namespace dlgtest {
 

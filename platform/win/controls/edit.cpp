@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/util/utf8.h"
 #include "platform/win/controls/common.h"
 #include "platform/win/controls/controls.h"
 #include "platform/win/controls/edit_text.h"
@@ -31,7 +32,7 @@ StateMap<EditState>& States() {
 
 int Width(HDC dc, const std::string& s) {
     SIZE ext{};
-    GetTextExtentPoint(dc, s.c_str(), static_cast<int>(utf8::CountChars(s)), &ext);
+    GetTextExtentPoint(dc, s.c_str(), static_cast<int>(util::utf8::CountChars(s)), &ext);
     return ext.cx;
 }
 
@@ -40,12 +41,19 @@ int OffsetOf(HDC dc, const EditState& s, size_t index) {
     return Width(dc, s.text.Prefix(index)) - Width(dc, s.text.Prefix(s.first));
 }
 
-// Moves the first shown character so that the caret lies inside the field.
+// Moves the first shown character so that the caret lies inside the field,
+// then back as far as the rest of the text still fits: after a long text is
+// replaced by a short one the field shows it whole, from its first character.
 void ScrollToCaret(HWND hwnd, EditState& s) {
     HDC dc = GetDC(hwnd);
     const int room = std::max(1, static_cast<int>(ClientRect(hwnd).right) - 2 * kMargin);
+    const size_t end = s.text.Length();
+    s.first = std::min(s.first, end);
     if (s.text.Caret() < s.first) s.first = s.text.Caret();
     while (s.first < s.text.Caret() && OffsetOf(dc, s, s.text.Caret()) > room) ++s.first;
+    while (s.first > 0 &&
+           Width(dc, s.text.Prefix(end)) - Width(dc, s.text.Prefix(s.first - 1)) <= room)
+        --s.first;
     ReleaseDC(hwnd, dc);
 }
 
@@ -92,10 +100,11 @@ void Paint(HWND hwnd, HDC dc) {
     const size_t sel0 = std::max(s.first, s.text.SelStart());
     const size_t sel1 = std::max(s.first, s.text.SelEnd());
     const bool show_sel = s.focused && s.text.HasSelection();
-    const std::u32string all = utf8::Decode(s.text.Text());
+    const std::u32string all = util::utf8::Decode(s.text.Text());
     auto run = [&](size_t from, size_t to, bool selected) {
         if (to <= from) return;
-        const std::string part = utf8::Encode(std::u32string_view(all).substr(from, to - from));
+        const std::string part =
+            util::utf8::Encode(std::u32string_view(all).substr(from, to - from));
         const int x = kMargin + OffsetOf(dc, s, from);
         if (selected) {
             RECT box{x, y, x + Width(dc, part), y + line};
@@ -264,7 +273,7 @@ LRESULT EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
                     if (s.text.Backspace()) Changed(hwnd, s);
                     return 0;
                 default:
-                    if (ch >= 0x20 && ch != 0x7F && s.text.Insert(utf8::Encode(ch)))
+                    if (ch >= 0x20 && ch != 0x7F && s.text.Insert(util::utf8::Encode(ch)))
                         Changed(hwnd, s);
                     return 0;
             }

@@ -2,21 +2,21 @@
 
 #include <algorithm>
 
-#include "platform/win/controls/utf8.h"
+#include "platform/util/utf8.h"
 
 namespace win {
 
 void EditBuffer::SetText(std::string_view utf8) {
-    text_ = utf8::Decode(utf8);
+    text_ = util::utf8::Decode(utf8);
     caret_ = anchor_ = text_.size();
 }
 
 std::string EditBuffer::Text() const {
-    return utf8::Encode(text_);
+    return util::utf8::Encode(text_);
 }
 
 std::string EditBuffer::Selected() const {
-    return utf8::Encode(std::u32string_view(text_).substr(SelStart(), SelEnd() - SelStart()));
+    return util::utf8::Encode(std::u32string_view(text_).substr(SelStart(), SelEnd() - SelStart()));
 }
 
 void EditBuffer::MoveTo(size_t index, bool extend) {
@@ -59,7 +59,7 @@ bool EditBuffer::EraseSelection() {
 
 bool EditBuffer::Insert(std::string_view utf8) {
     std::u32string add;
-    for (char32_t ch : utf8::Decode(utf8))
+    for (char32_t ch : util::utf8::Decode(utf8))
         if (ch >= 0x20 && ch != 0x7F) add.push_back(ch);
     bool changed = EraseSelection();
     const size_t room = text_.size() >= limit_ ? 0 : limit_ - text_.size();
@@ -93,7 +93,7 @@ std::string EditBuffer::Cut() {
 }
 
 std::string EditBuffer::Prefix(size_t index) const {
-    return utf8::Encode(std::u32string_view(text_).substr(0, std::min(index, text_.size())));
+    return util::utf8::Encode(std::u32string_view(text_).substr(0, std::min(index, text_.size())));
 }
 
 }  // namespace win

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/util/utf8.h"
 #include "platform/win/controls/common.h"
 #include "platform/win/controls/controls.h"
-#include "platform/win/controls/utf8.h"
 
 namespace win::controls {
 
@@ -243,12 +243,13 @@ LRESULT ListBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             // The caller's buffer holds the whole text (LB_GETTEXTLEN + 1 characters).
             t.copy(reinterpret_cast<char*>(lParam), t.size());
             reinterpret_cast<char*>(lParam)[t.size()] = '\0';
-            return static_cast<LRESULT>(utf8::CountChars(t));
+            return static_cast<LRESULT>(util::utf8::CountChars(t));
         }
         case LB_GETTEXTLEN: {
             const ListState& s = States()[hwnd];
             const auto i = static_cast<size_t>(wParam);
-            return i < s.items.size() ? static_cast<LRESULT>(utf8::CountChars(s.items[i])) : LB_ERR;
+            return i < s.items.size() ? static_cast<LRESULT>(util::utf8::CountChars(s.items[i]))
+                                      : LB_ERR;
         }
         case LB_GETTOPINDEX:
             return States()[hwnd].top;

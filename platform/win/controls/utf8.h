@@ -1,20 +1,12 @@
-// UTF-8 text in characters (code points): what the controls count, measure
-// and cut. A byte that does not start a well-formed sequence is one character
-// (decoded as U+FFFD), so every text has a definite length.
+// The windowing layer's rules for UTF-8 text (the codec itself is
+// platform/util/utf8.h): returning text into a caller's character buffer, and
+// the case folding that matches names.
 #pragma once
 
-#include <string>
+#include <cstddef>
 #include <string_view>
 
 namespace win::utf8 {
-
-std::u32string Decode(std::string_view text);
-std::string Encode(std::u32string_view text);
-std::string Encode(char32_t ch);
-size_t CountChars(std::string_view text);
-
-// Byte offset of character INDEX (the size for an index past the end).
-size_t ByteOffset(std::string_view text, size_t index);
 
 // The platform's rule for returning text into a caller's buffer of COUNT
 // characters: at most COUNT - 1 characters and a terminating NUL. The buffer

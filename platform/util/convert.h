@@ -11,7 +11,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace classes {
+namespace util {
 
 // 16-bit int of the programs: truncates toward zero; -32768 when out of range.
 inline int16_t ToInt16(double value) {
@@ -34,4 +34,4 @@ constexpr int16_t Wrap16(long long value) {
     return static_cast<int16_t>(value);
 }
 
-}  // namespace classes
+}  // namespace util

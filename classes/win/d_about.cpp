@@ -1,4 +1,4 @@
-#include "classes/d_about.h"
+#include "classes/win/d_about.h"
 
 #include "platform/win/dialog.h"
 #include "platform/win/messages.h"

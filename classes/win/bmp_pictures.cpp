@@ -1,4 +1,4 @@
-#include "classes/bmp_pictures.h"
+#include "classes/win/bmp_pictures.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "classes/convert.h"
+#include "platform/util/convert.h"
 
 #include <gtest/gtest.h>
 
@@ -31,15 +31,15 @@ TEST(Convert, TruncatesTowardZeroAndYieldsIndefiniteOutOfRange) {
         {std::nan(""), INT16_MIN, INT32_MIN},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(classes::ToInt16(c.value), c.as16) << c.value;
-        EXPECT_EQ(classes::ToInt32(c.value), c.as32) << c.value;
+        EXPECT_EQ(util::ToInt16(c.value), c.as16) << c.value;
+        EXPECT_EQ(util::ToInt32(c.value), c.as32) << c.value;
     }
 }
 
 TEST(Convert, Wrap16WrapsLikeSixteenBitArithmetic) {
-    EXPECT_EQ(classes::Wrap16(32767 + 1), -32768);
-    EXPECT_EQ(classes::Wrap16(70000), 70000 - 65536);
-    EXPECT_EQ(classes::Wrap16(-32769), 32767);
+    EXPECT_EQ(util::Wrap16(32767 + 1), -32768);
+    EXPECT_EQ(util::Wrap16(70000), 70000 - 65536);
+    EXPECT_EQ(util::Wrap16(-32769), 32767);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "platform/gfx/bitmap.h"
 
-namespace gfx_test {
+namespace lqtest {
 
 // One text row per bitmap row, '\n' after each: '#' where the pixel equals
 // `on`, '.' elsewhere.
@@ -15,4 +15,4 @@ std::string Digits(const gfx::Bitmap& b);
 // Joins rows into a picture: Rows({"#.", ".#"}) == "#.\n.#\n".
 std::string Rows(std::initializer_list<const char*> rows);
 
-}  // namespace gfx_test
+}  // namespace lqtest

@@ -1,6 +1,7 @@
-#include "tests/win/fixture.h"
+#include "tests/support/win_fixture.h"
 
 #include <map>
+#include <memory>
 
 #include "platform/host/event.h"
 #include "platform/host/script.h"
@@ -8,22 +9,34 @@
 
 namespace wintest {
 
-void Layer::Start(int width, int height, const std::string& script) {
-    host::Settings s;
-    s.headless = true;
-    s.screen_width = width;
-    s.screen_height = height;
-    if (!script.empty()) {
+bool StartHeadlessLayer(const LayerStart& start) {
+    host::Settings settings;
+    settings.headless = true;
+    settings.screen_width = start.width;
+    settings.screen_height = start.height;
+    std::string error;
+    if (start.script) {
         auto parsed = std::make_shared<host::Script>();
-        std::string err;
-        ASSERT_TRUE(host::ParseScript(script, "test", parsed.get(), &err)) << err;
-        s.script = parsed;
+        if (!host::ParseScript(*start.script, "test", parsed.get(), &error)) {
+            ADD_FAILURE() << error;
+            return false;
+        }
+        settings.script = parsed;
     }
-    win::LayerOptions o;
-    o.settings = s;
-    o.exit_at_script_end = false;
-    std::string err;
-    ASSERT_TRUE(win::StartLayer(o, &err)) << err;
+    win::LayerOptions options;
+    options.settings = settings;
+    options.exit_at_script_end = false;
+    if (!win::StartLayer(options, &error)) {
+        ADD_FAILURE() << error;
+        return false;
+    }
+    return true;
+}
+
+void Layer::Start(int width, int height, const std::string& script) {
+    LayerStart start{.script = std::nullopt, .width = width, .height = height};
+    if (!script.empty()) start.script = script;
+    ASSERT_TRUE(StartHeadlessLayer(start));
     Log().clear();
 }
 
@@ -127,14 +140,6 @@ std::vector<std::string> Names(win::HWND hwnd, const std::vector<win::UINT>& onl
 win::LRESULT CALLBACK_Recorder(win::HWND h, win::UINT m, win::WPARAM wp, win::LPARAM lp) {
     Log().push_back({h, m, wp, lp});
     return win::DefWindowProc(h, m, wp, lp);
-}
-
-int CountColor(const gfx::Bitmap& b, const gfx::Rect& r, gfx::Rgb c) {
-    int n = 0;
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x)
-            if (b.Contains(x, y) && b.ColorAt(x, y) == c) ++n;
-    return n;
 }
 
 }  // namespace wintest

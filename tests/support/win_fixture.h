@@ -1,9 +1,11 @@
-// A headless screen for the tests of the windowing layer, and a recorder of
-// the messages a window procedure receives.
+// The windowing layer started headless in a test's process, on an input
+// script or without one; a fixture for the layer's own tests, and a recorder
+// of the messages a window procedure receives.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,20 @@
 #include "platform/win/window.h"
 
 namespace wintest {
+
+struct LayerStart {
+    std::optional<std::string> script;  // the input; none: no script at all
+    int width = 1024, height = 768;     // of the headless screen
+};
+// Starts the windowing layer headless in this process. When its script is
+// used up, GetMessage returns 0 instead of the process ending. A test
+// failure and false when it does not start.
+bool StartHeadlessLayer(const LayerStart& start);
+inline bool StartLayerOnScript(const std::string& script) {
+    LayerStart start;
+    start.script = script;
+    return StartHeadlessLayer(start);
+}
 
 // Starts the layer on a headless screen of the given size (with an input
 // script when one is given) and stops it at the end of the test.
@@ -56,7 +72,5 @@ win::LRESULT CALLBACK_Recorder(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
 inline gfx::Rgb At(const gfx::Bitmap& b, int x, int y) {
     return b.ColorAt(x, y);
 }
-// Count of pixels of a colour in a rectangle.
-int CountColor(const gfx::Bitmap& b, const gfx::Rect& r, gfx::Rgb c);
 
 }  // namespace wintest

@@ -1,4 +1,4 @@
-#include "classes/bmp.h"
+#include "classes/win/bmp.h"
 
 #include "platform/win/gdi.h"
 #include "platform/win/window.h"

@@ -1,6 +1,6 @@
-#include "tests/gfx/picture.h"
+#include "tests/support/picture.h"
 
-namespace gfx_test {
+namespace lqtest {
 
 std::string Picture(const gfx::Bitmap& b, gfx::Color on) {
     std::string s;
@@ -26,4 +26,4 @@ std::string Rows(std::initializer_list<const char*> rows) {
     return s;
 }
 
-}  // namespace gfx_test
+}  // namespace lqtest
