@@ -33,6 +33,10 @@ uint8_t Modifiers() {
 
 }  // namespace
 
+void FreeAccelerators() {
+    Loaded().clear();
+}
+
 HACCEL LoadAccelerators(HINSTANCE, const char* name) {
     if (!name) return nullptr;
     const std::string key = IS_INTRESOURCE(name)

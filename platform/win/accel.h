@@ -15,6 +15,7 @@ namespace win {
 // The table NAME (or MAKEINTRESOURCE(id)) of the registry; null when none.
 // Tables live as long as the program.
 HACCEL LoadAccelerators(HINSTANCE instance, const char* name);
+void FreeAccelerators();  // every loaded table (when the layer stops)
 // When MSG is a key press (WM_KEYDOWN or WM_SYSKEYDOWN) or a character
 // (WM_CHAR) of the table, with exactly the table's Shift, Ctrl and Alt, sends
 // WM_COMMAND with the command (HIWORD 1) to WINDOW, whichever window the key

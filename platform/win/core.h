@@ -15,6 +15,7 @@
 #include "platform/gfx/font.h"
 #include "platform/host/screen.h"
 #include "platform/win/gdi.h"
+#include "platform/win/handles.h"
 #include "platform/win/layer.h"
 #include "platform/win/region.h"
 #include "platform/win/window.h"
@@ -35,6 +36,7 @@ struct WindowClass {
 };
 
 struct Window {
+    HWND handle = nullptr;
     std::shared_ptr<WindowClass> cls;
     WNDPROC proc = nullptr;
     DWORD style = 0;  // WS_VISIBLE, WS_DISABLED and WS_MAXIMIZE are kept in the flags below
@@ -50,6 +52,8 @@ struct Window {
     std::vector<uint8_t> extra;
     LONG_PTR userData = 0;
     std::map<std::string, LONG_PTR> props;
+    // What window classes keep with the window (SetWindowState), by key.
+    std::vector<std::pair<const void*, std::unique_ptr<WindowState>>> states;
     bool visible = false;
     bool enabled = true;
     bool maximized = false;
@@ -60,7 +64,6 @@ struct Window {
     bool erase = false;
     bool frameDirty = true;
     bool beganPaint = false;  // BeginPaint was called while handling WM_PAINT
-    bool destroyed = false;
 
     std::unique_ptr<gfx::Bitmap> store;  // top-level windows only
     // The lowest top-level window draws straight onto the screen where
@@ -75,37 +78,47 @@ struct Window {
     int Height() const { return rect.Height(); }
 };
 
+struct DeviceContext;
+
 // ---- Drawing objects ---------------------------------------------------------------
 
 enum GdiKind { kGdiPen = 1, kGdiBrush, kGdiBitmap, kGdiFont };
 
-struct PenImpl : Pen {
-    PenImpl() { gdiKind = kGdiPen; }
+// What every drawing object has: the layer's bookkeeping.
+struct GdiRecord {
+    explicit GdiRecord(int k) : gdiKind(k) {}
+    virtual ~GdiRecord() = default;
+    HGDIOBJ handle = nullptr;
+    int gdiKind = 0;
+    bool gdiStock = false;
+    bool gdiDeleted = false;  // deleted while still selected: goes on release
+    int gdiSelections = 0;
+};
+
+struct PenImpl : GdiRecord {
+    PenImpl() : GdiRecord(kGdiPen) {}
     int style = 0;
     int width = 1;
     COLORREF color = 0;
 };
 
-struct BrushImpl : Brush {
-    BrushImpl() { gdiKind = kGdiBrush; }
+struct BrushImpl : GdiRecord {
+    BrushImpl() : GdiRecord(kGdiBrush) {}
     UINT style = BS_SOLID;
     int hatch = 0;
     COLORREF color = 0;
 };
 
-struct BitmapImpl : BitmapObject {
-    BitmapImpl() { gdiKind = kGdiBitmap; }
+struct BitmapImpl : GdiRecord {
+    BitmapImpl() : GdiRecord(kGdiBitmap) {}
     gfx::Bitmap pixels;
     bool mono = false;
     DeviceContext* selectedIn = nullptr;
 };
 
-struct FontImpl : Font {
-    FontImpl() { gdiKind = kGdiFont; }
+struct FontImpl : GdiRecord {
+    FontImpl() : GdiRecord(kGdiFont) {}
 };
-
-// Frees an object as what it is.
-void DeleteGdi(GdiObject* o);
 
 // A piece of a context's clip and the bitmap it is drawn into: the window's
 // store, or the screen where the screen shows the store directly. `rect` is
@@ -117,6 +130,7 @@ struct ClipPart {
 };
 
 struct DeviceContext {
+    HDC handle = nullptr;
     enum class Kind { Window, Memory };
     Kind kind = Kind::Window;
     Window* window = nullptr;
@@ -161,15 +175,12 @@ struct Layer {
 
     std::vector<std::shared_ptr<WindowClass>> classes;
     std::vector<void (*)()> registrars;
+    std::vector<void (*)()> stopHooks;
     bool registrarsRun = false;
 
-    std::vector<std::unique_ptr<Window>> windows;  // live
-    // Destroyed windows keep their (small) record until the layer stops, so that
-    // a stale handle can never name a newer window.
-    std::vector<std::unique_ptr<Window>> graveyard;
+    HandleTable<Window> windows;                       // live windows
     gfx::Bitmap nowhere{1, 1, gfx::PixelFormat::Rgb};  // where contexts of destroyed windows point
-    std::unordered_set<const Window*> live;
-    std::vector<Window*> zorder;  // top-level windows, bottom to top
+    std::vector<Window*> zorder;                       // top-level windows, bottom to top
 
     Window* active = nullptr;
     Window* focus = nullptr;
@@ -215,12 +226,11 @@ struct Layer {
     uint64_t layoutEpoch = 1;  // changes whenever what covers which window changes
 
     // Drawing objects.
-    std::unordered_set<GdiObject*> objects;  // made by the program
-    std::vector<GdiObject*> stock;
-    std::map<int, GdiObject*> stockByIndex;
-    std::unordered_set<DeviceContext*> dcs;
+    HandleTable<GdiRecord> objects;  // made by the program
+    // Stock objects have fixed handles (FixedHandle(kStockSerial, key)).
+    std::map<int, std::unique_ptr<GdiRecord>> stock;
+    HandleTable<DeviceContext> dcs;
     DeviceContext* lastDC = nullptr;  // the context found last (most calls use one)
-    BitmapImpl* defaultBitmap = nullptr;
 };
 
 extern Layer* gLayer;  // the state, made on first use
@@ -237,11 +247,19 @@ void RunRegistrars();
 
 // Handles.
 Window* W(HWND hwnd);  // null unless live
-inline HWND H(Window* w) {
-    return w;
+inline HWND H(const Window* w) {
+    return w ? w->handle : nullptr;
 }
+// The live windows, oldest first.
+std::vector<Window*> WindowsByAge();
+// The handles of windows, for a walk that may destroy some of them.
+std::vector<HWND> Handles(const std::vector<Window*>& windows);
 DeviceContext* DC(HDC hdc);
-GdiObject* Obj(HGDIOBJ object);
+GdiRecord* Obj(HGDIOBJ object);  // null unless live (stock objects included)
+template <typename Handle>
+Handle GdiHandle(const GdiRecord* o) {
+    return static_cast<Handle>(o ? o->handle : nullptr);
+}
 
 // Geometry.
 struct Insets {
@@ -293,9 +311,12 @@ void SyncStores();
 void SyncStore(Window* top);  // the one store, before its pixels are read
 void LayoutChanged();         // after the change
 HDC MakeWindowDC(Window* w, bool whole);
+void SelectDefaults(DeviceContext* dc);        // the stock pen, brush and font
+HDC AddDC(std::unique_ptr<DeviceContext> dc);  // into the table, with its handle
 void FreeDC(DeviceContext* dc);
 
 // Window management.
+void SendNcDestroy(HWND hwnd);  // to the window's descendants, then to it
 void SetWindowRect(Window* w, const gfx::Rect& r, bool repaint);
 void Activate(Window* w, WPARAM how);
 void ActivateNext(Window* leaving);

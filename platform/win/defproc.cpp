@@ -19,7 +19,7 @@ void KeyMenu(Window* w, UINT key) {
     Layer& l = L();
     Window* top = TopLevel(w);
     if (!top || !top->menu || !l.menuHooks.keyboard) return;
-    l.menuHooks.keyboard(top, top->menu, key);
+    l.menuHooks.keyboard(H(top), top->menu, key);
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_NCCREATE:
             return TRUE;
         case WM_CLOSE:
-            DestroyWindow(w);
+            DestroyWindow(H(w));
             return 0;
         case WM_SETTEXT: {
             const char* text = reinterpret_cast<const char*>(lParam);
@@ -51,16 +51,16 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             return LRESULT(util::utf8::CountChars(w->text));
         case WM_PAINT: {
             PAINTSTRUCT ps;
-            BeginPaint(w, &ps);
-            EndPaint(w, &ps);
+            BeginPaint(H(w), &ps);
+            EndPaint(H(w), &ps);
             return 0;
         }
         case WM_ERASEBKGND: {
             BrushImpl* b = BrushFromHandle(w->cls->background);
             if (!b) return 0;
             RECT r;
-            GetClientRect(w, &r);
-            FillRect(reinterpret_cast<HDC>(wParam), &r, b);
+            GetClientRect(H(w), &r);
+            FillRect(reinterpret_cast<HDC>(wParam), &r, GdiHandle<HBRUSH>(b));
             return 1;
         }
         case WM_NCACTIVATE:
@@ -70,35 +70,35 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             if (LOWORD(wParam) != WA_INACTIVE) {
                 Window* f = l.focus;
                 while (f && f != w) f = f->parent;
-                if (!f) SetFocus(w);
+                if (!f) SetFocus(H(w));
             }
             return 0;
         case WM_SYSKEYDOWN:
             if (wParam == VK_F4 && (l.mods & host::kModAlt)) {
-                if (Window* t = CloseTarget(w)) SendMessage(t, WM_SYSCOMMAND, SC_CLOSE, 0);
+                if (Window* t = CloseTarget(w)) SendMessage(H(t), WM_SYSCOMMAND, SC_CLOSE, 0);
             } else if (wParam == VK_F10) {
-                SendMessage(TopLevel(w), WM_SYSCOMMAND, SC_KEYMENU, 0);
+                SendMessage(H(TopLevel(w)), WM_SYSCOMMAND, SC_KEYMENU, 0);
             }
             return 0;
         case WM_SYSKEYUP:
             if (wParam == VK_MENU && l.altAlone) {
                 l.altAlone = false;
-                SendMessage(TopLevel(w), WM_SYSCOMMAND, SC_KEYMENU, 0);
+                SendMessage(H(TopLevel(w)), WM_SYSCOMMAND, SC_KEYMENU, 0);
             }
             return 0;
         case WM_SYSCHAR:
-            SendMessage(TopLevel(w), WM_SYSCOMMAND, SC_KEYMENU, LPARAM(wParam));
+            SendMessage(H(TopLevel(w)), WM_SYSCOMMAND, SC_KEYMENU, LPARAM(wParam));
             return 0;
         case WM_SYSCOMMAND:
             switch (wParam & 0xFFF0) {
                 case SC_CLOSE:
-                    SendMessage(w, WM_CLOSE, 0, 0);
+                    SendMessage(H(w), WM_CLOSE, 0, 0);
                     break;
                 case SC_MAXIMIZE:
-                    ShowWindow(w, SW_MAXIMIZE);
+                    ShowWindow(H(w), SW_MAXIMIZE);
                     break;
                 case SC_RESTORE:
-                    ShowWindow(w, SW_RESTORE);
+                    ShowWindow(H(w), SW_RESTORE);
                     break;
                 case SC_KEYMENU:
                     KeyMenu(w, UINT(lParam));
@@ -112,13 +112,13 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             const int hit = int(wParam);
             POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
             if (hit == HTCAPTION && msg == WM_NCLBUTTONDBLCLK && (w->style & WS_MAXIMIZEBOX)) {
-                SendMessage(w, WM_SYSCOMMAND, w->maximized ? SC_RESTORE : SC_MAXIMIZE, 0);
+                SendMessage(H(w), WM_SYSCOMMAND, w->maximized ? SC_RESTORE : SC_MAXIMIZE, 0);
             } else if (hit == HTMAXBUTTON) {
-                SendMessage(w, WM_SYSCOMMAND, w->maximized ? SC_RESTORE : SC_MAXIMIZE, 0);
+                SendMessage(H(w), WM_SYSCOMMAND, w->maximized ? SC_RESTORE : SC_MAXIMIZE, 0);
             } else if (hit == HTSYSMENU) {
-                SendMessage(w, WM_SYSCOMMAND, SC_CLOSE, 0);
+                SendMessage(H(w), WM_SYSCOMMAND, SC_CLOSE, 0);
             } else if (hit == HTMENU) {
-                if (w->menu && l.menuHooks.track) l.menuHooks.track(w, w->menu, pt);
+                if (w->menu && l.menuHooks.track) l.menuHooks.track(H(w), w->menu, pt);
             } else {
                 BeginDrag(w, hit);
             }

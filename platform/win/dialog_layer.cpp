@@ -3,10 +3,13 @@
 #include <cstdio>
 
 #include "platform/host/event.h"
+#include "platform/win/accel.h"
 #include "platform/win/controls/controls.h"
 #include "platform/win/layer.h"
+#include "platform/win/menu.h"
 #include "platform/win/menu_bar.h"
 #include "platform/win/messages.h"
+#include "platform/win/msgbox.h"
 #include "platform/win/window.h"
 
 namespace win {
@@ -68,10 +71,21 @@ void ClickControlByScript(const host::ScriptCommand& command) {
     }
 }
 
+namespace {
+// What the menus, accelerators and message boxes keep goes with the layer.
+void StopDialogLayer() {
+    StopMenuBar();
+    DestroyAllMenus();
+    FreeAccelerators();
+    SetMessageBoxRecorder(nullptr);
+}
+}  // namespace
+
 void InstallDialogLayer() {
     RegisterControlClasses();
     InstallMenuBar();
     SetScriptCommandHandler(OnScript);
+    AddStopHook(StopDialogLayer);
 }
 
 }  // namespace win

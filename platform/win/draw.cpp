@@ -381,7 +381,7 @@ COLORREF GetPixel(HDC hdc, int x, int y) {
     if (!dc) return CLR_INVALID;
     const int tx = x + dc->origin.x, ty = y + dc->origin.y;
     if (!dc->clip.Contains(tx, ty)) return CLR_INVALID;
-    if (dc->kind == DeviceContext::Kind::Window && W(dc->window)) SyncStore(TopLevel(dc->window));
+    if (dc->kind == DeviceContext::Kind::Window && dc->window) SyncStore(TopLevel(dc->window));
     const gfx::Rgb v = dc->target->row32(ty)[tx];
     return RGB(gfx::RedOf(v), gfx::GreenOf(v), gfx::BlueOf(v));
 }

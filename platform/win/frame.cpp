@@ -202,7 +202,7 @@ void DrawFrame(FramePainter& fp, Window* w) {
         }
     }
     if (!w->parent && w->menu && w->menuHeight > 0 && !L().menuHooks.paint) {
-        RECT bar = GetMenuBarRect(w);
+        RECT bar = GetMenuBarRect(H(w));
         fp.Fill({bar.left, bar.top, bar.right, bar.bottom}, SysColor(COLOR_MENU));
     }
 }
@@ -236,14 +236,15 @@ void PaintFrame(Window* w) {
         DrawFrame(fp, w);
     }
     if (!w->parent && w->menu && w->menuHeight > 0 && L().menuHooks.paint) {
-        RECT bar = GetMenuBarRect(w);
+        RECT bar = GetMenuBarRect(H(w));
         Layer& l = L();
-        HDC dc = MakeWindowDC(w, true);
-        if (dc) {
+        const HWND hwnd = H(w);
+        HDC hdc = MakeWindowDC(w, true);
+        if (DeviceContext* dc = DC(hdc)) {
             dc->clip.Intersect(gfx::Rect{bar.left, bar.top, bar.right, bar.bottom}.Offset(
                 dc->origin.x, dc->origin.y));
-            l.menuHooks.paint(w, w->menu, dc, bar);
-            if (DC(dc)) FreeDC(dc);
+            l.menuHooks.paint(hwnd, w->menu, hdc, bar);
+            if (DeviceContext* still = DC(hdc)) FreeDC(still);
         }
     }
     for (const gfx::Rect& r : inStore.rects()) MarkStoreDirty(top, r);
@@ -251,13 +252,15 @@ void PaintFrame(Window* w) {
 
 void PaintFrames() {
     Layer& l = L();
-    std::vector<Window*> stack(l.zorder.begin(), l.zorder.end());
+    std::vector<HWND> stack = Handles(l.zorder);
     while (!stack.empty()) {
-        Window* w = stack.back();
+        Window* w = W(stack.back());
         stack.pop_back();
-        if (!W(w) || !w->visible) continue;
+        if (!w || !w->visible) continue;
+        const HWND hwnd = H(w);
         if (w->frameDirty) PaintFrame(w);
-        for (Window* c : w->children) stack.push_back(c);
+        if (!W(hwnd)) continue;
+        for (Window* c : w->children) stack.push_back(H(c));
     }
 }
 

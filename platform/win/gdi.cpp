@@ -10,65 +10,68 @@ namespace win {
 
 // ---- Handles --------------------------------------------------------------------------
 
+namespace {
+// Stock objects' handles: this serial and the object's key.
+constexpr uint64_t kStockSerial = 1;
+}  // namespace
+
 DeviceContext* DC(HDC hdc) {
     if (!hdc || !HaveLayer()) return nullptr;
     Layer& l = L();
-    if (hdc == l.lastDC) return hdc;
-    if (!l.dcs.count(hdc)) return nullptr;
-    l.lastDC = hdc;
-    return hdc;
+    if (l.lastDC && hdc == l.lastDC->handle) return l.lastDC;
+    DeviceContext* dc = l.dcs.Find(ValueOf(hdc));
+    if (dc) l.lastDC = dc;
+    return dc;
 }
 
-GdiObject* Obj(HGDIOBJ object) {
+GdiRecord* Obj(HGDIOBJ object) {
     if (!object || !HaveLayer()) return nullptr;
     Layer& l = L();
-    if (l.objects.count(object)) return object->gdiDeleted ? nullptr : object;
-    for (GdiObject* s : l.stock)
-        if (s == object) return object;
-    return nullptr;
-}
-
-void DeleteGdi(GdiObject* o) {
-    switch (o->gdiKind) {
-        case kGdiPen:
-            delete static_cast<PenImpl*>(o);
-            break;
-        case kGdiBrush:
-            delete static_cast<BrushImpl*>(o);
-            break;
-        case kGdiBitmap:
-            delete static_cast<BitmapImpl*>(o);
-            break;
-        case kGdiFont:
-            delete static_cast<FontImpl*>(o);
-            break;
-        default:
-            break;
+    const uint64_t v = ValueOf(object);
+    if (v >> kHandleIndexBits == kStockSerial) {
+        auto it = l.stock.find(int(v & kHandleIndexMask));
+        return it == l.stock.end() ? nullptr : it->second.get();
     }
+    GdiRecord* o = l.objects.Find(v);
+    return o && !o->gdiDeleted ? o : nullptr;
 }
 
 namespace {
 
-template <typename T>
-T* Track(T* o) {
-    L().objects.insert(o);
-    return o;
+// The new object goes into the table and gets its handle.
+template <typename Handle, typename T>
+Handle Track(std::unique_ptr<T> o) {
+    GdiRecord* r = o.get();
+    r->handle = HandleOf<HGDIOBJ>(L().objects.Add(std::move(o)));
+    return GdiHandle<Handle>(r);
 }
 
-void Release(GdiObject* o) {
+// A stock object under its key: made on first use, with a fixed handle.
+template <typename T>
+T* Stock(int key, std::unique_ptr<T> (*make)(int)) {
+    Layer& l = L();
+    auto it = l.stock.find(key);
+    if (it != l.stock.end()) return static_cast<T*>(it->second.get());
+    std::unique_ptr<T> o = make(key);
+    if (!o) return nullptr;
+    T* r = o.get();
+    r->gdiStock = true;
+    r->handle = HandleOf<HGDIOBJ>(FixedHandle(kStockSerial, uint64_t(key)));
+    l.stock[key] = std::move(o);
+    return r;
+}
+
+void Free(GdiRecord* o) {
+    L().objects.Remove(ValueOf(o->handle));
+}
+
+void Release(GdiRecord* o) {
     if (!o) return;
     --o->gdiSelections;
-    if (o->gdiDeleted && o->gdiSelections <= 0) {
-        L().objects.erase(o);
-        DeleteGdi(o);
-    }
+    if (o->gdiDeleted && o->gdiSelections <= 0) Free(o);
 }
 
-GdiObject* MakeStock(int index) {
-    auto make = [](auto* o) {
-        o->gdiStock = true;
-        return o;
-    };
+std::unique_ptr<GdiRecord> MakeStock(int index) {
     switch (index) {
         case WHITE_BRUSH:
         case LTGRAY_BRUSH:
@@ -77,107 +80,108 @@ GdiObject* MakeStock(int index) {
         case BLACK_BRUSH: {
             static const COLORREF colors[] = {RGB(255, 255, 255), RGB(192, 192, 192),
                                               RGB(128, 128, 128), RGB(64, 64, 64), RGB(0, 0, 0)};
-            auto* b = make(new BrushImpl);
+            auto b = std::make_unique<BrushImpl>();
             b->color = colors[index];
             return b;
         }
         case NULL_BRUSH: {
-            auto* b = make(new BrushImpl);
+            auto b = std::make_unique<BrushImpl>();
             b->style = BS_NULL;
             return b;
         }
         case WHITE_PEN:
         case BLACK_PEN: {
-            auto* p = make(new PenImpl);
+            auto p = std::make_unique<PenImpl>();
             p->color = index == WHITE_PEN ? RGB(255, 255, 255) : RGB(0, 0, 0);
             return p;
         }
         case NULL_PEN: {
-            auto* p = make(new PenImpl);
+            auto p = std::make_unique<PenImpl>();
             p->style = PS_NULL;
             return p;
         }
         case SYSTEM_FONT:
         case DEFAULT_GUI_FONT:
         case ANSI_VAR_FONT:
-            return make(new FontImpl);
+            return std::make_unique<FontImpl>();
         default:
             return nullptr;
     }
 }
 
+// Keys of the stock objects beside GetStockObject's indexes.
+constexpr int kSysColorBrushKey = 1000;  // + the colour index
+constexpr int kDefaultBitmapKey = 2000;
+
+std::unique_ptr<BrushImpl> MakeSysColorBrush(int key) {
+    auto b = std::make_unique<BrushImpl>();
+    b->color = SysColor(key - kSysColorBrushKey);
+    return b;
+}
+
+std::unique_ptr<BitmapImpl> MakeDefaultBitmap(int) {
+    auto b = std::make_unique<BitmapImpl>();
+    b->mono = true;
+    b->pixels = gfx::Bitmap(1, 1, gfx::PixelFormat::Rgb, gfx::kWhite);
+    return b;
+}
+
 }  // namespace
 
 HGDIOBJ GetStockObject(int index) {
-    Layer& l = L();
-    auto it = l.stockByIndex.find(index);
-    if (it != l.stockByIndex.end()) return it->second;
-    GdiObject* o = MakeStock(index);
-    if (!o) return nullptr;
-    l.stock.push_back(o);
-    l.stockByIndex[index] = o;
-    return o;
+    if (index < 0 || index >= kSysColorBrushKey) return nullptr;
+    return GdiHandle<HGDIOBJ>(Stock<GdiRecord>(index, &MakeStock));
 }
 
 BrushImpl* BrushFromHandle(HBRUSH brush) {
     const uintptr_t v = reinterpret_cast<uintptr_t>(brush);
     if (v > 0 && v <= uintptr_t(kSysColorCount))
-        return static_cast<BrushImpl*>(GetSysColorBrush(int(v) - 1));
-    GdiObject* o = Obj(brush);
+        return static_cast<BrushImpl*>(Obj(GetSysColorBrush(int(v) - 1)));
+    GdiRecord* o = Obj(brush);
     return (o && o->gdiKind == kGdiBrush) ? static_cast<BrushImpl*>(o) : nullptr;
 }
 
 HBRUSH GetSysColorBrush(int index) {
     if (index < 0 || index >= kSysColorCount) return nullptr;
-    Layer& l = L();
-    const int key = 1000 + index;
-    auto it = l.stockByIndex.find(key);
-    if (it != l.stockByIndex.end()) return static_cast<BrushImpl*>(it->second);
-    auto* b = new BrushImpl;
-    b->gdiStock = true;
-    b->color = SysColor(index);
-    l.stock.push_back(b);
-    l.stockByIndex[key] = b;
-    return b;
+    return GdiHandle<HBRUSH>(Stock<BrushImpl>(kSysColorBrushKey + index, &MakeSysColorBrush));
 }
 
 HPEN CreatePen(int style, int width, COLORREF color) {
     if (style < PS_SOLID || style > PS_NULL) style = PS_SOLID;
-    auto* p = new PenImpl;
+    auto p = std::make_unique<PenImpl>();
     p->style = style;
     p->width = std::max(1, width);
     p->color = color & 0xFFFFFF;
-    return Track(p);
+    return Track<HPEN>(std::move(p));
 }
 
 HBRUSH CreateSolidBrush(COLORREF color) {
-    auto* b = new BrushImpl;
+    auto b = std::make_unique<BrushImpl>();
     b->color = color & 0xFFFFFF;
-    return Track(b);
+    return Track<HBRUSH>(std::move(b));
 }
 
 HBRUSH CreateHatchBrush(int hatch, COLORREF color) {
-    auto* b = new BrushImpl;
+    auto b = std::make_unique<BrushImpl>();
     b->style = BS_HATCHED;
     b->hatch = std::clamp(hatch, HS_HORIZONTAL, HS_DIAGCROSS);
     b->color = color & 0xFFFFFF;
-    return Track(b);
+    return Track<HBRUSH>(std::move(b));
 }
 
 BOOL DeleteObject(HGDIOBJ object) {
-    GdiObject* o = Obj(object);
+    GdiRecord* o = Obj(object);
     if (!o || o->gdiStock) return FALSE;
     if (o->gdiSelections > 0) {
         o->gdiDeleted = true;
         return TRUE;
     }
-    L().objects.erase(o);
-    DeleteGdi(o);
+    Free(o);
     return TRUE;
 }
 
 int GetObject(HGDIOBJ object, int size, void* buffer) {
-    GdiObject* o = Obj(object);
+    GdiRecord* o = Obj(object);
     if (!o) return 0;
     auto put = [&](const auto& value) -> int {
         const int n = int(sizeof value);
@@ -223,9 +227,9 @@ int GetObject(HGDIOBJ object, int size, void* buffer) {
 
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
     DeviceContext* dc = DC(hdc);
-    GdiObject* o = Obj(object);
+    GdiRecord* o = Obj(object);
     if (!dc || !o) return nullptr;
-    GdiObject* old = nullptr;
+    GdiRecord* old = nullptr;
     switch (o->gdiKind) {
         case kGdiPen:
             old = dc->pen;
@@ -257,12 +261,11 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
     if (old) {
         --old->gdiSelections;
         if (old->gdiDeleted && old->gdiSelections <= 0) {
-            L().objects.erase(old);
-            DeleteGdi(old);
+            Free(old);
             return nullptr;
         }
     }
-    return old;
+    return GdiHandle<HGDIOBJ>(old);
 }
 
 HPEN SelectObject(HDC hdc, HPEN pen) {
@@ -278,9 +281,24 @@ HFONT SelectObject(HDC hdc, HFONT font) {
     return static_cast<HFONT>(SelectObject(hdc, static_cast<HGDIOBJ>(font)));
 }
 
+void SelectDefaults(DeviceContext* dc) {
+    dc->pen = static_cast<PenImpl*>(Obj(GetStockObject(BLACK_PEN)));
+    dc->brush = static_cast<BrushImpl*>(Obj(GetStockObject(WHITE_BRUSH)));
+    dc->font = static_cast<FontImpl*>(Obj(GetStockObject(SYSTEM_FONT)));
+    dc->pen->gdiSelections++;
+    dc->brush->gdiSelections++;
+    dc->font->gdiSelections++;
+}
+
+HDC AddDC(std::unique_ptr<DeviceContext> dc) {
+    DeviceContext* d = dc.get();
+    d->handle = HandleOf<HDC>(L().dcs.Add(std::move(dc)));
+    return d->handle;
+}
+
 void FreeDC(DeviceContext* dc) {
     Layer& l = L();
-    if (dc->kind == DeviceContext::Kind::Window && W(dc->window)) {
+    if (dc->kind == DeviceContext::Kind::Window && dc->window) {
         Window* top = TopLevel(dc->window);
         for (const ClipPart& p : Parts(dc))
             if (p.target == top->store.get()) MarkStoreDirty(top, p.rect);
@@ -292,38 +310,23 @@ void FreeDC(DeviceContext* dc) {
         if (!dc->bitmap->gdiStock) dc->bitmap->selectedIn = nullptr;
         Release(dc->bitmap);
     }
-    l.dcs.erase(dc);
     if (l.lastDC == dc) l.lastDC = nullptr;
-    delete dc;
+    l.dcs.Remove(ValueOf(dc->handle));
 }
 
 // ---- Memory contexts and bitmaps ---------------------------------------------------------
 
 HDC CreateCompatibleDC(HDC) {
-    Layer& l = L();
-    auto* dc = new DeviceContext;
+    auto owned = std::make_unique<DeviceContext>();
+    DeviceContext* dc = owned.get();
     dc->kind = DeviceContext::Kind::Memory;
-    dc->pen = static_cast<PenImpl*>(GetStockObject(BLACK_PEN));
-    dc->brush = static_cast<BrushImpl*>(GetStockObject(WHITE_BRUSH));
-    dc->font = static_cast<FontImpl*>(GetStockObject(SYSTEM_FONT));
-    dc->pen->gdiSelections++;
-    dc->brush->gdiSelections++;
-    dc->font->gdiSelections++;
-    if (!l.defaultBitmap) {
-        auto* b = new BitmapImpl;
-        b->gdiStock = true;
-        b->mono = true;
-        b->pixels = gfx::Bitmap(1, 1, gfx::PixelFormat::Rgb, gfx::kWhite);
-        l.stock.push_back(b);
-        l.defaultBitmap = b;
-    }
+    SelectDefaults(dc);
     // The default bitmap is shared by every new memory context.
-    dc->bitmap = l.defaultBitmap;
+    dc->bitmap = Stock<BitmapImpl>(kDefaultBitmapKey, &MakeDefaultBitmap);
     dc->bitmap->gdiSelections++;
-    dc->target = &l.defaultBitmap->pixels;
+    dc->target = &dc->bitmap->pixels;
     dc->clip = Region(dc->target->bounds());
-    l.dcs.insert(dc);
-    return dc;
+    return AddDC(std::move(owned));
 }
 
 BOOL DeleteDC(HDC hdc) {
@@ -339,7 +342,7 @@ HBITMAP LoadBitmap(HINSTANCE, const char* name) {
                                            : std::string(name);
     const BitmapDef* def = FindBitmap(key);
     if (!def || def->width <= 0 || def->height <= 0) return nullptr;
-    auto* b = new BitmapImpl;
+    auto b = std::make_unique<BitmapImpl>();
     b->pixels = gfx::Bitmap(def->width, def->height, gfx::PixelFormat::Rgb);
     // The picture is loaded on every paint that shows it: copy it a row at a
     // time, and only as many pixels as the resource really holds.
@@ -350,19 +353,19 @@ HBITMAP LoadBitmap(HINSTANCE, const char* name) {
         const size_t have = def->pixels.size() > from ? std::min(w, def->pixels.size() - from) : 0;
         for (size_t x = 0; x < have; ++x) row[x] = def->pixels[from + x] & 0xFFFFFFu;
     }
-    return Track(b);
+    return Track<HBITMAP>(std::move(b));
 }
 
 HBITMAP CreateCompatibleBitmap(HDC, int width, int height) {
     if (width <= 0 || height <= 0) return nullptr;
-    auto* b = new BitmapImpl;
+    auto b = std::make_unique<BitmapImpl>();
     b->pixels = gfx::Bitmap(width, height, gfx::PixelFormat::Rgb, gfx::kBlack);
-    return Track(b);
+    return Track<HBITMAP>(std::move(b));
 }
 
 HBITMAP CreateBitmap(int width, int height, UINT, UINT bitsPerPixel, const void* bits) {
     if (width <= 0 || height <= 0) return nullptr;
-    auto* b = new BitmapImpl;
+    auto b = std::make_unique<BitmapImpl>();
     b->pixels = gfx::Bitmap(width, height, gfx::PixelFormat::Rgb, gfx::kBlack);
     b->mono = bitsPerPixel == 1;
     if (bits) {
@@ -379,7 +382,7 @@ HBITMAP CreateBitmap(int width, int height, UINT, UINT bitsPerPixel, const void*
                     b->pixels.Set(x, y, p[size_t(y) * size_t(width) + size_t(x)] & 0xFFFFFF);
         }
     }
-    return Track(b);
+    return Track<HBITMAP>(std::move(b));
 }
 
 namespace {
@@ -425,7 +428,7 @@ BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop) {
             break;
         case PATCOPY: {
             RECT rr{r.left, r.top, r.right, r.bottom};
-            FillRect(hdc, &rr, dc->brush);
+            FillRect(hdc, &rr, GdiHandle<HBRUSH>(dc->brush));
             return TRUE;
         }
         default:
@@ -455,7 +458,7 @@ BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int xSrc, int
     // a monochrome source takes the destination's text and background colours.
     gfx::Rect from{s->origin.x + xSrc, s->origin.y + ySrc, s->origin.x + xSrc + width,
                    s->origin.y + ySrc + height};
-    if (s->kind == DeviceContext::Kind::Window && W(s->window)) SyncStore(TopLevel(s->window));
+    if (s->kind == DeviceContext::Kind::Window && s->window) SyncStore(TopLevel(s->window));
     gfx::Bitmap part(width, height, gfx::PixelFormat::Rgb, gfx::kBlack);
     gfx::Rect avail = from.Intersect(s->target->bounds());
     const bool mono = s->bitmap && s->bitmap->mono;

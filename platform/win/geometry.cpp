@@ -8,7 +8,24 @@ namespace win {
 
 Window* W(HWND hwnd) {
     if (!hwnd || !HaveLayer()) return nullptr;
-    return L().live.count(hwnd) ? hwnd : nullptr;
+    return L().windows.Find(ValueOf(hwnd));
+}
+
+std::vector<HWND> Handles(const std::vector<Window*>& windows) {
+    std::vector<HWND> v;
+    v.reserve(windows.size());
+    for (const Window* w : windows) v.push_back(H(w));
+    return v;
+}
+
+std::vector<Window*> WindowsByAge() {
+    std::vector<Window*> v;
+    L().windows.ForEach([&](Window* w) { v.push_back(w); });
+    // Serials grow with each handle made.
+    std::sort(v.begin(), v.end(), [](const Window* a, const Window* b) {
+        return ValueOf(a->handle) >> kHandleIndexBits < ValueOf(b->handle) >> kHandleIndexBits;
+    });
+    return v;
 }
 
 bool HasCaption(const Window* w) {
@@ -38,7 +55,7 @@ void UpdateMenuHeight(Window* w) {
     }
     const int f = FrameWidth(w);
     const int width = std::max(0, w->Width() - 2 * f);
-    w->menuHeight = l.menuHooks.height ? std::max(0, l.menuHooks.height(w, w->menu, width))
+    w->menuHeight = l.menuHooks.height ? std::max(0, l.menuHooks.height(H(w), w->menu, width))
                                        : GetSystemMetrics(SM_CYMENU);
 }
 
@@ -216,7 +233,7 @@ Window* WindowAt(gfx::Point screen) {
 
 HWND WindowFromPoint(POINT pt) {
     if (!HaveLayer()) return nullptr;
-    return WindowAt({pt.x, pt.y});
+    return H(WindowAt({pt.x, pt.y}));
 }
 
 HWND ChildWindowFromPoint(HWND parent, POINT pt) {
@@ -224,8 +241,8 @@ HWND ChildWindowFromPoint(HWND parent, POINT pt) {
     if (!w) return nullptr;
     if (!ClientRect(w).Contains(pt.x, pt.y)) return nullptr;
     for (auto it = w->children.rbegin(); it != w->children.rend(); ++it)
-        if ((*it)->visible && (*it)->rect.Contains(pt.x, pt.y)) return *it;
-    return w;
+        if ((*it)->visible && (*it)->rect.Contains(pt.x, pt.y)) return H(*it);
+    return H(w);
 }
 
 }  // namespace win

@@ -1,6 +1,7 @@
 // The user's input: events of the screen host become messages to windows,
 // and mouse drags on a frame move or size the window.
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/win/core.h"
 
@@ -88,9 +89,16 @@ WPARAM MouseKeys() {
     return k;
 }
 
+// A mouse message's coordinate: the distance from the client origin, held to
+// what its 16 bits can carry, so a point far off stays far off.
+unsigned MouseCoordinate(int screen, int origin) {
+    const int64_t d = std::clamp<int64_t>(int64_t(screen) - origin, INT16_MIN, INT16_MAX);
+    return unsigned(uint16_t(int16_t(d)));
+}
+
 LPARAM ClientPoint(Window* w, gfx::Point screen) {
     gfx::Point o = ScreenClientOrigin(w);
-    return MAKELPARAM(unsigned(screen.x - o.x) & 0xFFFF, unsigned(screen.y - o.y) & 0xFFFF);
+    return MAKELPARAM(MouseCoordinate(screen.x, o.x), MouseCoordinate(screen.y, o.y));
 }
 
 uint8_t ButtonBit(host::MouseButton b) {
@@ -128,7 +136,7 @@ void PostMouse(Window* w, UINT msg, gfx::Point p) {
     Layer& l = L();
     // Moves that have not been handled yet are replaced by the newer one.
     if (msg == WM_MOUSEMOVE && !l.queue.empty() && l.queue.back().message == WM_MOUSEMOVE &&
-        l.queue.back().hwnd == w) {
+        l.queue.back().hwnd == H(w)) {
         l.queue.pop_back();
     }
     PostInternal(w, msg, MouseKeys(), ClientPoint(w, p));
@@ -136,18 +144,20 @@ void PostMouse(Window* w, UINT msg, gfx::Point p) {
 
 void DragTo(gfx::Point p) {
     Layer& l = L();
-    Window* w = W(l.dragWindow);
+    Window* w = l.dragWindow;
     if (!w) {
         l.drag = Layer::Drag::None;
         return;
     }
-    const int dx = p.x - l.dragStart.x, dy = p.y - l.dragStart.y;
+    // In 64 bits: the mouse may be anywhere an int reaches.
+    const int64_t dx = int64_t(p.x) - l.dragStart.x, dy = int64_t(p.y) - l.dragStart.y;
     gfx::Rect r = l.dragRect;
     const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
     if (l.drag == Layer::Drag::Move) {
         // The caption stays where the mouse can reach it.
-        int x = std::clamp(r.left + dx, 40 - r.Width(), sw - 40);
-        int y = std::clamp(r.top + dy, 0, std::max(0, sh - GetSystemMetrics(SM_CYCAPTION)));
+        const int x = int(std::clamp<int64_t>(r.left + dx, 40 - r.Width(), sw - 40));
+        const int y = int(
+            std::clamp<int64_t>(r.top + dy, 0, std::max(0, sh - GetSystemMetrics(SM_CYCAPTION))));
         SetWindowRect(w, r.Offset(x - r.left, y - r.top), true);
         return;
     }
@@ -157,7 +167,9 @@ void DragTo(gfx::Point p) {
     const bool right = h == HTRIGHT || h == HTTOPRIGHT || h == HTBOTTOMRIGHT;
     const bool top = h == HTTOP || h == HTTOPLEFT || h == HTTOPRIGHT;
     const bool bottom = h == HTBOTTOM || h == HTBOTTOMLEFT || h == HTBOTTOMRIGHT;
-    auto limit = [](int size, int lo, int hi) { return std::clamp(size, lo, std::max(lo, hi)); };
+    auto limit = [](int64_t size, int lo, int hi) {
+        return int(std::clamp<int64_t>(size, lo, std::max(lo, hi)));
+    };
     if (left) r.left = r.right - limit(r.Width() - dx, mm.ptMinTrackSize.x, mm.ptMaxTrackSize.x);
     if (right) r.right = r.left + limit(r.Width() + dx, mm.ptMinTrackSize.x, mm.ptMaxTrackSize.x);
     if (top) r.top = r.bottom - limit(r.Height() - dy, mm.ptMinTrackSize.y, mm.ptMaxTrackSize.y);
@@ -169,7 +181,7 @@ void MouseDown(const host::Event& e) {
     Layer& l = L();
     const gfx::Point p{e.x, e.y};
     const bool dbl = e.clicks >= 2;
-    if (Window* c = W(l.capture)) {
+    if (Window* c = l.capture) {
         const bool useDbl = dbl && (c->cls->style & CS_DBLCLKS);
         PostMouse(c, ButtonMessage(e.button, true, useDbl), p);
         return;
@@ -178,12 +190,13 @@ void MouseDown(const host::Event& e) {
     if (!top) return;
     if (!top->enabled) {
         // A modal window is open: it comes forward instead.
-        if (Window* a = W(l.active)) BringToTop(a);
+        if (Window* a = l.active) BringToTop(a);
         MessageBeep(0);
         return;
     }
+    const HWND htop = H(top);
     if (top != l.active && !(top->exStyle & WS_EX_NOACTIVATE)) Activate(top, WA_CLICKACTIVE);
-    if (!W(top)) return;
+    if (!W(htop)) return;
     const int hit = HitTest(top, p);
     if (hit != HTCLIENT) {
         if (e.button == host::MouseButton::Left)
@@ -206,7 +219,7 @@ void MouseUp(const host::Event& e) {
         l.dragWindow = nullptr;
         return;
     }
-    if (Window* c = W(l.capture)) {
+    if (Window* c = l.capture) {
         PostMouse(c, ButtonMessage(e.button, false, false), p);
         return;
     }
@@ -225,7 +238,7 @@ void MouseMove(const host::Event& e) {
             l.drag = Layer::Drag::None;
         return;
     }
-    if (Window* c = W(l.capture)) {
+    if (Window* c = l.capture) {
         PostMouse(c, WM_MOUSEMOVE, p);
         return;
     }
@@ -238,7 +251,7 @@ void KeyDown(const host::Event& e) {
     Layer& l = L();
     const UINT vk = VirtualKey(e.key);
     l.altAlone = e.key == host::Key::Alt;
-    Window* target = W(l.focus) ? l.focus : W(l.active);
+    Window* target = l.focus ? l.focus : l.active;
     if (!target) return;
     if (vk == 0) {
         // A key without a code of its own still types its characters.
@@ -268,7 +281,7 @@ void KeyDown(const host::Event& e) {
 void KeyUp(const host::Event& e) {
     Layer& l = L();
     const UINT vk = VirtualKey(e.key);
-    Window* target = W(l.focus) ? l.focus : W(l.active);
+    Window* target = l.focus ? l.focus : l.active;
     if (!target || vk == 0) return;
     const bool alt = (e.mods & host::kModAlt) || e.key == host::Key::Alt;
     const UINT msg = (alt || vk == VK_F10) ? WM_SYSKEYUP : WM_KEYUP;
@@ -289,19 +302,26 @@ void ScreenResized() {
     LayoutChanged();
     MarkScreenDirty(l.screen->bitmap().bounds());
     const gfx::Rect s{0, 0, l.screen->bitmap().width(), l.screen->bitmap().height()};
-    std::vector<Window*> tops = l.zorder;
-    for (Window* t : tops)
-        if (W(t) && t->maximized) SetWindowRect(t, s, true);
+    for (HWND ht : Handles(l.zorder))
+        if (Window* t = W(ht); t && t->maximized) SetWindowRect(t, s, true);
 }
 
 // The program's main window: the first window without owner or parent.
 Window* MainWindow() {
     Layer& l = L();
-    for (auto& w : l.windows)
-        if (!w->parent && !w->owner && !(w->style & WS_POPUP)) return w.get();
-    for (auto& w : l.windows)
-        if (!w->parent && !w->owner) return w.get();
-    return nullptr;
+    // Handles are made in increasing order: the oldest window has the smallest.
+    Window* first = nullptr;
+    Window* firstPopup = nullptr;
+    auto older = [](const Window* a, const Window* b) {
+        return !b ||
+               ValueOf(a->handle) >> kHandleIndexBits < ValueOf(b->handle) >> kHandleIndexBits;
+    };
+    l.windows.ForEach([&](Window* w) {
+        if (w->parent || w->owner) return;
+        Window*& slot = (w->style & WS_POPUP) ? firstPopup : first;
+        if (older(w, slot)) slot = w;
+    });
+    return first ? first : firstPopup;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The layer's one state, its start and stop, and composing the screen.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -40,11 +41,7 @@ bool OpenScreen(const LayerOptions& options, std::string* error) {
 }
 }  // namespace
 
-Layer::~Layer() {
-    for (const DeviceContext* dc : dcs) delete dc;
-    for (GdiObject* o : objects) DeleteGdi(o);
-    for (GdiObject* o : stock) DeleteGdi(o);
-}
+Layer::~Layer() = default;
 
 Layer* gLayer = nullptr;
 
@@ -72,8 +69,13 @@ bool LayerStarted() {
 
 void StopLayer() {
     if (!HaveLayer()) return;
-    // The windows go without messages: their procedures may belong to a test
-    // that has already ended.
+    // Each window gets what a destroyed window gets last, children first, so
+    // that its class lets go of what it keeps for it; then every record goes.
+    std::vector<HWND> tops;
+    for (const Window* t : L().zorder) tops.push_back(H(t));
+    for (HWND t : tops)
+        if (W(t)) SendNcDestroy(t);
+    for (const auto& hook : L().stopHooks) hook();
     State().reset();
     gLayer = nullptr;
 }
@@ -114,6 +116,11 @@ void AddClassRegistrar(void (*registrar)()) {
         if (r == registrar) return;
     l.registrars.push_back(registrar);
     if (l.registrarsRun) registrar();
+}
+
+void AddStopHook(void (*hook)()) {
+    auto& v = L().stopHooks;
+    if (std::find(v.begin(), v.end(), hook) == v.end()) v.push_back(hook);
 }
 
 void RunRegistrars() {
@@ -192,7 +199,7 @@ const Region& OnScreen(Window* top) {
     if (top->onScreenEpoch == l.layoutEpoch) return top->onScreen;
     top->onScreenEpoch = l.layoutEpoch;
     top->onScreen = Region();
-    if (!l.screen || top->parent || !top->visible || !top->store || !W(top)) return top->onScreen;
+    if (!l.screen || top->parent || !top->visible || !top->store) return top->onScreen;
     auto it = l.zorder.begin();
     while (it != l.zorder.end() && !(*it)->visible) ++it;
     if (it == l.zorder.end() || *it != top) return top->onScreen;
@@ -246,7 +253,7 @@ std::vector<ClipPart> ScreenParts(Window* top, const Region& clip) {
 const std::vector<ClipPart>& MakeParts(DeviceContext* dc) {
     Layer& l = L();
     Window* top =
-        dc->kind == DeviceContext::Kind::Window && W(dc->window) ? TopLevel(dc->window) : nullptr;
+        dc->kind == DeviceContext::Kind::Window && dc->window ? TopLevel(dc->window) : nullptr;
     if (top && top->store.get() == dc->target) {
         dc->parts = ScreenParts(top, dc->clip);
     } else {
@@ -288,12 +295,13 @@ void Compose() {
     Layer& l = L();
     if (!l.screen) return;
     // What contexts not yet released have drawn into stores counts too.
-    for (DeviceContext* dc : l.dcs)
-        if (dc->kind == DeviceContext::Kind::Window && W(dc->window)) {
+    l.dcs.ForEach([](DeviceContext* dc) {
+        if (dc->kind == DeviceContext::Kind::Window && dc->window) {
             Window* top = TopLevel(dc->window);
             for (const ClipPart& p : Parts(dc))
                 if (p.target == top->store.get()) MarkStoreDirty(top, p.rect);
         }
+    });
     if (l.screenDirty.Empty()) return;
     Region dirty = std::move(l.screenDirty);
     l.screenDirty = Region();
@@ -335,10 +343,16 @@ void SetClipboardText(const std::string& text) {
 }
 
 int LiveGdiObjects() {
-    return HaveLayer() ? int(L().objects.size()) : 0;
+    return HaveLayer() ? int(L().objects.Live()) : 0;
 }
 int LiveDCs() {
-    return HaveLayer() ? int(L().dcs.size()) : 0;
+    return HaveLayer() ? int(L().dcs.Live()) : 0;
+}
+
+LayerRecords CountLayerRecords() {
+    if (!HaveLayer()) return {};
+    Layer& l = L();
+    return {l.windows.Live(), l.windows.Slots(), l.objects.Slots(), l.dcs.Slots()};
 }
 
 const gfx::Bitmap* WindowStore(HWND hwnd) {

@@ -61,6 +61,17 @@ int LiveGdiObjects();
 // Live device contexts (GetDC, BeginPaint, CreateCompatibleDC not yet released).
 int LiveDCs();
 
+// What the layer holds records for: live windows, and the slots of its
+// tables of windows, drawing objects and contexts (slots are used again, so
+// they grow only with what is alive at once).
+struct LayerRecords {
+    size_t windows = 0;
+    size_t windowSlots = 0;
+    size_t objectSlots = 0;
+    size_t dcSlots = 0;
+};
+LayerRecords CountLayerRecords();
+
 // The backing store of a top-level window (for tests; null for a child).
 const gfx::Bitmap* WindowStore(HWND hwnd);
 

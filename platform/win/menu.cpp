@@ -57,6 +57,11 @@ MenuItem* FindItem(HMENU menu, UINT id, UINT flags) {
 
 }  // namespace
 
+void DestroyAllMenus() {
+    Roots().clear();
+    LiveMenus().clear();
+}
+
 HMENU CreateMenuFrom(const MenuDef& def) {
     auto owned = std::make_unique<Menu>();
     Menu* menu = owned.get();

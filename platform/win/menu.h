@@ -36,6 +36,7 @@ HMENU CreateMenuFrom(const MenuDef& def);
 HMENU LoadMenu(HINSTANCE instance, const char* name);
 BOOL DestroyMenu(HMENU menu);
 bool IsMenu(HMENU menu);
+void DestroyAllMenus();  // when the layer stops
 
 // Sets or clears the check mark of the item with command ID anywhere in the
 // menu and its submenus (MF_BYCOMMAND), or of the item at position ID of the

@@ -42,6 +42,14 @@ Tracking*& Current() {
     return current;
 }
 
+}  // namespace
+
+void StopMenuBar() {
+    Current() = nullptr;
+}
+
+namespace {
+
 RECT BarOnScreen(HWND window) {
     RECT bar = GetMenuBarRect(window);
     RECT wr;

@@ -17,6 +17,7 @@ namespace win {
 
 // Installs the menu bar into the windowing core (SetMenuBarHooks).
 void InstallMenuBar();
+void StopMenuBar();  // forgets a tracking the layer's stop cut short
 
 // Item rectangles of a bar WIDTH pixels wide, relative to the bar's top left;
 // items wrap to further rows when they do not fit.

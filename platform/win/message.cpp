@@ -17,7 +17,7 @@ struct CallGuard {
 
 bool Matches(const MSG& m, Window* filter, UINT min, UINT max) {
     if (filter) {
-        Window* w = m.hwnd;
+        Window* w = W(m.hwnd);
         while (w && w != filter) w = w->parent;
         if (!w) return false;
     }
@@ -29,10 +29,10 @@ bool InRange(UINT msg, UINT min, UINT max) {
     return (min == 0 && max == 0) || (msg >= min && msg <= max);
 }
 
-MSG MakeMsg(Window* w, UINT msg, WPARAM wp, LPARAM lp, DWORD serial) {
+MSG MakeMsg(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, DWORD serial) {
     Layer& l = L();
     MSG m;
-    m.hwnd = w;
+    m.hwnd = hwnd;
     m.message = msg;
     m.wParam = wp;
     m.lParam = lp;
@@ -63,7 +63,7 @@ bool NextMessage(MSG* out, HWND hwnd, UINT min, UINT max, bool remove, bool wait
         if (InRange(WM_PAINT, min, max)) {
             PaintFrames();
             if (Window* w = FindWindowToPaint(filter)) {
-                *out = MakeMsg(w, WM_PAINT, 0, 0, 0);
+                *out = MakeMsg(H(w), WM_PAINT, 0, 0, 0);
                 return true;
             }
         }
@@ -96,14 +96,14 @@ bool NextMessage(MSG* out, HWND hwnd, UINT min, UINT max, bool remove, bool wait
 }  // namespace
 
 void PostInternal(Window* w, UINT msg, WPARAM wp, LPARAM lp, DWORD serial) {
-    L().queue.push_back(MakeMsg(w, msg, wp, lp, serial));
+    L().queue.push_back(MakeMsg(H(w), msg, wp, lp, serial));
 }
 
 LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     Window* w = W(hwnd);
     if (!w || !w->proc) return 0;
     CallGuard guard;
-    return w->proc(w, msg, wParam, lParam);
+    return w->proc(hwnd, msg, wParam, lParam);
 }
 
 LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -215,7 +215,7 @@ LRESULT DispatchMessage(const MSG* msg) {
     Window* w = W(msg->hwnd);
     if (!w) return 0;
     if (msg->message == WM_PAINT) return SendPaint(w);
-    return SendMessage(w, msg->message, msg->wParam, msg->lParam);
+    return SendMessage(H(w), msg->message, msg->wParam, msg->lParam);
 }
 
 int AddMessageFilter(MessageFilter filter) {
@@ -234,21 +234,21 @@ void RemoveMessageFilter(int key) {
 bool RunModalLoop(HWND modal, const bool& done, const MessageFilter& filter) {
     Layer& l = L();
     Window* m = W(modal);
-    std::vector<Window*> disabled;
+    std::vector<HWND> disabled;
     for (Window* t : l.zorder) {
         if (t == m || !t->enabled) continue;
         bool ownedByModal = false;
         for (Window* o = t->owner; o; o = o->owner)
             if (o == m) ownedByModal = true;
         if (ownedByModal) continue;
-        disabled.push_back(t);
+        disabled.push_back(H(t));
     }
-    for (Window* t : disabled) EnableWindow(t, FALSE);
-    if (W(m)) {
-        if (!m->visible)
-            ShowWindow(m, SW_SHOW);
+    for (HWND t : disabled) EnableWindow(t, FALSE);
+    if (Window* mw = W(modal)) {
+        if (!mw->visible)
+            ShowWindow(modal, SW_SHOW);
         else
-            SetActiveWindow(m);
+            SetActiveWindow(modal);
     }
     ++l.modalDepth;
     bool quit = false;
@@ -264,8 +264,7 @@ bool RunModalLoop(HWND modal, const bool& done, const MessageFilter& filter) {
         DispatchMessage(&msg);
     }
     --l.modalDepth;
-    for (Window* t : disabled)
-        if (W(t)) EnableWindow(t, TRUE);
+    for (HWND t : disabled) EnableWindow(t, TRUE);
     return !quit;
 }
 

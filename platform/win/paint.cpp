@@ -63,10 +63,11 @@ Window* FindWindowToPaint(Window* within) {
 }
 
 LRESULT SendPaint(Window* w) {
+    const HWND hwnd = H(w);
     w->beganPaint = false;
-    LRESULT r = SendMessage(w, WM_PAINT, 0, 0);
+    LRESULT r = SendMessage(H(w), WM_PAINT, 0, 0);
     // A procedure that ignores WM_PAINT would be asked again for ever.
-    if (W(w) && !w->beganPaint) {
+    if (W(hwnd) && !w->beganPaint) {
         w->update = {};
         w->erase = false;
     }
@@ -113,10 +114,11 @@ BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL) {
 
 namespace {
 void UpdateTree(Window* w) {
-    if (!W(w) || !VisibleChain(w)) return;
+    const HWND hwnd = H(w);
+    if (!W(hwnd) || !VisibleChain(w)) return;
     if (w->frameDirty) PaintFrame(w);
     if (!w->update.Empty()) SendPaint(w);
-    if (!W(w)) return;
+    if (!W(hwnd)) return;
     std::vector<Window*> kids = w->children;
     for (Window* c : kids) UpdateTree(c);
 }
@@ -138,35 +140,29 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, UINT flags) {
                 rect ? gfx::Rect{rect->left, rect->top, rect->right, rect->bottom} : ClientRect(w);
             InvalidateSubtree(w, r);
         } else {
-            InvalidateRect(w, rect, (flags & RDW_ERASE) ? TRUE : FALSE);
+            InvalidateRect(H(w), rect, (flags & RDW_ERASE) ? TRUE : FALSE);
         }
         if (flags & RDW_FRAME) w->frameDirty = true;
     }
-    if (flags & RDW_UPDATENOW) UpdateWindow(w);
+    if (flags & RDW_UPDATENOW) UpdateWindow(H(w));
     return TRUE;
 }
 
 // ---- Device contexts of windows -------------------------------------------------------------
 
 HDC MakeWindowDC(Window* w, bool whole) {
-    Layer& l = L();
     Window* top = TopLevel(w);
     if (!top->store) return nullptr;
-    auto* dc = new DeviceContext;
+    auto owned = std::make_unique<DeviceContext>();
+    DeviceContext* dc = owned.get();
     dc->kind = DeviceContext::Kind::Window;
     dc->window = w;
     dc->whole = whole;
     dc->target = top->store.get();
     dc->origin = whole ? StoreOrigin(w) : StoreClientOrigin(w);
     dc->clip = VisibleRegion(w, whole);
-    dc->pen = static_cast<PenImpl*>(GetStockObject(BLACK_PEN));
-    dc->brush = static_cast<BrushImpl*>(GetStockObject(WHITE_BRUSH));
-    dc->font = static_cast<FontImpl*>(GetStockObject(SYSTEM_FONT));
-    dc->pen->gdiSelections++;
-    dc->brush->gdiSelections++;
-    dc->font->gdiSelections++;
-    l.dcs.insert(dc);
-    return dc;
+    SelectDefaults(dc);
+    return AddDC(std::move(owned));
 }
 
 HDC GetDC(HWND hwnd) {
@@ -200,14 +196,16 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
     w->erase = false;
     w->beganPaint = true;
     HDC hdc = MakeWindowDC(w, false);
-    if (!hdc) return nullptr;
-    gfx::Point o = hdc->origin;
-    hdc->clip.Intersect(area.Offset(o.x, o.y));
+    DeviceContext* dc = DC(hdc);
+    if (!dc) return nullptr;
+    gfx::Point o = dc->origin;
+    dc->clip.Intersect(area.Offset(o.x, o.y));
     ps->hdc = hdc;
     ps->rcPaint = {area.left, area.top, area.right, area.bottom};
     ps->fErase = FALSE;
     if (erase)
-        ps->fErase = SendMessage(w, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0) ? FALSE : TRUE;
+        ps->fErase =
+            SendMessage(H(w), WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0) ? FALSE : TRUE;
     return hdc;
 }
 

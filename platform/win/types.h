@@ -1,16 +1,18 @@
 // Basic types and handles of the windowing layer.
 //
-// Handles are pointers to the layer's own objects; a handle the layer does not
-// know (destroyed, deleted, or never made) is refused by every call, which
-// then fails quietly with its usual failure result.
+// Handles are opaque values (pointer-sized, never dereferenced) that name the
+// layer's records by an index and a serial (handles.h); a handle the layer does
+// not know (destroyed, deleted, made before the layer last stopped, or never
+// made) is refused by every call, which then fails quietly with its usual
+// failure result. No two handles made in one process have the same value.
 #pragma once
 
 #include <cstdint>
 
 namespace win {
 
-struct Window;  // a window of the layer; owned by the layer
-using HWND = Window*;
+struct WindowHandle;  // never defined: a handle is a value, not an address
+using HWND = WindowHandle*;
 
 using UINT = unsigned;
 using BOOL = int;
@@ -28,18 +30,12 @@ using COLORREF = DWORD;  // 0x00BBGGRR, as RGB() builds it
 constexpr BOOL TRUE = 1;
 constexpr BOOL FALSE = 0;
 
-// Drawing objects and contexts (GDI). The object types are complete so that
-// a pen converts to HGDIOBJ and back with a cast, as programs expect; what
-// lies behind them belongs to the layer.
-struct DeviceContext;
-using HDC = DeviceContext*;
+// Drawing objects and contexts (GDI). The object handle types form a small
+// hierarchy of empty tags so that a pen converts to HGDIOBJ and back with a
+// cast, as programs expect; no object of these types exists.
+struct DcHandle;
+using HDC = DcHandle*;
 struct GdiObject {
-    // The layer's bookkeeping.
-    int gdiKind = 0;
-    bool gdiStock = false;
-    bool gdiDeleted = false;  // deleted while still selected: goes on release
-    int gdiSelections = 0;
-
   protected:
     GdiObject() = default;
 };

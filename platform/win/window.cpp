@@ -60,8 +60,9 @@ ATOM RegisterClass(const WNDCLASS* wc) {
 BOOL UnregisterClass(const char* className, HINSTANCE) {
     auto c = FindClass(className);
     if (!c) return FALSE;
-    for (auto& w : L().windows)
-        if (w->cls == c) return FALSE;
+    bool used = false;
+    L().windows.ForEach([&](const Window* w) { used = used || w->cls == c; });
+    if (used) return FALSE;
     auto& v = L().classes;
     v.erase(std::find(v.begin(), v.end(), c));
     return TRUE;
@@ -136,42 +137,39 @@ void DefaultPlacement(Window* w, int& x, int& y, int& cx, int& cy, bool defPos, 
     }
 }
 
+// Frees the records of w and its descendants; their handles are refused from now on.
 void DestroyRecords(Window* w) {
     Layer& l = L();
     for (Window* c : w->children) DestroyRecords(c);
     w->children.clear();
-    w->destroyed = true;
-    l.live.erase(w);
     // Contexts still held on the window draw nowhere from now on.
-    for (DeviceContext* dc : l.dcs)
+    l.dcs.ForEach([&](DeviceContext* dc) {
         if (dc->kind == DeviceContext::Kind::Window && dc->window == w) {
+            dc->window = nullptr;
             dc->target = &l.nowhere;
             dc->clip = Region();
         }
-    w->store.reset();
-    w->props.clear();
-    w->extra.clear();
-    auto it = std::find_if(l.windows.begin(), l.windows.end(),
-                           [w](const std::unique_ptr<Window>& p) { return p.get() == w; });
-    if (it != l.windows.end()) {
-        l.graveyard.push_back(std::move(*it));
-        l.windows.erase(it);
-    }
+    });
+    l.windows.Remove(ValueOf(w->handle));
 }
 
-void SendDestroy(Window* w) {
-    SendMessage(w, WM_DESTROY, 0, 0);
-    std::vector<Window*> kids = w->children;
-    for (Window* c : kids)
-        if (W(c)) SendDestroy(c);
+void SendDestroy(HWND hwnd) {
+    SendMessage(hwnd, WM_DESTROY, 0, 0);
+    if (Window* w = W(hwnd))
+        for (HWND c : Handles(w->children))
+            if (W(c)) SendDestroy(c);
 }
 
-void SendNcDestroy(Window* w) {
-    std::vector<Window*> kids = w->children;
-    for (Window* c : kids)
-        if (W(c)) SendNcDestroy(c);
-    SendMessage(w, WM_NCDESTROY, 0, 0);
+}  // namespace
+
+void SendNcDestroy(HWND hwnd) {
+    if (Window* w = W(hwnd))
+        for (HWND c : Handles(w->children))
+            if (W(c)) SendNcDestroy(c);
+    SendMessage(hwnd, WM_NCDESTROY, 0, 0);
 }
+
+namespace {
 
 bool Contains(const Window* tree, const Window* w) {
     for (; w; w = w->parent)
@@ -227,8 +225,8 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
     }
     w->rect = {x, y, x + std::max(0, width), y + std::max(0, height)};
 
-    l.live.insert(w);
-    l.windows.push_back(std::move(owned));
+    const HWND hwnd = HandleOf<HWND>(l.windows.Add(std::move(owned)));
+    w->handle = hwnd;
     if (w->parent) {
         w->parent->children.push_back(w);
     } else {
@@ -236,7 +234,7 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
         BringToTop(w);
         // The minimum tracking size also holds for a size the layer chose.
         MINMAXINFO mm = QueryMinMax(w);
-        if (!W(w)) return nullptr;
+        if (!W(hwnd)) return nullptr;
         if (defSize) {
             w->rect.right = w->rect.left + std::max(w->Width(), mm.ptMinTrackSize.x);
             w->rect.bottom = w->rect.top + std::max(w->Height(), mm.ptMinTrackSize.y);
@@ -260,28 +258,28 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
     cs.lpszName = windowName;
     cs.lpszClass = className;
     cs.dwExStyle = exStyle;
-    if (!SendMessage(w, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs)) ||
-        SendMessage(w, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
-        DestroyWindow(w);
+    if (!SendMessage(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs)) ||
+        SendMessage(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
+        DestroyWindow(hwnd);
         return nullptr;
     }
-    if (!W(w)) return nullptr;
+    if (!W(hwnd)) return nullptr;
     gfx::Rect c = ClientRect(w);
-    SendMessage(w, WM_SIZE, SIZE_RESTORED, MAKELPARAM(unsigned(c.right), unsigned(c.bottom)));
-    if (!W(w)) return nullptr;
+    SendMessage(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(unsigned(c.right), unsigned(c.bottom)));
+    if (!W(hwnd)) return nullptr;
     gfx::Point o =
         w->parent ? gfx::Point{w->rect.left + NonClient(w).left, w->rect.top + NonClient(w).top}
                   : ScreenClientOrigin(w);
-    SendMessage(w, WM_MOVE, 0, MAKELPARAM(unsigned(o.x), unsigned(o.y)));
-    if (!W(w)) return nullptr;
+    SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(unsigned(o.x), unsigned(o.y)));
+    if (!W(hwnd)) return nullptr;
     // The program's main window names the host window.
     if (!w->parent && !w->owner && !(style & WS_POPUP) && l.screen && !w->text.empty())
         l.screen->SetTitle(w->text);
     if (style & WS_MAXIMIZE)
-        ShowWindow(w, (style & WS_VISIBLE) ? SW_SHOWMAXIMIZED : SW_MAXIMIZE);
+        ShowWindow(hwnd, (style & WS_VISIBLE) ? SW_SHOWMAXIMIZED : SW_MAXIMIZE);
     else if (style & WS_VISIBLE)
-        ShowWindow(w, SW_SHOW);
-    return W(w);
+        ShowWindow(hwnd, SW_SHOW);
+    return W(hwnd) ? hwnd : nullptr;
 }
 
 BOOL DestroyWindow(HWND hwnd) {
@@ -290,14 +288,14 @@ BOOL DestroyWindow(HWND hwnd) {
     Layer& l = L();
     if (!w->parent) {
         // Owned windows go first.
-        std::vector<Window*> owned;
+        std::vector<HWND> owned;
         for (Window* t : l.zorder)
-            if (t->owner == w) owned.push_back(t);
-        for (Window* t : owned) DestroyWindow(t);
-        if (!W(w)) return TRUE;
+            if (t->owner == w) owned.push_back(H(t));
+        for (HWND t : owned) DestroyWindow(t);
+        if (!W(hwnd)) return TRUE;
     }
-    if (w->visible) ShowWindow(w, SW_HIDE);
-    if (!W(w)) return TRUE;
+    if (w->visible) ShowWindow(hwnd, SW_HIDE);
+    if (!W(hwnd)) return TRUE;
     if (l.focus && Contains(w, l.focus)) SetFocus(nullptr);
     if (l.capture && Contains(w, l.capture)) ReleaseCapture();
     if (l.active == w) ActivateNext(w);
@@ -305,10 +303,10 @@ BOOL DestroyWindow(HWND hwnd) {
         l.drag = Layer::Drag::None;
         l.dragWindow = nullptr;
     }
-    SendDestroy(w);
-    if (!W(w)) return TRUE;
-    SendNcDestroy(w);
-    if (!W(w)) return TRUE;
+    SendDestroy(hwnd);
+    if (!W(hwnd)) return TRUE;
+    SendNcDestroy(hwnd);
+    if (!W(hwnd)) return TRUE;
     if (!w->parent && w->menu && l.menuHooks.destroy) l.menuHooks.destroy(w->menu);
     w->menu = nullptr;
     // Out of the tree, out of the queue.
@@ -322,9 +320,9 @@ BOOL DestroyWindow(HWND hwnd) {
         for (Window* t : l.zorder)
             if (t->owner == w) t->owner = nullptr;
     }
-    DestroyRecords(w);
-    std::erase_if(l.queue, [&](const MSG& m) { return m.hwnd && !l.live.count(m.hwnd); });
     if (l.active == w) l.active = nullptr;
+    DestroyRecords(w);
+    std::erase_if(l.queue, [&](const MSG& m) { return m.hwnd && !W(m.hwnd); });
     return TRUE;
 }
 
@@ -337,11 +335,11 @@ BOOL IsWindow(HWND hwnd) {
 HWND GetParent(HWND hwnd) {
     Window* w = W(hwnd);
     if (!w) return nullptr;
-    return w->parent ? w->parent : w->owner;
+    return H(w->parent ? w->parent : w->owner);
 }
 
 HWND GetTopLevel(HWND hwnd) {
-    return TopLevel(W(hwnd));
+    return H(TopLevel(W(hwnd)));
 }
 
 BOOL IsChild(HWND parent, HWND hwnd) {
@@ -360,17 +358,17 @@ HWND GetWindow(HWND hwnd, UINT relation) {
     auto it = std::find(sib.begin(), sib.end(), w);
     switch (relation) {
         case GW_CHILD:
-            return w->children.empty() ? nullptr : w->children.front();
+            return w->children.empty() ? nullptr : H(w->children.front());
         case GW_OWNER:
-            return w->owner;
+            return H(w->owner);
         case GW_HWNDFIRST:
-            return sib.empty() ? nullptr : sib.front();
+            return sib.empty() ? nullptr : H(sib.front());
         case GW_HWNDLAST:
-            return sib.empty() ? nullptr : sib.back();
+            return sib.empty() ? nullptr : H(sib.back());
         case GW_HWNDNEXT:
-            return (it == sib.end() || it + 1 == sib.end()) ? nullptr : *(it + 1);
+            return (it == sib.end() || it + 1 == sib.end()) ? nullptr : H(*(it + 1));
         case GW_HWNDPREV:
-            return (it == sib.begin() || it == sib.end()) ? nullptr : *(it - 1);
+            return (it == sib.begin() || it == sib.end()) ? nullptr : H(*(it - 1));
         default:
             return nullptr;
     }
@@ -385,7 +383,7 @@ HWND GetDlgItem(HWND parent, int id) {
     Window* p = W(parent);
     if (!p) return nullptr;
     for (Window* c : p->children)
-        if (c->id == id) return c;
+        if (c->id == id) return H(c);
     return nullptr;
 }
 
@@ -443,7 +441,7 @@ LONG_PTR GetWindowLongPtr(HWND hwnd, int index) {
         case GWL_HINSTANCE:
             return reinterpret_cast<LONG_PTR>(w->instance);
         case GWL_HWNDPARENT:
-            return reinterpret_cast<LONG_PTR>(w->parent ? w->parent : w->owner);
+            return reinterpret_cast<LONG_PTR>(H(w->parent ? w->parent : w->owner));
         case GWL_STYLE:
             return LONG_PTR(StyleBits(w));
         case GWL_EXSTYLE:
@@ -569,6 +567,31 @@ LONG_PTR RemoveProp(HWND hwnd, const char* name) {
     LONG_PTR v = it->second;
     w->props.erase(it);
     return v;
+}
+
+WindowState* FindWindowState(HWND hwnd, const void* key) {
+    Window* w = W(hwnd);
+    if (!w) return nullptr;
+    for (auto& [k, state] : w->states)
+        if (k == key) return state.get();
+    return nullptr;
+}
+
+WindowState* SetWindowState(HWND hwnd, const void* key, std::unique_ptr<WindowState> state) {
+    Window* w = W(hwnd);
+    if (!w) return nullptr;
+    for (auto& [k, s] : w->states)
+        if (k == key) {
+            s = std::move(state);
+            return s.get();
+        }
+    w->states.emplace_back(key, std::move(state));
+    return w->states.back().second.get();
+}
+
+void RemoveWindowState(HWND hwnd, const void* key) {
+    if (Window* w = W(hwnd))
+        std::erase_if(w->states, [key](const auto& p) { return p.first == key; });
 }
 
 // ---- Menus on windows ------------------------------------------------------------------

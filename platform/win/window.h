@@ -44,6 +44,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -162,6 +163,18 @@ BOOL SetProp(HWND hwnd, const char* name, LONG_PTR value);
 LONG_PTR GetProp(HWND hwnd, const char* name);
 LONG_PTR RemoveProp(HWND hwnd, const char* name);
 
+// State that a window class (a control, the dialog) keeps with each of its
+// windows under a key of its own; it goes with the window's record.
+struct WindowState {
+    virtual ~WindowState() = default;
+};
+// The state under KEY, or null (none yet, or a handle the layer refuses).
+WindowState* FindWindowState(HWND hwnd, const void* key);
+// Keeps STATE under KEY (replacing what was there) and gives it; null for a
+// handle the layer refuses (the state is then dropped).
+WindowState* SetWindowState(HWND hwnd, const void* key, std::unique_ptr<WindowState> state);
+void RemoveWindowState(HWND hwnd, const void* key);
+
 // ---- Input state -------------------------------------------------------------------
 HWND SetFocus(HWND hwnd);  // returns the window that had the focus
 HWND GetFocus();
@@ -203,6 +216,10 @@ void SetMenuBarHooks(MenuBarHooks hooks);
 using ScriptCommandHandler = std::function<void(const host::ScriptCommand& command)>;
 void SetScriptCommandHandler(ScriptCommandHandler handler);
 void AddClassRegistrar(void (*registrar)());
+// StopLayer calls the hooks after every window got WM_NCDESTROY and before the
+// records go, so what is built on the core lets go of what it keeps (menus,
+// accelerators). Hooks are given on each start: a stop forgets them.
+void AddStopHook(void (*hook)());
 
 // ---- Painting ----------------------------------------------------------------------
 // rect in client coordinates, null for the whole client area. A parent's

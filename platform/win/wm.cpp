@@ -80,19 +80,19 @@ void Activate(Window* w, WPARAM how) {
     if (w && (w->parent || !w->enabled || (w->exStyle & WS_EX_NOACTIVATE))) return;
     if (w) BringToTop(w);
     if (w == l.active) return;
-    Window* old = l.active;
+    const HWND hw = H(w), old = H(l.active);
     l.active = w;
-    if (W(old)) {
-        old->frameDirty = true;
+    if (Window* o = W(old)) {
+        o->frameDirty = true;
         SendMessage(old, WM_NCACTIVATE, FALSE, 0);
-        if (W(old)) SendMessage(old, WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<LPARAM>(w));
+        if (W(old)) SendMessage(old, WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<LPARAM>(hw));
     }
-    if (W(w) && l.active == w) {
+    if (W(hw) && l.active == W(hw)) {
         w->frameDirty = true;
-        SendMessage(w, WM_NCACTIVATE, TRUE, 0);
-        if (W(w) && l.active == w)
-            SendMessage(w, WM_ACTIVATE, how, reinterpret_cast<LPARAM>(W(old)));
-    } else if (!w && l.focus) {
+        SendMessage(hw, WM_NCACTIVATE, TRUE, 0);
+        if (W(hw) && l.active == W(hw))
+            SendMessage(hw, WM_ACTIVATE, how, reinterpret_cast<LPARAM>(W(old) ? old : nullptr));
+    } else if (!hw && l.focus) {
         SetFocus(nullptr);
     }
 }
@@ -111,8 +111,8 @@ void ActivateNext(Window* leaving) {
 void SwitchWindow(bool backwards) {
     Layer& l = L();
     std::vector<Window*> tops;
-    for (auto& w : l.windows)
-        if (Activatable(w.get())) tops.push_back(w.get());
+    for (Window* w : WindowsByAge())
+        if (Activatable(w)) tops.push_back(w);
     if (backwards) std::reverse(tops.begin(), tops.end());
     if (tops.empty()) return;
     auto at = std::find(tops.begin(), tops.end(), l.active);
@@ -122,37 +122,38 @@ void SwitchWindow(bool backwards) {
 
 HWND SetActiveWindow(HWND hwnd) {
     Window* w = W(hwnd);
-    HWND old = L().active;
+    HWND old = H(L().active);
     if (w) Activate(TopLevel(w), WA_ACTIVE);
     return old;
 }
 
 HWND GetActiveWindow() {
-    return HaveLayer() ? L().active : nullptr;
+    return HaveLayer() ? H(L().active) : nullptr;
 }
 
 HWND SetFocus(HWND hwnd) {
     Layer& l = L();
     Window* w = W(hwnd);
-    Window* old = l.focus;
+    HWND old = H(l.focus);
     if (hwnd && !w) return nullptr;
     if (w && !EnabledChain(w)) return nullptr;
-    if (w == old) return old;
+    if (w == l.focus) return old;
     if (w) {
         Window* top = TopLevel(w);
         if (top != l.active && !(top->exStyle & WS_EX_NOACTIVATE)) Activate(top, WA_ACTIVE);
-        if (!W(w)) return old;
+        if (!W(hwnd)) return old;
         if (l.focus == w) return old;
-        old = l.focus;
+        old = H(l.focus);
     }
     l.focus = w;
-    if (W(old)) SendMessage(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(w), 0);
-    if (W(w) && l.focus == w) SendMessage(w, WM_SETFOCUS, reinterpret_cast<WPARAM>(W(old)), 0);
-    return W(old);
+    if (W(old)) SendMessage(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
+    if (W(hwnd) && l.focus == w)
+        SendMessage(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(W(old) ? old : nullptr), 0);
+    return W(old) ? old : nullptr;
 }
 
 HWND GetFocus() {
-    return HaveLayer() ? L().focus : nullptr;
+    return HaveLayer() ? H(L().focus) : nullptr;
 }
 
 BOOL EnableWindow(HWND hwnd, BOOL enable) {
@@ -166,8 +167,8 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
         if (l.focus && Within(w, l.focus)) SetFocus(nullptr);
         if (l.capture && Within(w, l.capture)) ReleaseCapture();
     }
-    SendMessage(w, WM_ENABLE, enable ? TRUE : FALSE, 0);
-    if (W(w) && !w->parent) w->frameDirty = true;
+    SendMessage(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
+    if (W(hwnd) && !w->parent) w->frameDirty = true;
     return wasDisabled;
 }
 
@@ -179,22 +180,22 @@ BOOL IsWindowEnabled(HWND hwnd) {
 HWND SetCapture(HWND hwnd) {
     Layer& l = L();
     Window* w = W(hwnd);
-    Window* old = l.capture;
+    const HWND old = H(l.capture);
     l.capture = w;
-    if (W(old) && old != w) SendMessage(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(w));
-    return W(old);
+    if (old && old != H(w)) SendMessage(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(H(w)));
+    return W(old) ? old : nullptr;
 }
 
 BOOL ReleaseCapture() {
     Layer& l = L();
-    Window* old = l.capture;
+    const HWND old = H(l.capture);
     l.capture = nullptr;
-    if (W(old)) SendMessage(old, WM_CAPTURECHANGED, 0, 0);
+    if (old) SendMessage(old, WM_CAPTURECHANGED, 0, 0);
     return TRUE;
 }
 
 HWND GetCapture() {
-    return HaveLayer() ? L().capture : nullptr;
+    return HaveLayer() ? H(L().capture) : nullptr;
 }
 
 // ---- Size limits -----------------------------------------------------------------------------
@@ -209,13 +210,14 @@ MINMAXINFO QueryMinMax(Window* w) {
         std::max(GetSystemMetrics(SM_CXMIN), 2 * f + 2 * GetSystemMetrics(SM_CXSIZE)),
         2 * f + (HasCaption(w) ? GetSystemMetrics(SM_CYCAPTION) : 0) + 8};
     mm.ptMaxTrackSize = {s.Width() + 2 * f, s.Height() + 2 * f};
-    if (W(w)) SendMessage(w, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mm));
+    SendMessage(H(w), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mm));
     return mm;
 }
 
 // ---- Placing ---------------------------------------------------------------------------------
 
 void SetWindowRect(Window* w, const gfx::Rect& nr, bool repaint) {
+    const HWND hwnd = H(w);
     const gfx::Rect old = w->rect;
     if (nr == old) return;
     const gfx::Rect oldClient = ClientRect(w);
@@ -273,14 +275,14 @@ void SetWindowRect(Window* w, const gfx::Rect& nr, bool repaint) {
         }
     }
     LayoutChanged();
-    if (!W(w)) return;
+    if (!W(hwnd)) return;
     if (sized && (client.Width() != oldClient.Width() || client.Height() != oldClient.Height()))
-        SendMessage(w, WM_SIZE, w->maximized ? SIZE_MAXIMIZED : SIZE_RESTORED,
+        SendMessage(H(w), WM_SIZE, w->maximized ? SIZE_MAXIMIZED : SIZE_RESTORED,
                     MAKELPARAM(unsigned(client.Width()), unsigned(client.Height())));
-    if (W(w) && moved) {
+    if (W(hwnd) && moved) {
         gfx::Point o =
             w->parent ? gfx::Point{nr.left + ins.left, nr.top + ins.top} : ScreenClientOrigin(w);
-        SendMessage(w, WM_MOVE, 0, MAKELPARAM(unsigned(o.x), unsigned(o.y)));
+        SendMessage(H(w), WM_MOVE, 0, MAKELPARAM(unsigned(o.x), unsigned(o.y)));
     }
 }
 
@@ -301,15 +303,15 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
         r.bottom = r.top + std::max(0, height);
     }
     SetWindowRect(w, r, !(flags & SWP_NOREDRAW));
-    if (!W(w)) return TRUE;
+    if (!W(hwnd)) return TRUE;
     if (!(flags & SWP_NOZORDER) && insertAfter == HWND_TOP) {
         if (!(flags & SWP_NOACTIVATE) && Activatable(w))
             Activate(w, WA_ACTIVE);
         else
             BringToTop(w);
     }
-    if (flags & SWP_SHOWWINDOW) ShowWindow(w, (flags & SWP_NOACTIVATE) ? SW_SHOWNA : SW_SHOW);
-    if (flags & SWP_HIDEWINDOW) ShowWindow(w, SW_HIDE);
+    if (flags & SWP_SHOWWINDOW) ShowWindow(H(w), (flags & SWP_NOACTIVATE) ? SW_SHOWNA : SW_SHOW);
+    if (flags & SWP_HIDEWINDOW) ShowWindow(H(w), SW_HIDE);
     return TRUE;
 }
 
@@ -318,29 +320,32 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
 namespace {
 
 void Maximize(Window* w) {
+    const HWND hwnd = H(w);
     if (w->maximized || w->parent) return;
     MINMAXINFO mm = QueryMinMax(w);
-    if (!W(w)) return;
+    if (!W(hwnd)) return;
     w->restoreRect = w->rect;
     w->maximized = true;
     SetWindowRect(w,
                   {mm.ptMaxPosition.x, mm.ptMaxPosition.y, mm.ptMaxPosition.x + mm.ptMaxSize.x,
                    mm.ptMaxPosition.y + mm.ptMaxSize.y},
                   true);
-    if (W(w)) w->frameDirty = true;
+    if (W(hwnd)) w->frameDirty = true;
 }
 
 void Restore(Window* w) {
+    const HWND hwnd = H(w);
     if (!w->maximized) return;
     w->maximized = false;
     SetWindowRect(w, w->restoreRect, true);
-    if (W(w)) w->frameDirty = true;
+    if (W(hwnd)) w->frameDirty = true;
 }
 
 void Hide(Window* w) {
+    const HWND hwnd = H(w);
     Layer& l = L();
-    SendMessage(w, WM_SHOWWINDOW, FALSE, 0);
-    if (!W(w) || !w->visible) return;
+    SendMessage(H(w), WM_SHOWWINDOW, FALSE, 0);
+    if (!W(hwnd) || !w->visible) return;
     if (!w->parent) SyncStores();
     w->visible = false;
     LayoutChanged();
@@ -354,7 +359,7 @@ void Hide(Window* w) {
         ActivateNext(w);
     } else if (l.focus && Within(w, l.focus)) {
         Window* top = TopLevel(w);
-        SetFocus(top == l.active && top != w ? top : nullptr);
+        SetFocus(top == l.active && top != w ? H(top) : nullptr);
     }
 }
 
@@ -383,10 +388,10 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
         default:
             break;
     }
-    if (!W(w)) return was;
+    if (!W(hwnd)) return was;
     if (!w->visible) {
-        SendMessage(w, WM_SHOWWINDOW, TRUE, 0);
-        if (!W(w)) return was;
+        SendMessage(H(w), WM_SHOWWINDOW, TRUE, 0);
+        if (!W(hwnd)) return was;
         if (!w->parent) SyncStores();
         w->visible = true;
         LayoutChanged();
@@ -429,7 +434,7 @@ BOOL DrawMenuBar(HWND hwnd) {
         InvalidateAll(w);
         gfx::Rect c = ClientRect(w);
         if (c.Height() != oldClient.Height())
-            SendMessage(w, WM_SIZE, w->maximized ? SIZE_MAXIMIZED : SIZE_RESTORED,
+            SendMessage(H(w), WM_SIZE, w->maximized ? SIZE_MAXIMIZED : SIZE_RESTORED,
                         MAKELPARAM(unsigned(c.Width()), unsigned(c.Height())));
     }
     return TRUE;
@@ -461,13 +466,14 @@ int HitTest(Window* top, gfx::Point screen) {
         if ((top->style & WS_MAXIMIZEBOX) && x >= w - f - box && x < w - f) return HTMAXBUTTON;
         return HTCAPTION;
     }
-    RECT bar = GetMenuBarRect(top);
+    RECT bar = GetMenuBarRect(H(top));
     if (top->menu && x >= bar.left && x < bar.right && y >= bar.top && y < bar.bottom)
         return HTMENU;
     return HTBORDER;
 }
 
 void BeginDrag(Window* w, int hit) {
+    const HWND hwnd = H(w);
     Layer& l = L();
     if (w->parent || w->maximized || !(l.buttons & host::kButtonLeft)) return;
     if (hit == HTCAPTION) {
@@ -475,7 +481,7 @@ void BeginDrag(Window* w, int hit) {
     } else if (hit >= HTLEFT && hit <= HTBOTTOMRIGHT && (w->style & WS_THICKFRAME)) {
         l.drag = Layer::Drag::Size;
         l.dragLimits = QueryMinMax(w);
-        if (!W(w)) return;
+        if (!W(hwnd)) return;
     } else {
         return;
     }

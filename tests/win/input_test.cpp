@@ -115,6 +115,45 @@ TEST_F(Input, CaptureKeepsTheMouseWithOneWindow) {
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
+TEST_F(Input, FarDragSizesAWindowToItsLimits) {
+    // The right frame dragged as far as an int reaches, then as far the other way.
+    Restart(1024, 768, "drag 397 150 2147483647 150\ndrag 1030 150 -2147483648 150\n");
+    RegisterClass("Sized");
+    HWND w = CreateWindow("Sized", "", WS_POPUP | WS_THICKFRAME | WS_VISIBLE, 0, 0, 400, 300,
+                          nullptr, nullptr, nullptr, nullptr);
+    Log().clear();
+    RunLoop();
+    std::vector<int> widths;  // of the whole window
+    for (auto& s : Log())
+        if (s.hwnd == w && s.msg == WM_SIZE) widths.push_back(LOWORD(uintptr_t(s.lParam)) + 8);
+    // The largest tracking size (the screen and the frames), then the smallest.
+    ASSERT_FALSE(widths.empty());
+    EXPECT_EQ(widths.front(), 1024 + 8);
+    RECT r;
+    GetWindowRect(w, &r);
+    EXPECT_EQ(r.right - r.left, GetSystemMetrics(SM_CXMIN));
+}
+
+// Takes the capture when it is made, as a menu being tracked does.
+LRESULT HoldCaptureProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
+    if (m == WM_CREATE) SetCapture(h);
+    return wintest::CALLBACK_Recorder(h, m, wp, lp);
+}
+
+TEST_F(Input, FarClickUnderCaptureStaysFarInClientCoordinates) {
+    Restart(1024, 768, "rclick 2147483647 20\nrclick -2147483648 20\n");
+    RegisterClass("Cap", 0, HoldCaptureProc);
+    // Partly off the screen to the left: its client origin is negative.
+    HWND cap = CreateWindow("Cap", "", WS_POPUP | WS_VISIBLE, -97, 0, 200, 100, nullptr, nullptr,
+                            nullptr, nullptr);
+    ASSERT_EQ(GetCapture(), cap);
+    RunLoop();
+    std::vector<int> xs;
+    for (auto& s : Log())
+        if (s.hwnd == cap && s.msg == WM_RBUTTONDOWN) xs.push_back(GET_X_LPARAM(s.lParam));
+    EXPECT_EQ(xs, (std::vector<int>{32767, -32768}));
+}
+
 TEST_F(Input, FocusMovesWithKillAndSetMessages) {
     RegisterClass("T");
     HWND top = CreateWindow("T", "", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr,

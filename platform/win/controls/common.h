@@ -2,7 +2,6 @@
 // that each control keeps per window.
 #pragma once
 
-#include <map>
 #include <memory>
 
 #include "platform/win/gdi.h"
@@ -39,24 +38,32 @@ inline int LineHeight() {
     return HIWORD(static_cast<uintptr_t>(GetDialogBaseUnits()));
 }
 
-// Per-window state of a control class, made on WM_NCCREATE and dropped on
-// WM_NCDESTROY.
+// Per-window state of a control class: kept with the window (SetWindowState),
+// made on first use and dropped on WM_NCDESTROY.
 template <typename State>
 class StateMap {
   public:
+    // The window's state; for a handle the layer refuses, a blank state that
+    // no window keeps.
     State& operator[](HWND hwnd) {
-        auto& p = map_[hwnd];
-        if (!p) p = std::make_unique<State>();
-        return *p;
+        if (State* s = Find(hwnd)) return *s;
+        if (WindowState* s = SetWindowState(hwnd, this, std::make_unique<Held>())) {
+            return static_cast<Held*>(s)->state;
+        }
+        scratch_ = State();
+        return scratch_;
     }
     State* Find(HWND hwnd) {
-        auto it = map_.find(hwnd);
-        return it == map_.end() ? nullptr : it->second.get();
+        WindowState* s = FindWindowState(hwnd, this);
+        return s ? &static_cast<Held*>(s)->state : nullptr;
     }
-    void Erase(HWND hwnd) { map_.erase(hwnd); }
+    void Erase(HWND hwnd) { RemoveWindowState(hwnd, this); }
 
   private:
-    std::map<HWND, std::unique_ptr<State>> map_;
+    struct Held : WindowState {
+        State state;
+    };
+    State scratch_;
 };
 
 // The messages every control answers alike: its state goes with the window
