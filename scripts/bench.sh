@@ -7,7 +7,7 @@
 # (with numpy for the model's peer).
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD="${1:-$ROOT/build/release}"
+BUILD="$(realpath -m "${1:-$ROOT/build/release}")"
 MIN_TIME="${2:-0.5}"
 if [[ ! -f "$BUILD/build.ninja" ]]; then
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -32,18 +32,19 @@ import glob, json, os, statistics, subprocess, sys, tempfile, time
 
 out, lq8 = sys.argv[1], sys.argv[2]
 print()
-print("| benchmark | counter | median | q1 | q3 |")
-print("|---|---|---|---|---|")
+print("| program | benchmark | counter | median | q1 | q3 |")
+print("|---|---|---|---|---|---|")
 for path in sorted(glob.glob(os.path.join(out, "*.json"))):
+    program = os.path.basename(path)[:-len(".json")]
     with open(path) as f:
         runs = json.load(f)["benchmarks"]
     for run in runs:
         if "error_message" in run:
-            print(f"| {run['name']} | error: {run['error_message']} | | | |")
+            print(f"| {program} | {run['name']} | error: {run['error_message']} | | | |")
             continue
         for key in run:
             if key + "_q1" in run:
-                print(f"| {run['name']} | {key} | {run[key]:.3f} | {run[key + '_q1']:.3f} "
+                print(f"| {program} | {run['name']} | {key} | {run[key]:.3f} | {run[key + '_q1']:.3f} "
                       f"| {run[key + '_q3']:.3f} |")
 
 # LQ8 headless, from start to its first settled screen: an empty input
@@ -59,7 +60,7 @@ with tempfile.TemporaryDirectory() as work:
                        stderr=subprocess.DEVNULL)
         times.append(time.perf_counter() - start)
 times.sort()
-print(f"| lq8 start to first settled screen, headless | seconds | "
+print(f"| lq8 | start to first settled screen, headless | seconds | "
       f"{statistics.median(times):.4f} | {times[len(times) // 4]:.4f} | "
       f"{times[3 * len(times) // 4]:.4f} |")
 PY
