@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -74,6 +75,20 @@ std::string ResolveTarget(const char* path) {
     return path;
 }
 
+// A write beyond the file-size limit must fail with EFBIG like any other
+// failed write, not end the program by SIGXFSZ (whose default is to kill it
+// and would leave the temporary file behind). A handler someone installed is
+// left in place.
+void IgnoreFileSizeSignal() {
+    struct sigaction current {};
+    if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        ::sigemptyset(&ignore.sa_mask);
+        ::sigaction(SIGXFSZ, &ignore, nullptr);
+    }
+}
+
 }  // namespace
 
 bool WriteFileSafely(const char* path, const std::vector<uint8_t>& bytes) {
@@ -95,6 +110,7 @@ bool WriteFileSafely(const char* path, const std::vector<uint8_t>& bytes) {
         mode = 0666 & ~mask;
     }
 
+    IgnoreFileSizeSignal();
     std::string temp = folder + (slash == std::string::npos ? "/" : "") + ".lq8-save-XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return false;

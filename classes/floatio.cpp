@@ -39,22 +39,90 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
+// A text of digits·10^exponent in at most `width` characters, `sign`
+// included: plain ("1500", "0.015") where it fits, else with a point and an
+// exponent ("1.5e9"), else with a whole-number mantissa ("15e8", one digit
+// more in the same width); empty when none fits.
+std::string DecimalText(const std::string& sign, const std::string& digits, int exponent,
+                        int width) {
+    const int n = static_cast<int>(digits.size());
+    std::string plain;
+    if (exponent >= 0)
+        plain = digits + std::string(size_t(exponent), '0');
+    else if (-exponent < n)
+        plain = digits.substr(0, size_t(n + exponent)) + "." + digits.substr(size_t(n + exponent));
+    else
+        plain = "0." + std::string(size_t(-exponent - n), '0') + digits;
+    std::string pointed = digits.substr(0, 1);
+    if (n > 1) pointed += "." + digits.substr(1);
+    pointed += "e" + std::to_string(n - 1 + exponent);
+    const std::string whole = digits + "e" + std::to_string(exponent);
+    for (const std::string& t : {plain, pointed, whole})
+        if (sign.size() + t.size() <= size_t(width)) return sign + t;
+    return "";
+}
+
+float ReadFieldText(const std::string& text) {
+    return TextToFloat(text);
+}
+
 }  // namespace
+
+std::string NearestFloatText(float f, int width, FloatReader read) {
+    if (!std::isfinite(f)) return "";
+    const std::string sign = f < 0 ? "-" : "";
+    const double v = std::fabs(double(f));
+    if (v == 0) return sign + "0";
+    std::string best;
+    double bestError = std::numeric_limits<double>::infinity();
+    auto consider = [&](const std::string& text) {
+        if (text.empty()) return;
+        const float back = read(text);
+        if (!std::isfinite(back)) return;
+        const double error = std::fabs(double(back) - double(f));
+        if (error < bestError) {
+            best = text;
+            bestError = error;
+        }
+    };
+    // For each count of significant digits, the two decimals of that many
+    // digits around v: the nearest text is one of them.
+    const int top = static_cast<int>(std::floor(std::log10(v)));
+    for (int n = 1; n <= width; ++n) {
+        const int exponent = top - n + 1;
+        const double scaled = v / std::pow(10.0, double(exponent));
+        for (double mantissa : {std::floor(scaled), std::ceil(scaled)}) {
+            if (mantissa < 1) continue;
+            std::string digits = Printf("%.*f", 0, mantissa);
+            int e = exponent;
+            while (digits.size() > 1 && digits.back() == '0') {
+                digits.pop_back();
+                ++e;
+            }
+            consider(DecimalText(sign, digits, e, width));
+        }
+    }
+    return best;
+}
 
 std::string FloatToText(float f) {
     if (std::isnan(f)) return "nan";
     if (std::isinf(f)) return f < 0 ? "-inf" : "inf";
     std::string s = Printf("%*.3f", 3, f);
     if (s.size() <= 9) return s;
+    // The usual shorter forms, as long as one of them reads back as f.
+    auto exact = [&](const std::string& t) {
+        return t.size() <= size_t(kFloatFieldChars) && TextToFloat(t) == f;
+    };
     for (int precision = 2; precision >= 0; --precision) {
         s = Printf("%.*f", precision, f);
-        if (s.size() <= static_cast<size_t>(kFloatFieldChars)) return s;
+        if (exact(s)) return s;
     }
-    for (int precision = 5; precision > 0; --precision) {
+    for (int precision = 5; precision >= 0; --precision) {
         s = ShortExponent(precision, f);
-        if (s.size() <= static_cast<size_t>(kFloatFieldChars)) return s;
+        if (exact(s)) return s;
     }
-    return ShortExponent(0, f);
+    return NearestFloatText(f, kFloatFieldChars, ReadFieldText);
 }
 
 float TextToFloat(std::string_view text) {

@@ -12,11 +12,22 @@ namespace classes {
 constexpr int kFloatFieldChars = 8;
 
 // f with three decimals ("%3.3f"). A value whose text would need more than 9
-// characters is shown with fewer decimals, or in exponent form, in at most 8
-// characters, so that reading the field back gives nearly the same value
-// instead of a number cut off after 8 digits. Not-a-number and infinities
-// read "nan", "inf" and "-inf".
+// characters is shown in at most the 8 characters a read takes, with fewer
+// decimals or in exponent form: the first of those forms that reads back as
+// f itself, else the 8-character text that reads back as the float nearest
+// to f (see NearestFloatText), never one that reads as an infinity.
+// Not-a-number and infinities read "nan", "inf" and "-inf".
 std::string FloatToText(float f);
+
+// A reader of field texts: text to float.
+using FloatReader = float (*)(const std::string& text);
+
+// Of the decimal texts of at most `width` characters (sign, digits, point,
+// exponent), the one that `read` turns into the finite float nearest to the
+// finite f, f itself whenever such a text exists; of equally near ones the
+// one with the fewest digits, written plainly where it fits ("0.015",
+// "1.5e9", "34028e34" by preference). Empty when f is not finite.
+std::string NearestFloatText(float f, int width, FloatReader read);
 
 // Reads the first 8 characters of TEXT like the C library's atof: leading
 // blanks are skipped and the longest leading decimal number is taken

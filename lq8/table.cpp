@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "classes/poisson.h"
 #include "lq8/vars.h"
 #include "platform/util/convert.h"
 #include "platform/win/msgbox.h"
@@ -66,7 +67,7 @@ int CheckLawParams(int16_t kind, float p1, float p2, float p3) {
         case ZAK_ARCSIN:
             return finite(p1) && finite(p2) && finite(p3) && p1 != 0.0f && p2 != 0.0f;
         case ZAK_PUASSON:
-            return finite(p1) && p1 != 0.0f && p1 <= kPoissonMaxLambda;
+            return finite(p1) && p1 != 0.0f && p1 <= classes::kPoissonMaxLambda;
         case ZAK_VEYBUL:
             return finite(p1) && finite(p2) && p1 > 0.0f && p2 > 0.0f;
         case ZAK_SYNCHRO: {

@@ -24,10 +24,6 @@ constexpr int16_t ZAK_SYNCHRO = 912;  // synchronous telegraph: p1 level, p2 P(+
 
 constexpr int kTableMax = 10;
 
-// Largest Poisson lambda the law dialog accepts: beyond about 103 exp(-lambda)
-// is no longer a positive float and the generator's loop would not end.
-constexpr float kPoissonMaxLambda = 100.0f;
-
 class ZAKONTABLE {
   public:
     int16_t t[kTableMax];
@@ -73,7 +69,7 @@ extern ZAKONTABLE ZT;
 // fields (parameters the law does not have are ignored): 1 when the values
 // may be stored, 0 when the dialog must say "Некорректно заданы параметры".
 // Every value the law has must be a finite float. Besides the rules of each
-// law: a Poisson lambda above kPoissonMaxLambda is refused, and the
+// law: a Poisson lambda above classes::kPoissonMaxLambda is refused, and the
 // synchronous telegraph signal needs fewer than 32767 symbols and symbols of
 // fewer than 32768 samples at the current Npixel.
 int CheckLawParams(int16_t kind, float p1, float p2, float p3);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "classes/floatio.h"
 #include "lq_8/get_ch.h"
 #include "platform/bgi/graphics.h"
 #include "platform/util/convert.h"
@@ -151,13 +152,18 @@ std::string FloatFieldText(float value, int digits) {
     const std::string full = GcvtText(value, digits);
     if (!std::isfinite(value)) return full;
     const bool exponent = full.find_first_of("eE") != std::string::npos;
+    const auto fits = [&](const std::string& t) { return t.size() <= size_t(digits); };
     // The fewest digits that read back as the same float, in the same notation.
     for (int p = 1; p < digits; ++p) {
         const std::string t = GcvtText(value, p);
-        if ((t.find_first_of("eE") != std::string::npos) == exponent && ParseFloatText(t) == value)
+        if ((t.find_first_of("eE") != std::string::npos) == exponent && fits(t) &&
+            ParseFloatText(t) == value)
             return t;
     }
-    return full;
+    if (fits(full) && ParseFloatText(full) == value) return full;
+    // Too long for the cells, which would cut it: the text of that width that
+    // reads back as the nearest float.
+    return classes::NearestFloatText(value, digits, ParseFloatText);
 }
 
 int16_t ParseIntText(const std::string& text) {

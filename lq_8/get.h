@@ -39,9 +39,13 @@ float Read_floatXY(int X, int Y, float Start, float* Ret, int N, unsigned char S
 // (10.0 gives "10", -5.0 "-5", 0.25 "0.25", 1e-5 "1e-05").
 std::string GcvtText(double value, int digits);
 
-// The text a real field shows for a float: its gcvt form with `digits`
-// digits, or with fewer when fewer already read back as the same float (25.6
-// is shown as 25.6, not as the 25.60000038 that its binary value spells).
+// The text a real field shows for a float, at most `digits` characters, as
+// many as the field has cells: its gcvt form with `digits` digits, or with
+// fewer when fewer already read back as the same float (25.6 is shown as
+// 25.6, not as the 25.60000038 that its binary value spells). When that form
+// is longer than the cells, or does not read back as the value, the text of
+// that width that reads back as the nearest float (1.234e8 in 8 cells:
+// "1.234e8", not "1.234e+08" cut to "1.234e+0").
 std::string FloatFieldText(float value, int digits);
 
 // The longest leading decimal integer of `text` after leading blanks

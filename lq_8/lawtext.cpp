@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "classes/poisson.h"
 #include "lq_8/menu.h"
 #include "lq_8/text.h"
 #include "lq_8/val.h"
@@ -96,7 +97,7 @@ bool ParamsAccepted(int16_t kind, float x0, float x1) {
         case kWeibull:
             return finite0 && finite1 && x0 > 0.0f && x1 > 0.0f;
         case kPoisson:
-            return finite0 && x0 > 0.0f && x0 <= kPoissonMax;
+            return finite0 && x0 > 0.0f && x0 <= classes::kPoissonMaxLambda;
         default:
             return true;
     }

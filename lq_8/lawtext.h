@@ -23,7 +23,7 @@ std::string ParamLabel(int16_t kind, int p, float value);
 // True when the values typed for a row of this kind are accepted: both used
 // parameters finite single-precision numbers and within the kind's range
 // (uniform: x0 < x1; arcsine and Weibull: both > 0; Poisson:
-// 0 < x0 <= kPoissonMax; normal, exponential: any finite values).
+// 0 < x0 <= classes::kPoissonMaxLambda; normal, exponential: any finite values).
 bool ParamsAccepted(int16_t kind, float x0, float x1);
 
 }  // namespace lq_8

@@ -1,9 +1,10 @@
 #include "lq_8/ne.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
+#include <vector>
 
+#include "classes/binfile.h"
 #include "platform/util/convert.h"
 
 namespace lq_8 {
@@ -60,13 +61,11 @@ bool DecodeNeData(const unsigned char* bytes, size_t size, NeData* out) {
 }
 
 bool ReadNeFile(const std::string& name, NeData* out) {
-    if (name.empty()) return false;
-    std::FILE* f = std::fopen(name.c_str(), "rb");
-    if (f == nullptr) return false;
-    unsigned char bytes[kDataFileSize];
-    const size_t got = std::fread(bytes, 1, sizeof bytes, f);
-    std::fclose(f);
-    return DecodeNeData(bytes, got, out);
+    // Opened without blocking, and only a regular file is read: a pipe or a
+    // device put in place of a listed name must not hang the program.
+    std::vector<uint8_t> bytes;
+    if (!classes::ReadFileBytes(name.c_str(), size_t(kDataFileSize), bytes)) return false;
+    return DecodeNeData(bytes.data(), bytes.size(), out);
 }
 
 void SetNe(const NeData& data) {

@@ -43,10 +43,14 @@ void Get_Max_2(float maxv, float minv, int16_t& s, float& m, int16_t& i, float& 
     if (r < 1e-10) r = 1e-10;
     Get_Max_0(float(r), s, m, i);
     // The largest grid value not above minv; an exact grid value counts as its own.
+    // The start, a 32-bit long count of grid steps, is counted in double and
+    // converted once: a range far narrower than its distance from 0 (equal or
+    // reversed bounds, clamped to 1e-10) gives the integer indefinite instead
+    // of overflowing when a step is taken off.
     double d = s / 8.0;
-    int32_t k = util::ToInt32(minv / (double(m) * d));
-    if (0.99999999 * minv < k * d * m) k = k - 1;
-    _0 = float(k * d);
+    double steps = std::trunc(minv / (double(m) * d));
+    if (0.99999999 * minv < steps * d * m) steps -= 1;
+    _0 = float(util::ToInt32(steps) * d);
     if ((s + double(_0)) * m < maxv) {
         // The axis ends below the range: the next wider span, once.
         switch (s) {
@@ -72,9 +76,9 @@ void Get_Max_2(float maxv, float minv, int16_t& s, float& m, int16_t& i, float& 
                 break;
         }
         d = s / 8.0;
-        k = util::ToInt32(minv / (double(m) * d));
-        if (minv < 0) k = k - 1;
-        _0 = float(k * d);
+        steps = std::trunc(minv / (double(m) * d));
+        if (minv < 0) steps -= 1;
+        _0 = float(util::ToInt32(steps) * d);
     }
 }
 

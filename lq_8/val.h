@@ -3,10 +3,6 @@
 
 namespace lq_8 {
 
-// Largest Poisson parameter the law dialog accepts: e^(-80) is still a normal
-// single-precision number, so the counting loop of the law ends.
-constexpr float kPoissonMax = 80.0f;
-
 // Fills Y[0 ... Npixel - 1] with a new realisation: sample by sample the sum
 // of the laws of the table, row by row, each drawing its own variates. The
 // phase of the harmonic laws is drawn once per realisation, before the first

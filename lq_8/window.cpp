@@ -65,6 +65,8 @@ int Win(int X1, int Y1, int X2, int Y2, int Color) {
 void WinPause(int x1, int y1, int x2, int y2) {
     Booton(x1, y1, x2, y2, 1);
     Put_St(x1, y1, x2, y2, "Идет расчет.", bgi::YELLOW);
+    // Shown at once, and once: the computation that follows does not wait.
+    bgi::ShowScreen();
 }
 
 }  // namespace lq_8

@@ -27,7 +27,8 @@ void SetScreenMetrics();
 int Win(int X1, int Y1, int X2, int Y2, int Color);
 
 // The notice "Идет расчет." in YELLOW on a raised panel, shown during long
-// computations; the next screen draws over it.
+// computations: the screen is presented once when it is drawn; the next
+// screen draws over it.
 void WinPause(int x1, int y1, int x2, int y2);
 
 }  // namespace lq_8

@@ -15,7 +15,7 @@ RUNTIME_PACKAGES=(
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfftw3-dev python3-numpy
-  clang-format
+  clang-format clang
 )
 
 wanted=("${RUNTIME_PACKAGES[@]}")

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test. Exits non-zero on any failure.
+# UndefinedBehaviorSanitizer, and runs every test; then every fuzz target for
+# 30 s (scripts/fuzz.sh, a clang build in build/fuzz) and a fixed set of
+# random-use runs of both programs (scripts/monkey.sh). Exits non-zero on any
+# failure or finding.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$ROOT/scripts/deps.sh" test
@@ -15,3 +18,5 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 cd "$BUILD"
 ctest --output-on-failure -j"$(nproc)"
+"$ROOT/scripts/fuzz.sh" --ci
+"$ROOT/scripts/monkey.sh" --ci

@@ -25,23 +25,31 @@ char32_t Fold(char32_t c) {
     return c;
 }
 
-bool Match(const std::u32string& p, size_t pi, const std::u32string& n, size_t ni) {
-    while (pi < p.size()) {
-        const char32_t c = p[pi];
-        if (c == U'*') {
-            // Runs of stars are one star; then try every split point.
-            while (pi < p.size() && p[pi] == U'*') ++pi;
-            if (pi == p.size()) return true;
-            for (size_t k = ni; k <= n.size(); ++k)
-                if (Match(p, pi, n, k)) return true;
+// Wildcard match with `*` (any run) and `?` (one character). A star that
+// fails is retried one character further along the name, and only the last
+// star is ever retried: a match found after a later star never needs an
+// earlier star to take more. So the work is at most the product of the two
+// lengths, however many stars the pattern has.
+bool Match(const std::u32string& p, const std::u32string& n) {
+    size_t pi = 0, ni = 0;
+    size_t star = std::u32string::npos;  // the pattern just past the last star
+    size_t resume = 0;                   // where that star's run ends now
+    while (ni < n.size()) {
+        if (pi < p.size() && p[pi] == U'*') {
+            star = ++pi;
+            resume = ni;
+        } else if (pi < p.size() && (p[pi] == U'?' || Fold(p[pi]) == Fold(n[ni]))) {
+            ++pi;
+            ++ni;
+        } else if (star != std::u32string::npos) {
+            pi = star;
+            ni = ++resume;
+        } else {
             return false;
         }
-        if (ni >= n.size()) return false;
-        if (c != U'?' && Fold(c) != Fold(n[ni])) return false;
-        ++pi;
-        ++ni;
     }
-    return ni == n.size();
+    while (pi < p.size() && p[pi] == U'*') ++pi;
+    return pi == p.size();
 }
 
 void Report(ffblk* f) {
@@ -62,8 +70,8 @@ bool MatchesDosPattern(const std::string& pattern, const std::string& name) {
     const std::u32string n = util::utf8::Decode(name);
     // "NAME." asks for names without an extension.
     if (!p.empty() && p.back() == U'.' && n.find(U'.') == std::u32string::npos)
-        return Match(p.substr(0, p.size() - 1), 0, n, 0);
-    return Match(p, 0, n, 0);
+        return Match(p.substr(0, p.size() - 1), n);
+    return Match(p, n);
 }
 
 int findfirst(const char* pathname, ffblk* f, int /*attrib*/) {

@@ -82,6 +82,10 @@ enum graphics_errors {
 // screen stays closed. `pathtodriver` is accepted and ignored.
 void initgraph(int* graphdriver, int* graphmode, const char* pathtodriver);
 void closegraph();
+// Shows the screen in the window now. It is otherwise shown only when the
+// program waits for a key, so a notice drawn before a long computation would
+// stay unseen.
+void ShowScreen();
 // The result of the last graphics operation; reading it resets it to grOk.
 int graphresult();
 const char* grapherrormsg(int errorcode);

@@ -246,6 +246,10 @@ int biosvideomode() {
     return Dev().open ? Dev().mode.bios_mode : 3;
 }
 
+void ShowScreen() {
+    if (host::Screen* s = HostScreen()) s->Present();
+}
+
 host::Screen* HostScreen() {
     return Dev().open ? Dev().screen.get() : nullptr;
 }

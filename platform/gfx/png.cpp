@@ -3,12 +3,41 @@
 #include "platform/gfx/png.h"
 
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 namespace gfx {
+
+namespace {
+
+// A mkstemp template in the target's folder: ".NAME.XXXXXX", hidden.
+std::string TempNameBeside(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return folder + "." + name + ".XXXXXX";
+}
+
+// Whether the width and height a file states can be true: no side beyond
+// the largest screen, and no more rows than its compressed data can give
+// (each row is at least a filter byte and one bit per pixel; deflate expands
+// by at most 1032 : 1). Checked before the pixels are allocated, so a small
+// file cannot claim gigabytes.
+bool PlausibleSize(const png_image& image, const std::string& path) {
+    constexpr png_uint_32 kMaxSide = 16384;
+    if (image.width > kMaxSide || image.height > kMaxSide) return false;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return false;
+    const double raw = double(image.height) * (1.0 + double(image.width) / 8.0);
+    return raw <= 1032.0 * double(st.st_size) + 65536.0;
+}
+
+}  // namespace
 
 bool WritePng(const Bitmap& bitmap, const std::string& path, std::string* error) {
     auto fail = [&](const std::string& what) {
@@ -46,17 +75,30 @@ bool WritePng(const Bitmap& bitmap, const std::string& path, std::string* error)
                 pixels.push_back(uint8_t(BlueOf(c)));
             }
     }
-    // Written beside the target and renamed, so no reader sees half a file.
-    const std::string tmp = path + ".tmp";
-    if (!png_image_write_to_file(&image, tmp.c_str(), 0, pixels.data(), 0,
-                                 colormap.empty() ? nullptr : colormap.data())) {
-        std::string msg = image.message;
-        png_image_free(&image);
-        std::remove(tmp.c_str());
-        return fail("cannot write PNG (" + msg + ")");
+    // Written to a new file of a unique name beside the target and renamed
+    // over it, so no reader sees half a file and two writers never share one.
+    std::string tmp = TempNameBeside(path);
+    const int fd = ::mkstemp(tmp.data());
+    if (fd < 0) return fail("cannot write the file");
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    FILE* out = ::fchmod(fd, 0666 & ~mask) == 0 ? ::fdopen(fd, "wb") : nullptr;
+    if (!out) {
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        return fail("cannot write the file");
+    }
+    const bool written = png_image_write_to_stdio(&image, out, 0, pixels.data(), 0,
+                                                  colormap.empty() ? nullptr : colormap.data());
+    const std::string msg = written ? "" : image.message;
+    png_image_free(&image);
+    const bool closed = std::fclose(out) == 0;
+    if (!written || !closed) {
+        ::unlink(tmp.c_str());
+        return fail(written ? "cannot write the file" : "cannot write PNG (" + msg + ")");
     }
     if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
+        ::unlink(tmp.c_str());
         return fail("cannot write the file");
     }
     return true;
@@ -73,6 +115,8 @@ std::optional<Bitmap> ReadPng(const std::string& path, std::string* error) {
     };
     if (!png_image_begin_read_from_file(&image, path.c_str()))
         return fail(std::string("cannot read PNG (") + image.message + ")");
+    if (!PlausibleSize(image, path))
+        return fail("the picture's stated size is larger than its data can hold");
     const int w = int(image.width), h = int(image.height);
     if ((image.format & PNG_FORMAT_FLAG_COLORMAP) && image.colormap_entries <= 16) {
         image.format = PNG_FORMAT_RGB_COLORMAP;

@@ -85,9 +85,10 @@ std::unique_ptr<PsfFont> PsfFont::OpenFile(const std::string& path, std::string*
     for (const auto& [cp, g] : font->unicode_)
         if (cp < kDirect) font->direct_[cp] = int16_t(g);
     // The replacement glyph: a hollow box inset by one pixel, unlike any letter.
+    // A font one row high has no inside: its box is that one row.
     font->replacement_.assign(size_t(height), 0);
     for (int y = 1; y < height - 1; ++y) font->replacement_[size_t(y)] = 0x42;
-    font->replacement_[1] = 0x7E;
+    font->replacement_[height > 1 ? 1 : 0] = 0x7E;
     if (height > 2) font->replacement_[size_t(height - 2)] = 0x7E;
     return font;
 }

@@ -13,9 +13,10 @@ class HeadlessScreen : public ScreenBase {
     bool headless() const override { return true; }
     void SetTitle(const std::string& title) override { options_.title = title; }
     void Resize(int width, int height) override { bitmap_.Resize(width, height); }
-    void Present() override {}
+    void Present() override { ++presents_; }
 
     bool WaitEvent(Event* e) override {
+        Present();
         if (!scripted())
             return ScriptEnded(
                 "input script ended (the headless screen takes its input from LQ_INPUT)");

@@ -13,9 +13,11 @@
 //
 // Kinds: `Resizable` is an RGB screen whose size follows the window (the
 // program gets a Resize event); `Graphics` is a fixed-size 16-colour indexed
-// screen shown at 4:3 whatever its pixel size. The window is zoomed by an
-// integer factor (LQ_SCALE or the display's DPI / 96, at least 1); Alt+Enter
-// toggles full screen.
+// screen shown near the 4:3 shape whatever its pixel size. Either is shown by
+// whole multiples of its pixels, centred, with black bars (zoom.h). The zoom
+// is LQ_SCALE or the display's DPI / 96, lowered until the window fits the
+// display; Alt+Enter toggles full screen and never reaches the program
+// (chords.h).
 //
 // Under an input script the host hands over the next action only from
 // WaitEvent, i.e. when the program has nothing left to do: each action turns
@@ -70,6 +72,9 @@ class Screen {
 
     // Shows the bitmap in the window (nothing headless).
     virtual void Present() = 0;
+    // How many times the screen has been presented, by Present or by a wait
+    // for an event (counted headless too: tests see when a user would).
+    virtual long presents() const = 0;
 
     // Presents the screen, then blocks until an event arrives. Under a script
     // the event comes from the script. False only at the end of the script when

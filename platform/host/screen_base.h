@@ -16,6 +16,7 @@ class ScreenBase : public Screen {
     ScreenKind kind() const override { return options_.kind; }
     bool Screenshot(const std::string& path, std::string* error) override;
     gfx::Point mouse() const override { return mouse_; }
+    long presents() const override { return presents_; }
 
   protected:
     bool scripted() const { return settings_.script != nullptr; }
@@ -34,6 +35,7 @@ class ScreenBase : public Screen {
     gfx::Bitmap bitmap_;
     gfx::Point mouse_;
     uint8_t buttons_ = 0;
+    long presents_ = 0;
 
   private:
     void Expand(const ScriptAction& a);

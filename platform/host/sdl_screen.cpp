@@ -1,6 +1,7 @@
-// The screen in an SDL2 window: an integer zoom, a resizable screen that
-// follows the window, a graphics screen shown at 4:3, Alt+Enter for full
-// screen, and the keyboard and mouse turned into host events.
+// The screen in an SDL2 window: whole-multiple zoom that fits the display, a
+// resizable screen that follows the window, a graphics screen shown near 4:3
+// (see zoom.h), Alt+Enter for full screen, and the keyboard and mouse turned
+// into host events.
 #include <SDL.h>
 #include <dlfcn.h>
 
@@ -10,7 +11,9 @@
 #include <optional>
 #include <string>
 
+#include "platform/host/chords.h"
 #include "platform/host/screen_base.h"
+#include "platform/host/zoom.h"
 
 namespace host {
 
@@ -28,6 +31,7 @@ namespace {
     F(DestroyTexture)         \
     F(DestroyWindow)          \
     F(GetClipboardText)       \
+    F(GetDisplayBounds)       \
     F(GetDisplayDPI)          \
     F(GetDisplayUsableBounds) \
     F(GetError)               \
@@ -234,12 +238,11 @@ class SdlScreen : public ScreenBase {
             return false;
         }
         started_ = true;
-        zoom_ = settings_.scale > 0 ? settings_.scale : ZoomFromDpi();
+        zoom_ = FittingZoom();
         int w, h;
-        ShownSize(&w, &h);
-        window_ =
-            Sdl().CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, w * zoom_, h * zoom_, SDL_WINDOW_RESIZABLE);
+        WindowSize(&w, &h);
+        window_ = Sdl().CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                     SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
         if (!window_) {
             *error = std::string("cannot open a window (") + Sdl().GetError() +
                      "): set LQ_VIDEO=headless to run without a window";
@@ -268,13 +271,14 @@ class SdlScreen : public ScreenBase {
         DropTexture();
         if (window_ && !(Sdl().GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP)) {
             int w, h;
-            ShownSize(&w, &h);
-            Sdl().SetWindowSize(window_, w * zoom_, h * zoom_);
+            WindowSize(&w, &h);
+            Sdl().SetWindowSize(window_, w, h);
         }
     }
 
     void Present() override {
         if (!renderer_) return;
+        ++presents_;
         const int w = bitmap_.width(), h = bitmap_.height();
         if (!texture_ || tex_w_ != w || tex_h_ != h) {
             DropTexture();
@@ -304,6 +308,7 @@ class SdlScreen : public ScreenBase {
         Sdl().SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         Sdl().RenderClear(renderer_);
         const SDL_Rect dst = Shown();
+        // Whole multiples only: the screen's pixels become equal blocks.
         Sdl().RenderCopy(renderer_, texture_, nullptr, &dst);
         Sdl().RenderPresent(renderer_);
         last_present_ = Sdl().GetTicks();
@@ -356,40 +361,43 @@ class SdlScreen : public ScreenBase {
     void BetweenActions() override { Sdl().Delay(40); }  // slow enough to watch a demo
 
   private:
-    // The display's DPI / 96, at least 1, and small enough for the window to fit.
-    int ZoomFromDpi() {
-        float ddpi = 0, hdpi = 0, vdpi = 0;
-        double dpi = 96;
-        if (Sdl().GetDisplayDPI(0, &ddpi, &hdpi, &vdpi) == 0 && hdpi > 0) dpi = hdpi;
-        int zoom = std::max(1, int(std::floor(dpi / 96.0)));
+    // LQ_SCALE, or the display's DPI / 96; lowered until the window fits the
+    // usable part of the display, which a lowered LQ_SCALE reports.
+    int FittingZoom() {
+        int requested = settings_.scale;
+        if (requested <= 0) {
+            float ddpi = 0, hdpi = 0, vdpi = 0;
+            double dpi = 96;
+            if (Sdl().GetDisplayDPI(0, &ddpi, &hdpi, &vdpi) == 0 && hdpi > 0) dpi = hdpi;
+            requested = std::max(1, int(std::floor(dpi / 96.0)));
+        }
         SDL_Rect usable;
-        if (Sdl().GetDisplayUsableBounds(0, &usable) == 0) {
-            int w, h;
-            ShownSize(&w, &h);
-            while (zoom > 1 && (w * zoom > usable.w || h * zoom > usable.h)) --zoom;
+        if (Sdl().GetDisplayUsableBounds(0, &usable) != 0 &&
+            Sdl().GetDisplayBounds(0, &usable) != 0)
+            return requested;
+        const int w = bitmap_.width(), h = bitmap_.height();
+        const int zoom = FitZoom(options_.kind, w, h, requested, usable.w, usable.h);
+        if (zoom < requested && settings_.scale > 0) {
+            int ww, wh;
+            SizeAtZoom(options_.kind, w, h, requested, &ww, &wh);
+            std::fprintf(stderr, "%s\n",
+                         LoweredZoomNote(requested, zoom, ww, wh, usable.w, usable.h).c_str());
         }
         return zoom;
     }
 
-    // Size of the screen as shown at zoom 1: a graphics screen at 4:3.
-    void ShownSize(int* w, int* h) const {
-        *w = bitmap_.width();
-        *h = options_.kind == ScreenKind::Graphics ? bitmap_.width() * 3 / 4 : bitmap_.height();
+    // The window that shows the whole screen at the zoom.
+    void WindowSize(int* w, int* h) const {
+        SizeAtZoom(options_.kind, bitmap_.width(), bitmap_.height(), zoom_, w, h);
     }
 
     // Where the bitmap lands in the window.
     SDL_Rect Shown() const {
         int ow = 0, oh = 0;
         Sdl().GetRendererOutputSize(renderer_, &ow, &oh);
-        if (options_.kind == ScreenKind::Resizable)
-            return {0, 0, bitmap_.width() * zoom_, bitmap_.height() * zoom_};
-        // Largest 4:3 box that fits, centred.
-        int w = ow, h = ow * 3 / 4;
-        if (h > oh) {
-            h = oh;
-            w = oh * 4 / 3;
-        }
-        return {(ow - w) / 2, (oh - h) / 2, std::max(w, 1), std::max(h, 1)};
+        const gfx::Rect r =
+            Placement(options_.kind, bitmap_.width(), bitmap_.height(), zoom_, ow, oh);
+        return {r.left, r.top, r.Width(), r.Height()};
     }
 
     void ToScreen(int wx, int wy, int* x, int* y) const {
@@ -403,6 +411,17 @@ class SdlScreen : public ScreenBase {
         *x = int(std::clamp<long long>((px - r.x) * bitmap_.width() / r.w, 0, bitmap_.width() - 1));
         *y = int(
             std::clamp<long long>((py - r.y) * bitmap_.height() / r.h, 0, bitmap_.height() - 1));
+    }
+
+    void ToggleFullScreen() {
+        const bool full = Sdl().GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        if (!full) Sdl().GetWindowSize(window_, &windowed_w_, &windowed_h_);
+        Sdl().SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        // Back from full screen: the size from before, also where no window
+        // manager reports it.
+        if (full && windowed_w_ > 0) Sdl().SetWindowSize(window_, windowed_w_, windowed_h_);
+        Event resized;
+        if (FollowWindow(&resized)) pending_resize_ = resized;
     }
 
     bool TakePendingResize(Event* e) {
@@ -471,22 +490,14 @@ class SdlScreen : public ScreenBase {
             case SDL_KEYUP: {
                 const Key k = KeyOfScancode(ev.key.keysym.scancode);
                 const uint8_t mods = ModsOf(ev.key.keysym.mod);
-                if (k == Key::Enter &&
-                    (mods & kModAlt)) {  // Alt+Enter: full screen, for the host alone
-                    if (ev.type == SDL_KEYDOWN && !ev.key.repeat) {
-                        const bool full =
-                            Sdl().GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                        if (!full) Sdl().GetWindowSize(window_, &windowed_w_, &windowed_h_);
-                        Sdl().SetWindowFullscreen(window_,
-                                                  full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-                        // Back from full screen: the size from before, also where no
-                        // window manager reports it.
-                        if (full && windowed_w_ > 0)
-                            Sdl().SetWindowSize(window_, windowed_w_, windowed_h_);
-                        Event resized;
-                        if (FollowWindow(&resized)) pending_resize_ = resized;
-                    }
-                    return false;
+                switch (chords_.OnKey(k, mods, ev.type == SDL_KEYDOWN, ev.key.repeat != 0)) {
+                    case HostChords::Action::ToggleFullScreen:
+                        ToggleFullScreen();
+                        return false;
+                    case HostChords::Action::Swallow:
+                        return false;
+                    case HostChords::Action::Pass:
+                        break;
                 }
                 e->type = ev.type == SDL_KEYDOWN ? EventType::KeyDown : EventType::KeyUp;
                 e->key = k;
@@ -552,6 +563,7 @@ class SdlScreen : public ScreenBase {
     Uint32 last_present_ = 0;
     int windowed_w_ = 0, windowed_h_ = 0;
     std::optional<Event> pending_resize_;
+    HostChords chords_;
 };
 
 }  // namespace

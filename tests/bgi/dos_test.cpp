@@ -35,9 +35,27 @@ TEST(DirectorySearch, PatternsMatchAsDosMatchedThem) {
         {"*.", "a.b", false},
         {"ДАННЫЕ.*", "данные.dat", true},
         {"long*.dat", "longer_than_eight.dat", true},
+        {"*a*b*", "xaxxbx", true},
+        {"*a*b", "abab", true},
+        {"*a*b", "abba", false},
+        {"a*", "a", true},
+        {"*?", "", false},
+        {"**.dat", ".dat", true},
+        {"*ab*ab", "aabab", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MatchesDosPattern(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+}
+
+// Many stars against a long name that almost matches: each star is tried at
+// each place once, not every combination of places (which would not end here).
+TEST(DirectorySearch, ManyStarsAgainstALongName) {
+    const std::string name(200, 'a');
+    std::string pattern;
+    for (int i = 0; i < 16; ++i) pattern += "*a";
+    EXPECT_FALSE(MatchesDosPattern(pattern + "*b", name));
+    EXPECT_TRUE(MatchesDosPattern(pattern + "*", name));
+    EXPECT_TRUE(MatchesDosPattern(pattern + "*.dat", name + ".DAT"));
 }
 
 class InTempDir : public ::testing::Test {

@@ -16,6 +16,7 @@ using lqtest::Picture;
 using lqtest::Rows;
 
 struct OpCase {
+    const char* name;
     DrawOp op;
     PixelFormat format;
     gfx::Color dst, src, expected;
@@ -37,21 +38,22 @@ TEST_P(DrawOps, CombinePixel) {
 
 constexpr gfx::Color kBlue = 1, kYellow = 14, kWhite = 15;
 
-INSTANTIATE_TEST_SUITE_P(Painter, DrawOps,
-                         testing::Values(
-                             // Exclusive-or mixes indices as the 16-colour hardware did.
-                             OpCase{DrawOp::Xor, PixelFormat::Indexed, kBlue, kYellow, kWhite},
-                             OpCase{DrawOp::Xor, PixelFormat::Indexed, kWhite, kYellow, kBlue},
-                             OpCase{DrawOp::Invert, PixelFormat::Indexed, kBlue, 0, 14},
-                             OpCase{DrawOp::Copy, PixelFormat::Indexed, kBlue, kYellow, kYellow},
-                             OpCase{DrawOp::NotCopy, PixelFormat::Indexed, 0, 2, 13},
-                             OpCase{DrawOp::Copy, PixelFormat::Rgb, 0x123456, 0x00FF0F, 0x00FF0F},
-                             OpCase{DrawOp::Xor, PixelFormat::Rgb, 0x123456, 0x00FF0F, 0x12CB59},
-                             OpCase{DrawOp::Invert, PixelFormat::Rgb, 0x123456, 0x00FF0F, 0xEDCBA9},
-                             OpCase{DrawOp::And, PixelFormat::Rgb, 0x123456, 0x00FF0F, 0x003406},
-                             OpCase{DrawOp::Or, PixelFormat::Rgb, 0x123456, 0x00FF0F, 0x12FF5F},
-                             OpCase{DrawOp::NotCopy, PixelFormat::Rgb, 0x123456, 0x00FF0F,
-                                    0xFF00F0}));
+INSTANTIATE_TEST_SUITE_P(
+    Painter, DrawOps,
+    testing::Values(
+        // Exclusive-or mixes indices as the 16-colour hardware did.
+        OpCase{"xor_yellow_on_blue", DrawOp::Xor, PixelFormat::Indexed, kBlue, kYellow, kWhite},
+        OpCase{"xor_yellow_on_white", DrawOp::Xor, PixelFormat::Indexed, kWhite, kYellow, kBlue},
+        OpCase{"invert_index", DrawOp::Invert, PixelFormat::Indexed, kBlue, 0, 14},
+        OpCase{"copy_index", DrawOp::Copy, PixelFormat::Indexed, kBlue, kYellow, kYellow},
+        OpCase{"notcopy_index", DrawOp::NotCopy, PixelFormat::Indexed, 0, 2, 13},
+        OpCase{"copy_rgb", DrawOp::Copy, PixelFormat::Rgb, 0x123456, 0x00FF0F, 0x00FF0F},
+        OpCase{"xor_rgb", DrawOp::Xor, PixelFormat::Rgb, 0x123456, 0x00FF0F, 0x12CB59},
+        OpCase{"invert_rgb", DrawOp::Invert, PixelFormat::Rgb, 0x123456, 0x00FF0F, 0xEDCBA9},
+        OpCase{"and_rgb", DrawOp::And, PixelFormat::Rgb, 0x123456, 0x00FF0F, 0x003406},
+        OpCase{"or_rgb", DrawOp::Or, PixelFormat::Rgb, 0x123456, 0x00FF0F, 0x12FF5F},
+        OpCase{"notcopy_rgb", DrawOp::NotCopy, PixelFormat::Rgb, 0x123456, 0x00FF0F, 0xFF00F0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PainterFill, RectClippedAndMovedByOrigin) {
     Bitmap bm(6, 4, PixelFormat::Indexed);

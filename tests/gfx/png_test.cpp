@@ -2,7 +2,10 @@
 #include "platform/gfx/png.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "tests/support/temp_dir.h"
@@ -50,6 +53,89 @@ TEST(Png, ErrorsNameTheFile) {
     std::ofstream(junk) << "not a png";
     EXPECT_FALSE(gfx::ReadPng(junk, &err));
     EXPECT_NE(err.find(junk), std::string::npos) << err;
+}
+
+// A header that claims a picture far larger than the file's data can hold
+// is refused before any pixel is allocated; a plain picture of the largest
+// screen's width still reads.
+TEST(Png, RefusesASizeItsDataCannotHold) {
+    // A PNG file of chunks (with their CRC-32) of an 8-bit RGB header and a
+    // few bytes of compressed data.
+    auto file = [](uint32_t w, uint32_t h) {
+        std::string d = "\x89PNG\r\n\x1a\n";
+        auto be = [](std::string& s, uint32_t v) {
+            for (int k = 24; k >= 0; k -= 8) s += char((v >> k) & 0xFF);
+        };
+        auto chunk = [&](const std::string& kind, const std::string& body) {
+            be(d, uint32_t(body.size()));
+            const std::string all = kind + body;
+            uint32_t crc = 0xFFFFFFFFu;
+            for (unsigned char c : all) {
+                crc ^= c;
+                for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+            }
+            d += all;
+            be(d, ~crc);
+        };
+        std::string header;
+        be(header, w);
+        be(header, h);
+        header += std::string("\x08\x02\x00\x00\x00", 5);
+        chunk("IHDR", header);
+        chunk("IDAT", std::string("\x78\x9c\x63\x00\x00\x00\x01\x00\x01", 9));
+        chunk("IEND", "");
+        return d;
+    };
+    const std::string path = testing::TempDir() + "claims.png";
+    for (auto [w, h] :
+         {std::pair{60000u, 60000u}, std::pair{16385u, 1u}, std::pair{16000u, 16000u}}) {
+        std::ofstream(path, std::ios::binary) << file(w, h);
+        std::string err;
+        EXPECT_FALSE(gfx::ReadPng(path, &err)) << w << "x" << h;
+        EXPECT_NE(err.find("stated size"), std::string::npos) << err;
+    }
+    Bitmap wide(16384, 2, PixelFormat::Indexed);
+    ASSERT_TRUE(gfx::WritePng(wide, path, nullptr));
+    std::string err;
+    auto back = gfx::ReadPng(path, &err);
+    ASSERT_TRUE(back) << err;
+    EXPECT_EQ(*back, wide);
+}
+
+// The file is written under a unique name beside the target, so a name of
+// the form PATH.tmp that someone else uses is left alone, and nothing but the
+// target is left in the folder, also after a failed write.
+TEST(Png, WritesThroughAUniqueTemporaryName) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(testing::TempDir()) / "png-temp";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "shot.png.tmp");
+    std::ofstream(dir / "shot.png.tmp" / "keep") << "someone else's";
+    Bitmap bm(3, 2, PixelFormat::Rgb);
+    bm.Set(1, 1, gfx::MakeRgb(9, 8, 7));
+    std::string err;
+    ASSERT_TRUE(gfx::WritePng(bm, (dir / "shot.png").string(), &err)) << err;
+    auto back = gfx::ReadPng((dir / "shot.png").string(), &err);
+    ASSERT_TRUE(back) << err;
+    EXPECT_EQ(*back, bm);
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"shot.png", "shot.png.tmp"}));
+    EXPECT_TRUE(fs::exists(dir / "shot.png.tmp" / "keep"));
+    // A screenshot gets the permissions a new file gets.
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / "shot.png").c_str(), &st), 0);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
+
+    // A target that is a folder: the write fails and leaves no temporary file.
+    fs::create_directories(dir / "folder.png" / "inside");
+    EXPECT_FALSE(gfx::WritePng(bm, (dir / "folder.png").string(), &err));
+    names.clear();
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
+    EXPECT_EQ(names.size(), 3u);
 }
 
 }  // namespace

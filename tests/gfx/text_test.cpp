@@ -129,6 +129,38 @@ TEST(PsfFile, ErrorsNameTheFile) {
     EXPECT_NE(err.find("not a PSF1 font"), std::string::npos) << err;
 }
 
+// Fonts of any height load, however few rows their glyphs have, and show a
+// box for a missing character that stays inside the glyph's rows.
+TEST(PsfFile, SmallHeightsGiveABoxInsideTheGlyph) {
+    struct Case {
+        int height;
+        std::string box;
+    };
+    const Case cases[] = {
+        {1, "\x7E"},
+        {2, std::string("\x00\x7E", 2)},
+        {3, std::string("\x00\x7E\x00", 3)},
+        {4, std::string("\x00\x7E\x7E\x00", 4)},
+    };
+    for (const Case& c : cases) {
+        const std::string path = testing::TempDir() + "h" + std::to_string(c.height) + ".psf";
+        std::string bytes = {'\x36', '\x04', '\x00', char(c.height)};
+        bytes.append(256 * size_t(c.height), '\xFF');
+        std::ofstream(path, std::ios::binary) << bytes;
+        std::string err;
+        auto font = gfx::PsfFont::OpenFile(path, &err);
+        ASSERT_TRUE(font) << err;
+        EXPECT_FALSE(font->HasGlyph(U'\u4E00'));
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(font->Glyph(U'\u4E00')), c.box.size()),
+                  c.box)
+            << "height " << c.height;
+        Bitmap bm(16, c.height, PixelFormat::Indexed);
+        Painter p(bm);
+        EXPECT_EQ(font->Draw(p, {0, 0}, "A\u4E00", 1), 16);
+        EXPECT_EQ(bm.Get(0, 0), 1u);  // 'A' is all ink in this font
+    }
+}
+
 class TrueType : public testing::Test {
   protected:
     void SetUp() override {

@@ -27,7 +27,7 @@ cases=(
   "lq_8/menu.cpp|lq_8/putscr1.h|lq_8kit includes \"lq_8/putscr1.h\" of lq_8lab"
   "lq8/spectr.cpp|lq8/graph.h|lq8core includes \"lq8/graph.h\" of lq8win"
   "platform/win/core/window.h|platform/win/ui/dialog.h|win_core includes \"platform/win/ui/dialog.h\" of win_ui"
-  "platform/host/screen.cpp|tests/gfx/picture.h|belongs to no layer"
+  "platform/host/screen.cpp|tests/support/picture.h|belongs to no layer"
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r file header expected <<<"$entry"

@@ -71,7 +71,7 @@ Layout StartLayout() {
     return layout.value_or(Layout{});
 }
 
-TEST(App, StartsWithTheEmptyTableAndEndsOnEsc) {
+TEST(Lq8App, StartsWithTheEmptyTableAndEndsOnEsc) {
     auto run = RunLq8("start", {"screenshot start.png", "key Esc"});
     EXPECT_EQ(run.status, 0) << run.err;
     const gfx::Bitmap shot = Shot(run, "start.png");
@@ -146,7 +146,7 @@ const LawCase kLaws[] = {
      "U=1.000000   K=5.000000"},
 };
 
-TEST(App, EveryLawKindRefusesAndAcceptsItsParameters) {
+TEST(Lq8App, EveryLawKindRefusesAndAcceptsItsParameters) {
     const Layout l = StartLayout();
     Lines s;
     for (size_t i = 0; i < std::size(kLaws); ++i) {
@@ -212,7 +212,7 @@ TEST(App, EveryLawKindRefusesAndAcceptsItsParameters) {
     EXPECT_TRUE(FindText(bottom, "Пусто", kBlack, l.NameRect(3)));
 }
 
-TEST(App, TableKeysMoveTheCurrentLawAndScroll) {
+TEST(Lq8App, TableKeysMoveTheCurrentLawAndScroll) {
     const Layout l = StartLayout();
     Lines s;
     for (int i = 0; i < 7; ++i) {
@@ -256,7 +256,7 @@ TEST(App, TableKeysMoveTheCurrentLawAndScroll) {
     EXPECT_TRUE(FindText(edited, "Мин.=-3.000000   Макс.=1.000000", kBlack, l.NameRect(1)));
 }
 
-TEST(App, TheEleventhLawIsRefused) {
+TEST(Lq8App, TheEleventhLawIsRefused) {
     const Layout l = StartLayout();
     Lines s;
     for (int i = 0; i < 10; ++i) {
@@ -280,7 +280,7 @@ TEST(App, TheEleventhLawIsRefused) {
         FindText(Shot(run, "after.png"), "Равномерный закон распределения", 0xFFFFFF, kScreen));
 }
 
-TEST(App, DoubleClicksEditAndDelete) {
+TEST(Lq8App, DoubleClicksEditAndDelete) {
     const Layout l = StartLayout();
     Lines s;
     s.push_back("menu Закон/Добавить.../Равномерный");
@@ -310,7 +310,7 @@ TEST(App, DoubleClicksEditAndDelete) {
     EXPECT_TRUE(FindText(empty, "4", kRed, l.NumberRect(3)));
 }
 
-TEST(App, ParametersDialogRefusesInOrderAndClearsTheRealisation) {
+TEST(Lq8App, ParametersDialogRefusesInOrderAndClearsTheRealisation) {
     const Layout l = StartLayout();
     Lines s;
     s.push_back("menu Закон/Добавить.../Равномерный");
@@ -367,7 +367,7 @@ TEST(App, ParametersDialogRefusesInOrderAndClearsTheRealisation) {
         FindText(Shot(run, "cleared.png"), "Не было произведено моделирование", kBlack, kScreen));
 }
 
-TEST(App, TheoreticalSumOfOneUniformLawIsARectangle) {
+TEST(Lq8App, TheoreticalSumOfOneUniformLawIsARectangle) {
     const Layout l = StartLayout();
     Lines s;
     s.push_back("menu Закон/Теорет. сумма");
@@ -400,7 +400,7 @@ TEST(App, TheoreticalSumOfOneUniformLawIsARectangle) {
 
 using lq8test::WriteSignal;
 
-TEST(App, OpeningSignalFiles) {
+TEST(Lq8App, OpeningSignalFiles) {
     const Layout l = StartLayout();
     // The files lie in the program's working folder, where the dialog opens.
     Lines s;
@@ -440,7 +440,7 @@ TEST(App, OpeningSignalFiles) {
         FindText(Shot(run, "refused.png"), "Равномерный закон распределения", 0xFFFFFF, kScreen));
 }
 
-TEST(App, EscEndsTheProgramFromTheModellingWindow) {
+TEST(Lq8App, EscEndsTheProgramFromTheModellingWindow) {
     const Layout l = StartLayout();
     Lines s;
     s.push_back("menu Моделирование/Моделирование");
@@ -460,7 +460,7 @@ TEST(App, EscEndsTheProgramFromTheModellingWindow) {
                 FindText(Shot(run, "modelled.png"), "Моделирование", kBlack, kScreen));
 }
 
-TEST(App, AboutDialogShowsItsPicture) {
+TEST(Lq8App, AboutDialogShowsItsPicture) {
     auto run = RunLq8("about", {"menu Помощь/О программе", "screenshot about.png", "key Enter",
                                 "screenshot closed.png", "key Esc"});
     EXPECT_EQ(run.status, 0) << run.err;

@@ -27,7 +27,7 @@ using lqtest::rgb::kMagenta;
 using lqtest::rgb::kRed;
 constexpr int kW = 400, kH = 300;
 
-class Renderers : public testing::Test {
+class Lq8Renderers : public testing::Test {
   protected:
     void SetUp() override {
         host::Settings settings;
@@ -94,7 +94,7 @@ class Renderers : public testing::Test {
     win::HWND hwnd_ = nullptr;
 };
 
-TEST_F(Renderers, GridLabelsAndCurve) {
+TEST_F(Lq8Renderers, GridLabelsAndCurve) {
     std::vector<float> X(21), Y(21);
     for (int i = 0; i <= 20; ++i) {
         X[i] = float(i - 10);
@@ -134,7 +134,7 @@ TEST_F(Renderers, GridLabelsAndCurve) {
     }
 }
 
-TEST_F(Renderers, LowFrameHasNoYLabels) {
+TEST_F(Lq8Renderers, LowFrameHasNoYLabels) {
     std::vector<float> X = {0, 1, 2}, Y = {0, 1, 0};
     const int z = 37;
     const gfx::Bitmap b = Draw(z, {30, 100, 370, 145}, 0, 2, 0, 1, [&](win::HDC hdc) {
@@ -145,7 +145,7 @@ TEST_F(Renderers, LowFrameHasNoYLabels) {
     EXPECT_GT(lqtest::CountColour(b, {31, 100, 369, 146}, kBlue), 100);      // the grid stays
 }
 
-TEST_F(Renderers, HistogramBarsAndDensity) {
+TEST_F(Lq8Renderers, HistogramBarsAndDensity) {
     lq8::AllocBuffers(128, 8);
     for (int i = 0; i < 128; ++i) {
         lq8::TZSX[i] = float(i) / 32 - 2;  // -2 ... 2
@@ -198,7 +198,7 @@ TEST_F(Renderers, HistogramBarsAndDensity) {
     EXPECT_EQ(lqtest::CountColour(b, {0, 0, kW, kH}, kGreen), 0);
 }
 
-TEST_F(Renderers, StemsFromTheZeroLine) {
+TEST_F(Lq8Renderers, StemsFromTheZeroLine) {
     std::vector<float> X = {1, 2, 3}, Y = {0.5f, 1, 0.25f};
     const int z = 24;
     const gfx::Bitmap b = Draw(z, {30, 30, 370, 270}, 0, 4, 0, 1, [&](win::HDC hdc) {
@@ -212,7 +212,7 @@ TEST_F(Renderers, StemsFromTheZeroLine) {
     }
 }
 
-TEST_F(Renderers, UniformRowIsAnExactRectangle) {
+TEST_F(Lq8Renderers, UniformRowIsAnExactRectangle) {
     // A law-table row: a uniform law on [-1, 1] sampled on 128 points.
     lq8::ZT.Add(nullptr, 311);
     lq8::ZT.setP1(-1);
@@ -235,7 +235,7 @@ TEST_F(Renderers, UniformRowIsAnExactRectangle) {
     EXPECT_EQ(lqtest::CountColour(b, {30, y0, xa, y0 + 1}, kRed), xa - 30);
 }
 
-TEST_F(Renderers, LawRowsLabelOnlyTheLastLawAndTheFifthRow) {
+TEST_F(Lq8Renderers, LawRowsLabelOnlyTheLastLawAndTheFifthRow) {
     for (int i = 0; i < 3; ++i) lq8::ZT.Add(nullptr, 312);
     std::vector<float> X = {-10, 0, 10}, Y = {0, 1, 0};
     struct Case {

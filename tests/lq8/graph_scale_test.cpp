@@ -22,7 +22,7 @@ const ScaleCase kScales[] = {
     {2, 0, 2.4f, 0, 1, 0},  // a mantissa of exactly 2 takes 2.4
 };
 
-TEST(GetScale, WorkedAxes) {
+TEST(Lq8GetScale, WorkedAxes) {
     for (const auto& c : kScales) {
         float zs, z0, zm;
         int16_t zi;
@@ -35,7 +35,7 @@ TEST(GetScale, WorkedAxes) {
     }
 }
 
-TEST(GetScale, EmptyOrBrokenRangeStaysFinite) {
+TEST(Lq8GetScale, EmptyOrBrokenRangeStaysFinite) {
     const float ranges[][2] = {{1, 1},          {0, 0},         {INFINITY, 0}, {NAN, NAN},
                                {3e38f, -3e38f}, {0, -INFINITY}, {NAN, 1},      {1, NAN}};
     for (const auto& r : ranges) {
@@ -56,7 +56,7 @@ TEST(GetScale, EmptyOrBrokenRangeStaysFinite) {
     }
 }
 
-TEST(GetScale, StartPlacementRoundsDownFirstAndToNearestOnWidening) {
+TEST(Lq8GetScale, StartRoundsDownWideningRoundsToNearest) {
     // -3.33 steps of 0.5 (span 4 over -1.666..0.4): the first placement takes -4 steps.
     float zs, z0, zm;
     int16_t zi;
@@ -65,7 +65,7 @@ TEST(GetScale, StartPlacementRoundsDownFirstAndToNearestOnWidening) {
     EXPECT_GE((double(z0) + zs) * zm, 0.3);
 }
 
-TEST(Mapping, ValuesToPixelsAndBack) {
+TEST(Lq8Mapping, ValuesToPixelsAndBack) {
     const int N = 36;
     lq8::_WXN[N] = 30;
     lq8::_WXK[N] = 370;

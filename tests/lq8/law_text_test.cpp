@@ -26,13 +26,13 @@ const LineCase kLines[] = {
     {912, 123456, 0.25f, 4096, "U=123456.000000   P=0.250000   N=4096.000000"},
 };
 
-TEST(LawText, ParameterLines) {
+TEST(Lq8LawText, ParameterLines) {
     for (const auto& c : kLines) {
         EXPECT_EQ(lq8::FormatLawLine(c.kind, c.p1, c.p2, c.p3), c.line) << c.kind;
     }
 }
 
-TEST(LawText, CutCountsCharactersNotBytes) {
+TEST(Lq8LawText, CutCountsCharactersNotBytes) {
     EXPECT_EQ(lq8::CutChars("Пусто", 3), "Пус");
     EXPECT_EQ(lq8::CutChars("ab", 5), "ab");
     EXPECT_EQ(lq8::CutChars("", 2), "");

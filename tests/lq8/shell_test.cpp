@@ -37,7 +37,7 @@ struct Box {
     unsigned type;
 };
 
-class Shell : public testing::Test {
+class Lq8Shell : public testing::Test {
   protected:
     void SetUp() override {
         dir_.KeepOnFailure();
@@ -101,7 +101,7 @@ void CloseModelling(Lines& s) {
     s.push_back("key Enter");
 }
 
-TEST_F(Shell, StartBuildsTheWindowTree) {
+TEST_F(Lq8Shell, StartBuildsTheWindowTree) {
     ASSERT_EQ(Run({}), 0);
     for (int slot = 0; slot <= 37; ++slot) EXPECT_NE(lq8::Hwnd[slot], nullptr) << slot;
     EXPECT_EQ(lq8::Hwnd[38], nullptr);
@@ -189,7 +189,7 @@ const LawCase kLaws[] = {
     {"Фототелеграфный", {"1", "-0.5"}, {"0", "0"}, 911, 0, 0, 0},
 };
 
-TEST_F(Shell, LawDialogsRefuseAndStore) {
+TEST_F(Lq8Shell, LawDialogsRefuseAndStore) {
     Lines s;
     for (const auto& c : kLaws) {
         s.push_back(std::string("menu Закон/Добавить.../") + c.item);
@@ -219,7 +219,7 @@ TEST_F(Shell, LawDialogsRefuseAndStore) {
     EXPECT_EQ(lq8::Npixel, 1024);  // the rows' densities ran on 128 points and put it back
 }
 
-TEST_F(Shell, FullTableRefusesTheEleventhAndANewLawTakesTheTenthsParameters) {
+TEST_F(Lq8Shell, FullTableRefusesAnotherNewLawOpensWithTheTenths) {
     Lines s;
     for (int i = 0; i < 10; ++i) {
         s.push_back("menu Закон/Добавить.../Фототелеграфный");
@@ -240,7 +240,7 @@ TEST_F(Shell, FullTableRefusesTheEleventhAndANewLawTakesTheTenthsParameters) {
     EXPECT_EQ(lq8::ZT.getP1(8), 9);
 }
 
-TEST_F(Shell, ParametersDialogChecksInOrderAndResizesEverything) {
+TEST_F(Lq8Shell, ParametersDialogChecksInOrderAndResizesEverything) {
     Lines s;
     s.push_back("menu Закон/Добавить.../Равномерный");
     Fill(s, {"-1", "1"});
@@ -293,7 +293,7 @@ TEST_F(Shell, ParametersDialogChecksInOrderAndResizesEverything) {
     EXPECT_EQ(lq8::ZT.getSize(), 1);  // the table keeps its laws
 }
 
-TEST_F(Shell, ScrollCodesKeepTheFirstRowInRange) {
+TEST_F(Lq8Shell, ScrollCodesKeepTheFirstRowInRange) {
     ASSERT_EQ(Run({}), 0);
     struct Case {
         int start, code, thumb, expected;
@@ -314,7 +314,7 @@ TEST_F(Shell, ScrollCodesKeepTheFirstRowInRange) {
     }
 }
 
-TEST_F(Shell, TheoreticalSumOfOneUniformLaw) {
+TEST_F(Lq8Shell, TheoreticalSumOfOneUniformLaw) {
     Lines s;
     s.push_back("menu Закон/Теорет. сумма");
     s.push_back("menu Закон/Добавить.../Равномерный");
@@ -340,7 +340,7 @@ TEST_F(Shell, TheoreticalSumOfOneUniformLaw) {
 
 using lq8test::WriteSignal;
 
-TEST_F(Shell, OpeningSignalFiles) {
+TEST_F(Lq8Shell, OpeningSignalFiles) {
     WriteSignal("good.sig", "LQ-8 Signal.", 128);
     WriteSignal("wrong.sig", "LQ-8 SIGNAL.", 128);
     Lines s;
@@ -369,7 +369,7 @@ TEST_F(Shell, OpeningSignalFiles) {
     EXPECT_TRUE(win::IsWindowVisible(lq8::Hwnd[20]));
 }
 
-TEST_F(Shell, EscEndsTheProgramFromAnyWindow) {
+TEST_F(Lq8Shell, EscEndsTheProgramFromAnyWindow) {
     Lines s;
     s.push_back("menu Моделирование/Моделирование");
     s.push_back("menu Закон/Добавить.../Нормальный");
@@ -384,7 +384,7 @@ TEST_F(Shell, EscEndsTheProgramFromAnyWindow) {
     EXPECT_EQ(lq8::IsModeled, 1);
 }
 
-TEST_F(Shell, CommandsThatNeedARealisation) {
+TEST_F(Lq8Shell, CommandsThatNeedARealisation) {
     Lines s;
     const char* items[] = {
         "Моделирование/Пред. результат",      "Преобразования/Фильтрация/ФНЧ",
@@ -398,7 +398,7 @@ TEST_F(Shell, CommandsThatNeedARealisation) {
         EXPECT_FALSE(win::IsWindowVisible(lq8::Hwnd[slot])) << slot;
 }
 
-TEST_F(Shell, FilterAndLimiterWindowsShowTheirFields) {
+TEST_F(Lq8Shell, FilterAndLimiterWindowsShowTheirFields) {
     Lines s;
     s.push_back("menu Закон/Добавить.../Нормальный");
     Fill(s, {"0", "1"});
@@ -421,7 +421,7 @@ TEST_F(Shell, FilterAndLimiterWindowsShowTheirFields) {
 
 namespace {
 
-TEST_F(Shell, TheProgramEndsOnExitEscAndClose) {
+TEST_F(Lq8Shell, TheProgramEndsOnExitEscAndClose) {
     for (const char* end : {"menu Файл/Выход", "key Esc", "key Alt+F4"}) {
         SCOPED_TRACE(end);
         // Nothing after the end is carried out.
@@ -433,7 +433,7 @@ TEST_F(Shell, TheProgramEndsOnExitEscAndClose) {
     }
 }
 
-TEST_F(Shell, SavingASignalFile) {
+TEST_F(Lq8Shell, SavingASignalFile) {
     Lines s;
     s.push_back("menu Файл/Сохранить как...");
     s.push_back("key Esc");  // cancelled: nothing written
@@ -457,13 +457,13 @@ TEST_F(Shell, SavingASignalFile) {
               1);
 }
 
-TEST_F(Shell, AboutDialogFlagsItsPicture) {
+TEST_F(Lq8Shell, AboutDialogFlagsItsPicture) {
     ASSERT_EQ(Run({"menu Помощь/О программе", "key Enter", "menu Помощь/Помощь"}), 0);
     EXPECT_EQ(lq8::IsHelpAbout, 0);
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(Shell, AFullTableKeepsItsLawsWhenAFileIsOpened) {
+TEST_F(Lq8Shell, AFullTableKeepsItsLawsWhenAFileIsOpened) {
     WriteSignal("good.sig", "LQ-8 Signal.", 128);
     Lines s;
     for (int i = 0; i < 10; ++i) {
@@ -487,7 +487,7 @@ TEST_F(Shell, AFullTableKeepsItsLawsWhenAFileIsOpened) {
     EXPECT_EQ(lq8::IsModeled, 0);
 }
 
-TEST_F(Shell, TheCheckMarkFollowsConfirmedNonlinearElements) {
+TEST_F(Lq8Shell, TheCheckMarkFollowsConfirmedNonlinearElements) {
     Lines s;
     s.push_back("menu Закон/Добавить.../Нормальный");
     Fill(s, {"0", "1"});

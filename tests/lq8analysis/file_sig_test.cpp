@@ -14,7 +14,7 @@ namespace {
 
 using lq8test::AnalysisTest;
 
-class FileSigTest : public AnalysisTest {
+class Lq8FileSig : public AnalysisTest {
   public:
     // Everything a refused file must leave as it was.
     struct State {
@@ -74,7 +74,7 @@ class FileSigTest : public AnalysisTest {
     }
 };
 
-TEST_F(FileSigTest, SavedFileIsLaidOutByteForByte) {
+TEST_F(Lq8FileSig, SavedFileIsLaidOutByteForByte) {
     lq8::X0 = -1.5f;
     lq8::X1 = 2.25f;
     FillAwkward(lq8::Y, 1024);
@@ -90,7 +90,7 @@ TEST_F(FileSigTest, SavedFileIsLaidOutByteForByte) {
     EXPECT_EQ(b, SigFile(1024, -1.5f, 2.25f, std::vector<float>(lq8::Y, lq8::Y + 1024)));
 }
 
-TEST_F(FileSigTest, ReadingBackRestoresEveryBit) {
+TEST_F(Lq8FileSig, ReadingBackRestoresEveryBit) {
     for (int16_t n : {128, 1024, 4096}) {
         SCOPED_TRACE(n);
         Init(n);
@@ -117,7 +117,7 @@ TEST_F(FileSigTest, ReadingBackRestoresEveryBit) {
     }
 }
 
-TEST_F(FileSigTest, NonFiniteSamplesReadBackAsWritten) {
+TEST_F(Lq8FileSig, NonFiniteSamplesReadBackAsWritten) {
     // What a law of huge deviation gives through the polynomial element: the
     // file is the program's own and must open again, bit for bit.
     const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -142,7 +142,7 @@ TEST_F(FileSigTest, NonFiniteSamplesReadBackAsWritten) {
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(FileSigTest, AnotherPointCountResizesTheState) {
+TEST_F(Lq8FileSig, AnotherPointCountResizesTheState) {
     for (int16_t n : {128, 4096}) {
         SCOPED_TRACE(n);
         std::vector<float> y(n);
@@ -166,7 +166,7 @@ TEST_F(FileSigTest, AnotherPointCountResizesTheState) {
     }
 }
 
-TEST_F(FileSigTest, RefusedFilesChangeNothing) {
+TEST_F(Lq8FileSig, RefusedFilesChangeNothing) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     std::vector<float> y128(128, 0.5f), y1024(1024, 0.25f);
@@ -221,7 +221,7 @@ TEST_F(FileSigTest, RefusedFilesChangeNothing) {
     EXPECT_TRUE(messages.empty());  // the callers show the message
 }
 
-TEST_F(FileSigTest, CorrelationSignalGoesToKorfile) {
+TEST_F(Lq8FileSig, CorrelationSignalGoesToKorfile) {
     std::vector<float> z(1024);
     FillNoise(z.data(), 1024, 8);
     WriteBytes(Path("z.sig"), SigFile(1024, 2.0f, 4.0f, z));
@@ -243,7 +243,7 @@ TEST_F(FileSigTest, CorrelationSignalGoesToKorfile) {
     EXPECT_TRUE(Snapshot() == before);
 }
 
-TEST_F(FileSigTest, DialogsAroundTheFiles) {
+TEST_F(Lq8FileSig, DialogsAroundTheFiles) {
     FillAwkward(lq8::Y, 1024);
     const std::vector<float> y(lq8::Y, lq8::Y + 1024);
     AnswerDialogs(Path("d.sig"));
@@ -271,12 +271,12 @@ TEST_F(FileSigTest, DialogsAroundTheFiles) {
     EXPECT_EQ(std::memcmp(lq8::OF_SIG->szFilter, filter, sizeof filter), 0);
 }
 
-TEST_F(FileSigTest, SaveBeforeModellingWritesZeros) {
+TEST_F(Lq8FileSig, SaveBeforeModellingWritesZeros) {
     ASSERT_EQ(lq8::SaveSignalFile(Path("zero.sig").c_str()), 0);
     EXPECT_EQ(ReadBytes(Path("zero.sig")), SigFile(1024, 0.0f, 10.0f, std::vector<float>(1024)));
 }
 
-TEST_F(FileSigTest, ReplacingKeepsPermissionsAndLinks) {
+TEST_F(Lq8FileSig, ReplacingKeepsPermissionsAndLinks) {
     const std::string target = Path("kept.sig");
     WriteBytes(target, {1, 2, 3});
     ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
@@ -298,23 +298,23 @@ TEST_F(FileSigTest, ReplacingKeepsPermissionsAndLinks) {
     EXPECT_EQ(entries, 2);
 }
 
-TEST_F(FileSigTest, FailedSaveKeepsTheOldFileAndSaysSo) {
+TEST_F(Lq8FileSig, FailedSaveKeepsTheOldFileAndSaysSo) {
     const std::string target = Path("old.sig");
     const std::vector<uint8_t> old = SigFile(128, 0.0f, 1.0f, std::vector<float>(128, 3.0f));
     WriteBytes(target, old);
     FillNoise(lq8::Y, 1024, 1);
     AnswerDialogs(target);
 
-    // The disk takes only 100 bytes of the new file.
+    // The disk takes only 100 bytes of the new file. The file-size signal
+    // keeps its default action, which would end the program.
     struct rlimit saved_limit {};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved_limit), 0);
-    void (*saved_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_DFL);
     struct rlimit small = saved_limit;
     small.rlim_cur = 100;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     const int result = lq8::SaveSignal();
     ::setrlimit(RLIMIT_FSIZE, &saved_limit);
-    std::signal(SIGXFSZ, saved_handler);
 
     EXPECT_EQ(result, 1);
     EXPECT_EQ(messages, std::vector<std::string>{"Невозможно записать файл."});

@@ -12,7 +12,7 @@ namespace {
 using lq8test::AnalysisTest;
 using lq8test::kTwoPi;
 
-class KorTest : public AnalysisTest {
+class Lq8Kor : public AnalysisTest {
   public:
     // The biased circular estimate, computed directly.
     static double Direct(const float* y, const float* z, int N, int tau) {
@@ -22,7 +22,7 @@ class KorTest : public AnalysisTest {
     }
 };
 
-TEST_F(KorTest, AutocorrelationOfAConstantIsItsSquare) {
+TEST_F(Lq8Kor, AutocorrelationOfAConstantIsItsSquare) {
     Init(256);
     std::fill(lq8::Y, lq8::Y + 256, -1.5f);
     lq8::CalcAutoKor();
@@ -30,7 +30,7 @@ TEST_F(KorTest, AutocorrelationOfAConstantIsItsSquare) {
     EXPECT_EQ(lq8::Y[3], -1.5f);  // Y is not changed
 }
 
-TEST_F(KorTest, AutocorrelationOfACosine) {
+TEST_F(Lq8Kor, AutocorrelationOfACosine) {
     for (auto [N, m] : {std::pair{128, 3}, {1024, 50}, {4096, 1}}) {
         SCOPED_TRACE(N);
         Init(static_cast<int16_t>(N));
@@ -41,7 +41,7 @@ TEST_F(KorTest, AutocorrelationOfACosine) {
     }
 }
 
-TEST_F(KorTest, MatchesTheDirectEstimate) {
+TEST_F(Lq8Kor, MatchesTheDirectEstimate) {
     Init(256);
     lq8::X0 = 1.0f;
     lq8::X1 = 4.0f;  // the span cancels out of the estimate
@@ -58,7 +58,7 @@ TEST_F(KorTest, MatchesTheDirectEstimate) {
         ASSERT_NEAR(lq8::KORY[128 + tau], Direct(lq8::Y, lq8::KORFILE, 256, tau), 1e-5) << tau;
 }
 
-TEST_F(KorTest, LagAxis) {
+TEST_F(Lq8Kor, LagAxis) {
     Init(128);
     lq8::CalcAutoKor();
     EXPECT_EQ(lq8::KORX[0], -10.0f);
@@ -67,7 +67,7 @@ TEST_F(KorTest, LagAxis) {
     for (int j = 0; j < 128; ++j) EXPECT_FLOAT_EQ(lq8::KORX[j], (2.0f * j / 128 - 1) * 10.0f);
 }
 
-TEST_F(KorTest, CrossCorrelationWithItselfIsTheAutocorrelation) {
+TEST_F(Lq8Kor, CrossCorrelationWithItselfIsTheAutocorrelation) {
     Init(512);
     FillNoise(lq8::Y, 512, 5);
     std::memcpy(lq8::KORFILE, lq8::Y, sizeof(float) * 512);
@@ -77,7 +77,7 @@ TEST_F(KorTest, CrossCorrelationWithItselfIsTheAutocorrelation) {
     EXPECT_EQ(std::memcmp(autokor.data(), lq8::KORY, sizeof(float) * 512), 0);
 }
 
-TEST_F(KorTest, DelayedSignalPeaksAtItsDelay) {
+TEST_F(Lq8Kor, DelayedSignalPeaksAtItsDelay) {
     Init(256);
     FillNoise(lq8::KORFILE, 256, 3);
     for (int n = 0; n < 256; ++n) lq8::Y[n] = lq8::KORFILE[(n - 3 + 256) % 256];
@@ -87,7 +87,7 @@ TEST_F(KorTest, DelayedSignalPeaksAtItsDelay) {
     EXPECT_FLOAT_EQ(lq8::KORX[peak], 6 * 10.0f / 256);
 }
 
-TEST_F(KorTest, CommandsTitleAndShowTheWindow) {
+TEST_F(Lq8Kor, CommandsTitleAndShowTheWindow) {
     std::vector<std::string> titles;
     lq8::SetKorWindowView([&](const char* t) { titles.emplace_back(t); });
     FillNoise(lq8::Y, 1024, 1);
@@ -101,7 +101,7 @@ TEST_F(KorTest, CommandsTitleAndShowTheWindow) {
     EXPECT_EQ(std::memcmp(lq8::KORFILE, lq8::Y, sizeof(float) * 1024), 0);
 }
 
-TEST_F(KorTest, RefusedSignalLeavesTheCorrelationAsItWas) {
+TEST_F(Lq8Kor, RefusedSignalLeavesTheCorrelationAsItWas) {
     int shown = 0;
     lq8::SetKorWindowView([&](const char*) { ++shown; });
     FillNoise(lq8::Y, 1024, 1);

@@ -12,7 +12,7 @@ namespace {
 using classes::NONLINEAR;
 using lq8test::AnalysisTest;
 
-TEST(Nonlinear, StartValues) {
+TEST(Lq8Nonlinear, StartValues) {
     NONLINEAR ne(128);
     EXPECT_EQ(ne.N, 128);
     EXPECT_EQ(ne.Cur_NE, 0);
@@ -35,7 +35,7 @@ TEST(Nonlinear, StartValues) {
     EXPECT_EQ(std::memcmp(ne.OF_NE->szFilter, filter, sizeof filter), 0);
 }
 
-TEST(Nonlinear, CharacteristicsWithTheirStartValues) {
+TEST(Lq8Nonlinear, CharacteristicsWithTheirStartValues) {
     struct Case {
         int16_t kind;
         float u, i;
@@ -75,7 +75,7 @@ TEST(Nonlinear, CharacteristicsWithTheirStartValues) {
     EXPECT_EQ(ne.VAC(float(std::log(11.0)) + 1e-3f), 1.0f);
 }
 
-TEST(Nonlinear, PolynomialSumsInSinglePrecision) {
+TEST(Lq8Nonlinear, PolynomialSumsInSinglePrecision) {
     NONLINEAR ne(128);
     ne.Cur_NE = classes::kNePolynom;
     for (int k = 0; k < 10; ++k) ne.POL_A[k] = 0.1f * (k + 1);
@@ -88,7 +88,7 @@ TEST(Nonlinear, PolynomialSumsInSinglePrecision) {
     EXPECT_EQ(ne.VAC(u), sum);
 }
 
-TEST(Nonlinear, ImportedFormsAreClampedToTheirRange) {
+TEST(Lq8Nonlinear, ImportedFormsAreClampedToTheirRange) {
     NONLINEAR ne(128);
     ne.Cur_NE = classes::kNeImport;
     ne.Appr_Type = classes::kApprPolynom;
@@ -110,7 +110,7 @@ TEST(Nonlinear, ImportedFormsAreClampedToTheirRange) {
     EXPECT_EQ(ne.VAC(0.5f), -1.0f);
 }
 
-TEST(Nonlinear, TabulationRunsFromEndToEnd) {
+TEST(Lq8Nonlinear, TabulationRunsFromEndToEnd) {
     struct Case {
         int n;
         float umin, umax;
@@ -133,7 +133,7 @@ TEST(Nonlinear, TabulationRunsFromEndToEnd) {
     EXPECT_EQ(ne.I[5], -1.0f);  // nothing chosen yet
 }
 
-TEST(Nonlinear, ChangeSizeGivesAFreshTable) {
+TEST(Lq8Nonlinear, ChangeSizeGivesAFreshTable) {
     NONLINEAR ne(128);
     ne.Cur_NE = classes::kNePolynom;
     ne.Tabulate(128, -5.0f, 5.0f);
@@ -148,9 +148,9 @@ TEST(Nonlinear, ChangeSizeGivesAFreshTable) {
     EXPECT_EQ(ne.U[127], float(127 * 2.0 / 1023 - 1.0));
 }
 
-class NeStateTest : public AnalysisTest {};
+class Lq8NeState : public AnalysisTest {};
 
-TEST_F(NeStateTest, TransformAddsTheBias) {
+TEST_F(Lq8NeState, TransformAddsTheBias) {
     lq8::NE->Cur_NE = classes::kNePolynom;
     lq8::Y[0] = 1.0f;
     lq8::Y[1] = -1.0f;
@@ -169,7 +169,7 @@ TEST_F(NeStateTest, TransformAddsTheBias) {
     EXPECT_EQ(lq8::Y[3], 2.0f);
 }
 
-TEST_F(NeStateTest, TabulatesOnTheElementRange) {
+TEST_F(Lq8NeState, TabulatesOnTheElementRange) {
     lq8::NE->Cur_NE = classes::kNeExp;
     lq8::TabulateNE();
     EXPECT_EQ(lq8::NE->U[0], -5.0f);
@@ -196,7 +196,7 @@ std::vector<uint8_t> Cut(std::vector<uint8_t> bytes, std::size_t size) {
     return bytes;
 }
 
-class ImportTest : public AnalysisTest {
+class Lq8Import : public AnalysisTest {
   public:
     // What an import may change.
     struct Imported {
@@ -219,7 +219,7 @@ class ImportTest : public AnalysisTest {
     }
 };
 
-TEST_F(ImportTest, ReadsEachForm) {
+TEST_F(Lq8Import, ReadsEachForm) {
     NONLINEAR& ne = *lq8::NE;
     ne.Cur_NE = classes::kNeImport;
 
@@ -253,7 +253,7 @@ TEST_F(ImportTest, ReadsEachForm) {
     for (float u : {-1.0f, 0.5f, 3.0f}) EXPECT_EQ(ne.VAC(u), -1.0f);
 }
 
-TEST_F(ImportTest, RefusedFilesLeaveTheElementAsItWas) {
+TEST_F(Lq8Import, RefusedFilesLeaveTheElementAsItWas) {
     NONLINEAR& ne = *lq8::NE;
     ne.Cur_NE = classes::kNeImport;
     WriteBytes(Path("good.ne"), IvFile(102, -1.0f, 1.0f, {0.5f, 1.0f}, 1));
@@ -297,7 +297,7 @@ TEST_F(ImportTest, RefusedFilesLeaveTheElementAsItWas) {
     EXPECT_TRUE(Of(ne) == before);
 }
 
-TEST_F(ImportTest, DialogChoosesTheFile) {
+TEST_F(Lq8Import, DialogChoosesTheFile) {
     NONLINEAR& ne = *lq8::NE;
     WriteBytes(Path("exp.ne"), IvFile(103, 0.0f, 1.0f, {0.5f, 2.0f}));
     AnswerDialogs("");

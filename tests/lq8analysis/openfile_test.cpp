@@ -12,12 +12,12 @@ namespace {
 using classes::OPENFILE;
 using classes::OPENFILENAME;
 
-class OpenFileTest : public ::testing::Test {
+class Lq8OpenFile : public ::testing::Test {
   public:
     void TearDown() override { classes::SetFileDialogs(nullptr, nullptr); }
 };
 
-TEST_F(OpenFileTest, RecordAsConstructed) {
+TEST_F(Lq8OpenFile, RecordAsConstructed) {
     const char filter[] = "Signal Files\0*.sig\0Any Files\0*.*\0";
     OPENFILE of(filter);
     EXPECT_EQ(std::memcmp(of.szFilter, filter, sizeof filter), 0);
@@ -34,7 +34,7 @@ TEST_F(OpenFileTest, RecordAsConstructed) {
     EXPECT_EQ(of.szFile[0], '\0');
 }
 
-TEST_F(OpenFileTest, LongFilterListIsCutAndStillEnded) {
+TEST_F(Lq8OpenFile, LongFilterListIsCutAndStillEnded) {
     std::string list;
     const char pair[] = "Описание\0*.x";
     while (list.size() < 400) list.append(pair, sizeof pair);
@@ -45,7 +45,7 @@ TEST_F(OpenFileTest, LongFilterListIsCutAndStillEnded) {
     EXPECT_EQ(of.szFilter[255], '\0');
 }
 
-TEST_F(OpenFileTest, DialogsGetTheirFlagsAndAnEmptyName) {
+TEST_F(Lq8OpenFile, DialogsGetTheirFlagsAndAnEmptyName) {
     std::vector<std::pair<char, unsigned>> calls;
     auto dialog = [&](char which) {
         return [&calls, which](OPENFILENAME* ofn) -> int {
@@ -69,7 +69,7 @@ TEST_F(OpenFileTest, DialogsGetTheirFlagsAndAnEmptyName) {
     EXPECT_EQ(of.ofn.nFilterIndex, 2u);
 }
 
-TEST_F(OpenFileTest, CancelAndMissingDialogAnswerZero) {
+TEST_F(Lq8OpenFile, CancelAndMissingDialogAnswerZero) {
     OPENFILE of("A\0*.a\0\0");
     EXPECT_EQ(of.OpenFile(), 0);  // no dialog installed
     EXPECT_EQ(of.OpenSaveFile(), 0);

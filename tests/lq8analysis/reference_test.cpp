@@ -93,7 +93,7 @@ const Setting kSettings[] = {
     {256, -2.0f, 0.7f, 3u},
 };
 
-class ReferenceTest : public AnalysisTest {
+class Lq8Reference : public AnalysisTest {
   protected:
     void Load(const Setting& s) {
         Init(s.N);
@@ -108,7 +108,7 @@ class ReferenceTest : public AnalysisTest {
     float Span() const { return static_cast<float>(double(lq8::X1) - lq8::X0); }
 };
 
-TEST_F(ReferenceTest, SpectrumAndItsInverse) {
+TEST_F(Lq8Reference, SpectrumAndItsInverse) {
     for (const Setting& s : kSettings) {
         SCOPED_TRACE(s.N);
         Load(s);
@@ -131,7 +131,7 @@ TEST_F(ReferenceTest, SpectrumAndItsInverse) {
     }
 }
 
-TEST_F(ReferenceTest, CorrelationFunctions) {
+TEST_F(Lq8Reference, CorrelationFunctions) {
     for (const Setting& s : kSettings) {
         SCOPED_TRACE(s.N);
         Load(s);
@@ -169,7 +169,7 @@ TEST_F(ReferenceTest, CorrelationFunctions) {
     }
 }
 
-TEST_F(ReferenceTest, EveryFilterKind) {
+TEST_F(Lq8Reference, EveryFilterKind) {
     struct Kind {
         int16_t kind;
         double f1, f2;  // edges as fractions of half the sampling rate

@@ -11,7 +11,7 @@ namespace {
 using lq8test::AnalysisTest;
 using lq8test::kTwoPi;
 
-TEST(Spectrum, ConstantHasOnlyTheMeanLine) {
+TEST(Lq8Spectrum, ConstantHasOnlyTheMeanLine) {
     for (float c : {2.5f, -2.5f, 0.0f}) {
         classes::SPECTRUM sp(256);
         std::vector<float> s(256, c);
@@ -23,7 +23,7 @@ TEST(Spectrum, ConstantHasOnlyTheMeanLine) {
     }
 }
 
-TEST(Spectrum, LinesOfCosinesAndSines) {
+TEST(Lq8Spectrum, LinesOfCosinesAndSines) {
     struct Case {
         int N, m;
         double a, b;  // cosine and sine amplitudes
@@ -57,7 +57,7 @@ TEST(Spectrum, LinesOfCosinesAndSines) {
     }
 }
 
-TEST(Spectrum, TinyLinesHavePhaseZero) {
+TEST(Lq8Spectrum, TinyLinesHavePhaseZero) {
     // Real and imaginary parts below 0.01: no phase; just above: atan2.
     classes::SPECTRUM sp(128);
     std::vector<float> s(128);
@@ -72,7 +72,7 @@ TEST(Spectrum, TinyLinesHavePhaseZero) {
     EXPECT_NEAR(sp.PHASE[3], std::acos(-1.0) / 2, 1e-4);
 }
 
-TEST(Spectrum, FrequenciesAreLinesOverTheSpan) {
+TEST(Lq8Spectrum, FrequenciesAreLinesOverTheSpan) {
     classes::SPECTRUM sp(128);
     std::vector<float> s(128, 1.0f);
     for (float ta : {10.0f, 0.3f, 7.0f}) {
@@ -84,7 +84,7 @@ TEST(Spectrum, FrequenciesAreLinesOverTheSpan) {
     EXPECT_FLOAT_EQ(sp.F[1], 1 / 7.0f);
 }
 
-TEST(Spectrum, SigInvertsCalcUpToTwoOverTa) {
+TEST(Lq8Spectrum, SigInvertsCalcUpToTwoOverTa) {
     for (float ta : {2.0f, 5.0f, 0.5f}) {
         classes::SPECTRUM sp(512);
         std::vector<float> s(512), back(512);
@@ -95,16 +95,16 @@ TEST(Spectrum, SigInvertsCalcUpToTwoOverTa) {
     }
 }
 
-TEST(Spectrum, ObjectHoldsItsOwnCount) {
+TEST(Lq8Spectrum, ObjectHoldsItsOwnCount) {
     classes::SPECTRUM sp(4096);
     EXPECT_EQ(sp.Npixel, 4096.0f);
     EXPECT_EQ(sp.N2, 12.0f);
     for (int i = 0; i < 4096; ++i) ASSERT_EQ(sp.RE[i] + sp.IM[i] + sp.AMPL[i] + sp.F[i], 0.0f);
 }
 
-class CalcSpectrTest : public AnalysisTest {};
+class Lq8CalcSpectr : public AnalysisTest {};
 
-TEST_F(CalcSpectrTest, PublishesLinesAndHalfTheSamplingRate) {
+TEST_F(Lq8CalcSpectr, PublishesLinesAndHalfTheSamplingRate) {
     Init(128);
     lq8::X0 = 0.0f;
     lq8::X1 = 10.0f;
@@ -124,7 +124,7 @@ TEST_F(CalcSpectrTest, PublishesLinesAndHalfTheSamplingRate) {
     EXPECT_FLOAT_EQ(lq8::MaxFq, 6.4f);
 }
 
-TEST_F(CalcSpectrTest, KeepsTheFilterEdgesInsideTheSpectrum) {
+TEST_F(Lq8CalcSpectr, KeepsTheFilterEdgesInsideTheSpectrum) {
     struct Case {
         float f1, f2, f1_out, f2_out;
     };

@@ -10,7 +10,7 @@ namespace {
 
 using lq8test::AnalysisTest;
 
-TEST(FilterRule, EdgesAlwaysPass) {
+TEST(Lq8FilterRule, EdgesAlwaysPass) {
     struct Case {
         int16_t kind;
         float f;
@@ -41,7 +41,7 @@ TEST(FilterRule, EdgesAlwaysPass) {
         EXPECT_EQ(lq8::FilterStops(c.kind, c.f, 1.0f, 2.0f), c.stops) << c.kind << " " << c.f;
 }
 
-class FilterTest : public AnalysisTest {
+class Lq8Filter : public AnalysisTest {
   public:
     // Runs the filter and returns the amplitude spectrum of the result.
     std::vector<float> FilterAndAnalyse(int16_t kind, float f1, float f2) {
@@ -55,7 +55,7 @@ class FilterTest : public AnalysisTest {
     }
 };
 
-TEST_F(FilterTest, PassingEverythingKeepsTheRealisation) {
+TEST_F(Lq8Filter, PassingEverythingKeepsTheRealisation) {
     FillNoise(lq8::Y, 1024, 9);
     const std::vector<float> before(lq8::Y, lq8::Y + 1024);
     FilterAndAnalyse(lq8::kHighPass, 0.0f, 0.0f);
@@ -64,7 +64,7 @@ TEST_F(FilterTest, PassingEverythingKeepsTheRealisation) {
     for (int i = 0; i < 1024; ++i) ASSERT_EQ(lq8::F[i], static_cast<float>(i / 10.0));
 }
 
-TEST_F(FilterTest, LowPassAtZeroLeavesTheMean) {
+TEST_F(Lq8Filter, LowPassAtZeroLeavesTheMean) {
     FillNoise(lq8::Y, 1024, 4);
     double mean = 0;
     for (int i = 0; i < 1024; ++i) mean += lq8::Y[i];
@@ -75,7 +75,7 @@ TEST_F(FilterTest, LowPassAtZeroLeavesTheMean) {
     for (int k = 1; k < 1024; ++k) ASSERT_EQ(lq8::SP->RE[k], 0.0f) << k;
 }
 
-TEST_F(FilterTest, LinesOnTheEdgePassWithTheirPhase) {
+TEST_F(Lq8Filter, LinesOnTheEdgePassWithTheirPhase) {
     const int m = 40;  // 4 kHz over 10 ms
     FillWave(lq8::Y, 1024, m, 1.0, 1.0, 0.0);
     const std::vector<float> wave(lq8::Y, lq8::Y + 1024);
@@ -86,7 +86,7 @@ TEST_F(FilterTest, LinesOnTheEdgePassWithTheirPhase) {
     for (int i = 0; i < 1024; ++i) ASSERT_NEAR(lq8::Y[i], 0.0f, 1e-5) << i;
 }
 
-TEST_F(FilterTest, BandFiltersKeepTheirLines) {
+TEST_F(Lq8Filter, BandFiltersKeepTheirLines) {
     // T = 10: lines 10 and 20 lie on the edges 1 and 2.
     struct Case {
         int16_t kind;
@@ -108,7 +108,7 @@ TEST_F(FilterTest, BandFiltersKeepTheirLines) {
     }
 }
 
-TEST_F(FilterTest, MiddleLineFollowsTheRule) {
+TEST_F(Lq8Filter, MiddleLineFollowsTheRule) {
     // (-1)^n lies on line N/2, at MaxFq = 51.2 kHz for 1024 points over 10 ms.
     struct Case {
         int16_t kind;
@@ -130,7 +130,7 @@ TEST_F(FilterTest, MiddleLineFollowsTheRule) {
     }
 }
 
-TEST_F(FilterTest, FilteringTwiceIsFilteringOnce) {
+TEST_F(Lq8Filter, FilteringTwiceIsFilteringOnce) {
     Init(2048);
     lq8::X1 = 5.0f;
     FillNoise(lq8::Y, 2048, 2);
@@ -140,9 +140,9 @@ TEST_F(FilterTest, FilteringTwiceIsFilteringOnce) {
     for (int i = 0; i < 2048; ++i) ASSERT_NEAR(lq8::Y[i], once[i], 2e-6) << i;
 }
 
-class OgranTest : public AnalysisTest {};
+class Lq8Ogran : public AnalysisTest {};
 
-TEST_F(OgranTest, ClipsByKind) {
+TEST_F(Lq8Ogran, ClipsByKind) {
     struct Case {
         int kind;
         std::vector<float> out;
@@ -168,7 +168,7 @@ TEST_F(OgranTest, ClipsByKind) {
     }
 }
 
-TEST_F(OgranTest, UpperBoundComesFirst) {
+TEST_F(Lq8Ogran, UpperBoundComesFirst) {
     // With the bounds crossed, the lower bound has the last word.
     std::vector<float> y = {5.0f, 0.0f, -5.0f};
     lq8::CalcOgran(y.data(), 3, lq8::kOgranBoth, 1.0f, -1.0f);

@@ -8,14 +8,14 @@ namespace {
 
 using namespace lq8;
 
-using GistTest = ModelTest;
+using Lq8Gist = ModelTest;
 
 void Fill(std::initializer_list<float> values) {
     int i = 0;
     for (float v : values) Y[i++] = v;
 }
 
-TEST_F(GistTest, DeviationDividesByThePointCount) {
+TEST_F(Lq8Gist, DeviationDividesByThePointCount) {
     Resize(2);
     Fill({0.0f, 2.0f});
     GetE();
@@ -23,7 +23,7 @@ TEST_F(GistTest, DeviationDividesByThePointCount) {
     EXPECT_EQ(Ex, 1.0f);
 }
 
-TEST_F(GistTest, MeanIsSummedInFloatOfScaledSamples) {
+TEST_F(Lq8Gist, MeanIsSummedInFloatOfScaledSamples) {
     Resize(3);
     Fill({0.1f, 0.2f, 0.7f});
     GetE();
@@ -32,7 +32,7 @@ TEST_F(GistTest, MeanIsSummedInFloatOfScaledSamples) {
     EXPECT_EQ(E0, e);
 }
 
-TEST_F(GistTest, ConstantRealisation) {
+TEST_F(Lq8Gist, ConstantRealisation) {
     Resize(128, 16);
     for (int i = 0; i < 128; ++i) Y[i] = 3.5f;
     GetE();
@@ -52,7 +52,7 @@ TEST_F(GistTest, ConstantRealisation) {
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(GistTest, ThreeIntervals) {
+TEST_F(Lq8Gist, ThreeIntervals) {
     Resize(6, 3);
     Fill({0.0f, 0.9f, 1.0f, 1.1f, 1.9f, 2.0f});
     GetGist();
@@ -66,7 +66,7 @@ TEST_F(GistTest, ThreeIntervals) {
     EXPECT_FLOAT_EQ(G[2], 1.0f / 6);
 }
 
-TEST_F(GistTest, HistogramIsADensityForEveryLaw) {
+TEST_F(Lq8Gist, HistogramIsADensityForEveryLaw) {
     AddLaw(ZAK_NORMAL, 1.0f, 2.0f);
     AddLaw(ZAK_EXPONENT, 0.5f);
     AddLaw(ZAK_PUASSON, 3.0f);
@@ -86,7 +86,7 @@ TEST_F(GistTest, HistogramIsADensityForEveryLaw) {
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(GistTest, NonFiniteSamplesReportEachMessageOnce) {
+TEST_F(Lq8Gist, NonFiniteSamplesReportEachMessageOnce) {
     const float inf = std::numeric_limits<float>::infinity();
     // Every sample infinite: the range is not a number and every index is
     // "integer indefinite", below 0.
@@ -112,7 +112,7 @@ TEST_F(GistTest, NonFiniteSamplesReportEachMessageOnce) {
     EXPECT_LE(messages.size(), 2u);
 }
 
-TEST_F(GistTest, HugeLawsEndInTheMessagesNotInACrash) {
+TEST_F(Lq8Gist, HugeLawsEndInTheMessagesNotInACrash) {
     AddLaw(ZAK_NORMAL, 3e38f, 3e38f);
     AddLaw(ZAK_NORMAL, 3e38f, 3e38f);
     Val();

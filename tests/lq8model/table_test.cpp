@@ -8,9 +8,9 @@ namespace {
 
 using namespace lq8;
 
-using TableTest = ModelTest;
+using Lq8Table = ModelTest;
 
-TEST_F(TableTest, TenLawsFitTheEleventhIsRefused) {
+TEST_F(Lq8Table, TenLawsFitTheEleventhIsRefused) {
     for (int i = 0; i < 10; ++i) ASSERT_EQ(ZT.Add(nullptr, ZAK_NORMAL), 1);
     EXPECT_EQ(ZT.getSize(), 10);
     EXPECT_TRUE(messages.empty());
@@ -25,7 +25,7 @@ TEST_F(TableTest, TenLawsFitTheEleventhIsRefused) {
     EXPECT_EQ(ZT.getT(0), ZAK_NORMAL);
 }
 
-TEST_F(TableTest, NewLawKeepsTheParametersLeftInItsSlot) {
+TEST_F(Lq8Table, NewLawKeepsTheParametersLeftInItsSlot) {
     for (int i = 0; i < 10; ++i) AddLaw(ZAK_RAVNOM, float(i), float(i + 1), float(100 + i));
     ZT.CurrentPos = 3;
     ASSERT_EQ(ZT.Delete(), 1);
@@ -42,7 +42,7 @@ TEST_F(TableTest, NewLawKeepsTheParametersLeftInItsSlot) {
     EXPECT_EQ(ZT.getP3(), 109.0f);
 }
 
-TEST_F(TableTest, LeftoverParametersMoveDownWithFurtherDeletions) {
+TEST_F(Lq8Table, LeftoverParametersMoveDownWithFurtherDeletions) {
     for (int i = 0; i < 10; ++i) AddLaw(ZAK_RAVNOM, float(i), float(i + 1));
     ZT.CurrentPos = 0;
     ZT.Delete();
@@ -55,7 +55,7 @@ TEST_F(TableTest, LeftoverParametersMoveDownWithFurtherDeletions) {
     EXPECT_EQ(ZT.getP1(), 9.0f);
 }
 
-TEST_F(TableTest, FreshTableOpensNewLawsWithZeros) {
+TEST_F(Lq8Table, FreshTableOpensNewLawsWithZeros) {
     AddLaw(ZAK_NORMAL, 1, 2, 3);
     ZT.CurrentPos = 0;
     ZT.Delete();
@@ -68,7 +68,7 @@ TEST_F(TableTest, FreshTableOpensNewLawsWithZeros) {
     EXPECT_EQ(ZT.getP1(0), 0.0f);
 }
 
-TEST_F(TableTest, SignalFileReplacesTheTable) {
+TEST_F(Lq8Table, SignalFileReplacesTheTable) {
     AddLaw(ZAK_RAVNOM, 0, 1);
     AddLaw(ZAK_NORMAL, 0, 1);
     AddLaw(ZAK_EXPONENT, 1);
@@ -85,7 +85,7 @@ TEST_F(TableTest, SignalFileReplacesTheTable) {
     EXPECT_EQ(ZT.Add(nullptr, ZAK_NORMAL), 1);
 }
 
-TEST_F(TableTest, DeletingTheLastEntryLeavesTheCursorOnTheEmptySlot) {
+TEST_F(Lq8Table, DeletingTheLastEntryLeavesTheCursorOnTheEmptySlot) {
     AddLaw(ZAK_RAVNOM, 0, 1);
     AddLaw(ZAK_NORMAL, 0, 1);
     ZT.CurrentPos = 1;
@@ -96,7 +96,7 @@ TEST_F(TableTest, DeletingTheLastEntryLeavesTheCursorOnTheEmptySlot) {
     EXPECT_EQ(ZT.getSize(), 1);
 }
 
-TEST_F(TableTest, ClearAllEmptiesEverySlot) {
+TEST_F(Lq8Table, ClearAllEmptiesEverySlot) {
     for (int i = 0; i < 10; ++i) AddLaw(ZAK_NORMAL, 5, 6, 7);
     ZT.FirstPos = 4;
     ZT.ClearAll();
@@ -120,7 +120,7 @@ struct RuleCase {
 constexpr float kInf = std::numeric_limits<float>::infinity();
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-TEST_F(TableTest, AcceptanceRulesOfTheLawDialogs) {
+TEST_F(Lq8Table, AcceptanceRulesOfTheLawDialogs) {
     const RuleCase cases[] = {
         {ZAK_RAVNOM, 1, 2, 0, 1},
         {ZAK_RAVNOM, 1, 1, 0, 0},
@@ -144,7 +144,8 @@ TEST_F(TableTest, AcceptanceRulesOfTheLawDialogs) {
         {ZAK_PUASSON, 0, 0, 0, 0},
         {ZAK_PUASSON, -5, 0, 0, 1},
         {ZAK_PUASSON, 100, 0, 0, 1},
-        {ZAK_PUASSON, 100.01f, 0, 0, 0},
+        {ZAK_PUASSON, 103.97f, 0, 0, 1},
+        {ZAK_PUASSON, 103.98f, 0, 0, 0},
         {ZAK_PUASSON, 104, 0, 0, 0},
         {ZAK_PUASSON, -kInf, 0, 0, 0},
         {ZAK_VEYBUL, 1, 1, 0, 1},
@@ -178,7 +179,7 @@ TEST_F(TableTest, AcceptanceRulesOfTheLawDialogs) {
             << c.kind << " " << c.p1 << " " << c.p2 << " " << c.p3;
 }
 
-TEST_F(TableTest, TelegraphSymbolLengthRuleFollowsThePointCount) {
+TEST_F(Lq8Table, TelegraphSymbolLengthRuleFollowsThePointCount) {
     Resize(4096);
     EXPECT_EQ(CheckLawParams(ZAK_SYNCHRO, 1, 0.5f, 0.125f), 0);  // 32768 samples
     EXPECT_EQ(CheckLawParams(ZAK_SYNCHRO, 1, 0.5f, 0.126f), 1);

@@ -14,7 +14,7 @@ namespace {
 
 using namespace lq8;
 
-using TeorReferenceTest = ModelTest;
+using Lq8TeorReference = ModelTest;
 
 struct Sum {
     float dt;
@@ -54,7 +54,7 @@ Sum SumReference(int N) {
     return s;
 }
 
-TEST_F(TeorReferenceTest, SumOfSeveralLawsStepByStep) {
+TEST_F(Lq8TeorReference, SumOfSeveralLawsStepByStep) {
     struct Case {
         int N;
         float Y0, Y1;

@@ -13,7 +13,7 @@ namespace {
 
 using namespace lq8;
 
-using TeorTest = ModelTest;
+using Lq8Teor = ModelTest;
 
 struct DensityCase {
     int16_t kind;
@@ -21,7 +21,7 @@ struct DensityCase {
     double value;
 };
 
-TEST_F(TeorTest, DensityOfOneLaw) {
+TEST_F(Lq8Teor, DensityOfOneLaw) {
     dt = 20.0f / 1024;
     const double pi = 3.141592653589793;
     const DensityCase cases[] = {
@@ -57,7 +57,7 @@ TEST_F(TeorTest, DensityOfOneLaw) {
     }
 }
 
-TEST_F(TeorTest, WeibullStaysFiniteAtZero) {
+TEST_F(Lq8Teor, WeibullStaysFiniteAtZero) {
     dt = 20.0f / 1024;
     AddLaw(ZAK_VEYBUL, 1.0f, 0.5f);
     const float at0 = TeorPlotnost(0.0f, 0);
@@ -67,7 +67,7 @@ TEST_F(TeorTest, WeibullStaysFiniteAtZero) {
     EXPECT_GT(at0, TeorPlotnost(dt, 0));
 }
 
-TEST_F(TeorTest, TelegraphSpikes) {
+TEST_F(Lq8Teor, TelegraphSpikes) {
     const double e = 20.0 / (2 * 1024);
     AddLaw(ZAK_SYNCHRO, 2.0f, 0.3f, 10.0f);
     const float plus = TeorPlotnost(2.0f, 0), minus = TeorPlotnost(-2.0f, 0);
@@ -93,7 +93,7 @@ TEST_F(TeorTest, TelegraphSpikes) {
     EXPECT_FLOAT_EQ(TeorPlotnost(2.0f, 0) * 2 * (20.0 / 256), 0.3f);
 }
 
-TEST_F(TeorTest, PoissonSpikesCarryTheProbabilities) {
+TEST_F(Lq8Teor, PoissonSpikesCarryTheProbabilities) {
     dt = 0.25f;
     AddLaw(ZAK_PUASSON, 2.0f);
     const double e2 = std::exp(-2.0);
@@ -126,7 +126,7 @@ TEST_F(TeorTest, PoissonSpikesCarryTheProbabilities) {
     EXPECT_FLOAT_EQ(TeorPlotnost(0.0f, 0) * dt, static_cast<float>(e2 * (1 + 2 + 2)));
 }
 
-TEST_F(TeorTest, OneLawIsItsOwnSum) {
+TEST_F(Lq8Teor, OneLawIsItsOwnSum) {
     AddLaw(ZAK_NORMAL, 0.5f, 1.5f);
     EXPECT_EQ(TeorZakSum(), 0);
     EXPECT_EQ(dt, 20.0f / 1024);
@@ -135,7 +135,7 @@ TEST_F(TeorTest, OneLawIsItsOwnSum) {
     for (int i = 0; i < 1024; ++i) ASSERT_EQ(TZSY[i], TeorPlotnost(TZSX[i], 0));
 }
 
-TEST_F(TeorTest, EmptyTableGivesZeros) {
+TEST_F(Lq8Teor, EmptyTableGivesZeros) {
     TeorZakSum();
     for (int i = 0; i < 1024; ++i) ASSERT_EQ(TZSY[i], 0.0f);
 }
@@ -155,7 +155,7 @@ void ExpectTriangle(int n) {
     EXPECT_NEAR(area, 1.0, 2 * step + 0.01) << n;
 }
 
-TEST_F(TeorTest, TwoUniformLawsMakeATriangle) {
+TEST_F(Lq8Teor, TwoUniformLawsMakeATriangle) {
     // Powers of two go through the transform; 1000 and 777 points (possible
     // only through a signal file) are summed directly.
     for (int n : {128, 1024, 4096, 1000, 777}) {
@@ -171,7 +171,7 @@ TEST_F(TeorTest, TwoUniformLawsMakeATriangle) {
     }
 }
 
-TEST_F(TeorTest, TwoNormalLawsOnBothPaths) {
+TEST_F(Lq8Teor, TwoNormalLawsOnBothPaths) {
     // 1024 points go through the transform, 1000 are summed directly; both
     // give the normal density of variance 2.
     for (int n : {1024, 1000}) {
@@ -188,7 +188,7 @@ TEST_F(TeorTest, TwoNormalLawsOnBothPaths) {
     }
 }
 
-TEST_F(TeorTest, SumOfDiscreteLawsLiesOnTheHistogram) {
+TEST_F(Lq8Teor, SumOfDiscreteLawsLiesOnTheHistogram) {
     AddLaw(ZAK_PUASSON, 2.0f);
     AddLaw(ZAK_SYNCHRO, 1.0f, 0.3f, 8.0f);
     TeorZakSum();
@@ -205,7 +205,7 @@ TEST_F(TeorTest, SumOfDiscreteLawsLiesOnTheHistogram) {
     EXPECT_NEAR(at4, p3 * 0.3 + p5 * 0.7, 1e-3);
 }
 
-TEST_F(TeorTest, HugeParametersStayWithinTheFloats) {
+TEST_F(Lq8Teor, HugeParametersStayWithinTheFloats) {
     AddLaw(ZAK_NORMAL, 3e38f, 3e38f);
     AddLaw(ZAK_VEYBUL, 3e38f, 1e-30f);
     AddLaw(ZAK_ARCSIN, 3e38f, 3e38f);
@@ -238,7 +238,7 @@ SumState FreshSum() {
     return Sum();
 }
 
-TEST_F(TeorTest, RememberedSumHasTheBitsOfAFreshOne) {
+TEST_F(Lq8Teor, RememberedSumHasTheBitsOfAFreshOne) {
     AddLaw(ZAK_NORMAL, 0.0f, 1.0f);
     AddLaw(ZAK_PUASSON, 3.0f);
     AddLaw(ZAK_RAVNOM, -1.0f, 2.0f);

@@ -9,6 +9,7 @@
 #include "classes/floatio.h"
 #include "classes/log2.h"
 #include "classes/minmax.h"
+#include "classes/poisson.h"
 #include "classes/pow.h"
 
 namespace {
@@ -23,7 +24,6 @@ TEST(Factorial, ExactUpToSevenThenWraps) {
     const int16_t exact[] = {1, 1, 2, 6, 24, 120, 720, 5040};
     for (int x = 0; x <= 7; ++x) EXPECT_EQ(classes::factorial(int16_t(x)), exact[x]);
     EXPECT_EQ(classes::factorial(8), int16_t(40320 - 65536));  // -25216
-    EXPECT_NE(classes::factorial(8), 40320 % 65536);
     EXPECT_EQ(classes::factorial(-3), 1);
     // 17! keeps its low 16 bits: 355687428096000 mod 65536 is 32768 -> -32768.
     EXPECT_EQ(classes::factorial(17), int16_t(-32768));
@@ -117,6 +117,14 @@ struct FormatCase {
     const char* text;
 };
 
+// The Poisson bound is exactly where L = e^(-lambda), rounded to float as
+// both generators form it, stops being a positive float.
+TEST(PoissonBound, LastLambdaWhoseLimitIsAPositiveFloat) {
+    const auto limit = [](float lambda) { return static_cast<float>(std::exp(-double(lambda))); };
+    EXPECT_GT(limit(classes::kPoissonMaxLambda), 0.0f);
+    EXPECT_EQ(limit(std::nextafter(classes::kPoissonMaxLambda, 200.0f)), 0.0f);
+}
+
 TEST(FloatText, FormatsThreeDecimalsAndKeepsLongValuesReadable) {
     const FormatCase cases[] = {
         {0.0f, "0.000"},
@@ -138,6 +146,46 @@ TEST(FloatText, FormatsThreeDecimalsAndKeepsLongValuesReadable) {
         {NAN, "nan"},
     };
     for (const FormatCase& c : cases) EXPECT_EQ(classes::FloatToText(c.value), c.text) << c.value;
+}
+
+// A long value is shown as a text that reads back as itself where 8
+// characters can hold one, else as the nearest float 8 characters can give:
+// the largest float is no infinity, and OK on an untouched field keeps it.
+TEST(FloatText, LongValuesReadBackAsThemselvesOrTheNearest) {
+    constexpr float kMax = std::numeric_limits<float>::max();
+    const FormatCase cases[] = {
+        {classes::TextToFloat("34028e34"), "34028e34"},  // typed, shown, read: the same
+        {kMax, "34028e34"},
+        {-kMax, "-3402e35"},
+        {123456792.0f, "123457e3"},  // nearer than 1.2346e8
+        {-1e38f, "-1.00e38"},
+    };
+    for (const FormatCase& c : cases) {
+        const std::string text = classes::FloatToText(c.value);
+        EXPECT_EQ(text, c.text) << c.value;
+        const float back = classes::TextToFloat(text);
+        EXPECT_TRUE(std::isfinite(back)) << text;
+        // Shown again, the value read back is shown as the same text.
+        EXPECT_EQ(classes::FloatToText(back), text) << c.value;
+    }
+}
+
+// Over the whole float range: the text fits the field, reads back finite,
+// and a long value reads back within a few units of its fifth digit.
+TEST(FloatText, EveryMagnitudeReadsBackFiniteAndNear) {
+    for (int e = -45; e <= 38; ++e) {
+        for (float m : {1.0f, -1.0f, 3.4028235f, -9.99999f, 1.2345678f, 7.0f}) {
+            const float v = static_cast<float>(m * std::pow(10.0, double(e)));
+            if (!std::isfinite(v)) continue;
+            const std::string text = classes::FloatToText(v);
+            ASSERT_LE(text.size(), 9u) << v;
+            const float back = classes::TextToFloat(text);
+            ASSERT_TRUE(std::isfinite(back)) << v << " -> " << text;
+            if (std::fabs(v) >= 1e5f) {
+                EXPECT_NEAR(back / v, 1.0, 1e-4) << v << " -> " << text;
+            }
+        }
+    }
 }
 
 TEST(FloatText, LongValuesReadBackClose) {

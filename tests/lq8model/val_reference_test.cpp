@@ -136,9 +136,9 @@ class Reference {
     }
 };
 
-using ValReferenceTest = ModelTest;
+using Lq8ValReference = ModelTest;
 
-TEST_F(ValReferenceTest, EveryLawDrawForDraw) {
+TEST_F(Lq8ValReference, EveryLawDrawForDraw) {
     struct Case {
         const char* name;
         int N;

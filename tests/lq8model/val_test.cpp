@@ -3,16 +3,18 @@
 #include <cmath>
 #include <cstdint>
 
+#include "classes/poisson.h"
 #include "tests/lq8model/model_fixture.h"
 
 namespace {
 
 using namespace lq8;
 
-using ValTest = ModelTest;
+using Lq8Val = ModelTest;
 
 constexpr uint32_t kA = 22695477u;
-constexpr uint32_t kAInverse = 690295837u;  // kA * kAInverse = 1 mod 2^32
+constexpr uint32_t kAInverse = 690295837u;
+static_assert(kA * kAInverse == 1u, "the inverse of the multiplier mod 2^32");
 
 // The state whose next draws are the given generator states, last first:
 // StateBefore(s) is the state that one rand() call turns into s.
@@ -26,13 +28,12 @@ uint32_t Advance(uint32_t state, long count) {
     return state;
 }
 
-TEST_F(ValTest, RandReproducesTheStartSequence) {
-    ASSERT_EQ(kA * kAInverse, 1u);
+TEST_F(Lq8Val, RandReproducesTheStartSequence) {
     const int16_t expected[] = {346, 130, 10982, 1090, 11656, 7117, 17595, 6415, 22948, 31126};
     for (int16_t e : expected) EXPECT_EQ(lq8::rand(), e);
 }
 
-TEST_F(ValTest, RandomScalesAndTruncates) {
+TEST_F(Lq8Val, RandomScalesAndTruncates) {
     struct Case {
         uint32_t next;  // generator state produced by the draw
         int16_t num;
@@ -50,7 +51,7 @@ TEST_F(ValTest, RandomScalesAndTruncates) {
     }
 }
 
-TEST_F(ValTest, EmptyTableGivesZerosAndTheTimeAxis) {
+TEST_F(Lq8Val, EmptyTableGivesZerosAndTheTimeAxis) {
     Resize(128);
     Val();
     for (int i = 0; i < 128; ++i) ASSERT_EQ(Y[i], 0.0f);
@@ -60,7 +61,7 @@ TEST_F(ValTest, EmptyTableGivesZerosAndTheTimeAxis) {
     EXPECT_EQ(GetRandState(), Advance(1, 1));  // the phase is drawn every call
 }
 
-TEST_F(ValTest, TwoHarmonicsOfOneFrequencyShareThePhase) {
+TEST_F(Lq8Val, TwoHarmonicsOfOneFrequencyShareThePhase) {
     AddLaw(ZAK_ARCSIN, 0.7f, 1.0f);
     AddLaw(ZAK_ARCSIN, 0.7f, 2.0f);
     Val();
@@ -72,7 +73,7 @@ TEST_F(ValTest, TwoHarmonicsOfOneFrequencyShareThePhase) {
     for (int i = 0; i < Npixel; ++i) ASSERT_NEAR(sum[i], Y[i], 2e-6) << i;
 }
 
-TEST_F(ValTest, PoissonBeforeHarmonicKeepsItsPhase) {
+TEST_F(Lq8Val, PoissonBeforeHarmonicKeepsItsPhase) {
     AddLaw(ZAK_ARCSIN, 0.3f, 1.5f);
     Val();
     const auto harmonic = Realisation();
@@ -90,7 +91,18 @@ TEST_F(ValTest, PoissonBeforeHarmonicKeepsItsPhase) {
         ASSERT_EQ(Y[i], static_cast<float>(double(harmonic[i]) + poisson[i])) << i;
 }
 
-TEST_F(ValTest, HarmonicStepDividesByThePointCount) {
+// At the largest accepted lambda e^-lambda is the smallest positive float:
+// every count ends, and the mean is still lambda.
+TEST_F(Lq8Val, PoissonAtTheLargestLambdaEndsNearIt) {
+    Resize(1024);
+    AddLaw(ZAK_PUASSON, classes::kPoissonMaxLambda);
+    Val();
+    double sum = 0;
+    for (int i = 0; i < Npixel; ++i) sum += Y[i];
+    EXPECT_NEAR(sum / Npixel, classes::kPoissonMaxLambda, 1.5);
+}
+
+TEST_F(Lq8Val, HarmonicStepDividesByThePointCount) {
     Resize(128);
     X0 = 2.0f;
     X1 = 6.0f;
@@ -104,7 +116,7 @@ TEST_F(ValTest, HarmonicStepDividesByThePointCount) {
     EXPECT_EQ(A[127], 6.0f);
 }
 
-TEST_F(ValTest, UniformSamplesAreMultiplesOfTheDrawStep) {
+TEST_F(Lq8Val, UniformSamplesAreMultiplesOfTheDrawStep) {
     AddLaw(ZAK_RAVNOM, 0.0f, 1.0f);
     Val();
     for (int i = 0; i < Npixel; ++i) {
@@ -116,7 +128,7 @@ TEST_F(ValTest, UniformSamplesAreMultiplesOfTheDrawStep) {
     EXPECT_EQ(GetRandState(), Advance(1, 1 + Npixel));
 }
 
-TEST_F(ValTest, NormalSamplesStayWithinTwelveDraws) {
+TEST_F(Lq8Val, NormalSamplesStayWithinTwelveDraws) {
     AddLaw(ZAK_NORMAL, 5.0f, 1.0f);
     Val();
     for (int i = 0; i < Npixel; ++i) {
@@ -126,7 +138,7 @@ TEST_F(ValTest, NormalSamplesStayWithinTwelveDraws) {
     EXPECT_EQ(GetRandState(), Advance(1, 1 + 12L * Npixel));
 }
 
-TEST_F(ValTest, NormalSampleIsTheRoundedSumOfTwelveDraws) {
+TEST_F(Lq8Val, NormalSampleIsTheRoundedSumOfTwelveDraws) {
     Resize(100);  // not a multiple of any block size
     AddLaw(ZAK_NORMAL, 0.5f, 2.0f);
     Val();
@@ -140,14 +152,14 @@ TEST_F(ValTest, NormalSampleIsTheRoundedSumOfTwelveDraws) {
     }
 }
 
-TEST_F(ValTest, PoissonWithNegativeLambdaIsZeroWithOneDrawPerSample) {
+TEST_F(Lq8Val, PoissonWithNegativeLambdaIsZeroWithOneDrawPerSample) {
     AddLaw(ZAK_PUASSON, -2.0f);
     Val();
     for (int i = 0; i < Npixel; ++i) ASSERT_EQ(Y[i], 0.0f);
     EXPECT_EQ(GetRandState(), Advance(1, 1 + Npixel));
 }
 
-TEST_F(ValTest, PoissonDrawsItsValuePlusOne) {
+TEST_F(Lq8Val, PoissonDrawsItsValuePlusOne) {
     AddLaw(ZAK_PUASSON, 100.0f);  // the largest lambda the dialog accepts
     Val();
     long draws = 1;
@@ -161,7 +173,7 @@ TEST_F(ValTest, PoissonDrawsItsValuePlusOne) {
     EXPECT_NEAR(mean, 100.0, 1.5);
 }
 
-TEST_F(ValTest, PoissonLoopIsBoundedBeyondTheDialogLimit) {
+TEST_F(Lq8Val, PoissonLoopIsBoundedBeyondTheDialogLimit) {
     // exp(-200) is 0 as a float: as written the loop would never end.
     Resize(128);
     AddLaw(ZAK_PUASSON, 200.0f);
@@ -169,7 +181,7 @@ TEST_F(ValTest, PoissonLoopIsBoundedBeyondTheDialogLimit) {
     for (int i = 0; i < 128; ++i) ASSERT_EQ(Y[i], 32767.0f);
 }
 
-TEST_F(ValTest, ZeroDrawGivesAFiniteSampleWithoutAnExtraDraw) {
+TEST_F(Lq8Val, ZeroDrawGivesAFiniteSampleWithoutAnExtraDraw) {
     // Make the second draw of the call (the first sample) a 0.
     const uint32_t second = 0x00010000u;  // rand() = 1, random(32000) = 0
     const uint32_t start = StateBefore(StateBefore(second));
@@ -195,7 +207,7 @@ TEST_F(ValTest, ZeroDrawGivesAFiniteSampleWithoutAnExtraDraw) {
     }
 }
 
-TEST_F(ValTest, TelegraphWithMoreSymbolsThanPoints) {
+TEST_F(Lq8Val, TelegraphWithMoreSymbolsThanPoints) {
     Resize(128);
     AddLaw(ZAK_SYNCHRO, 2.0f, 0.5f, 200.0f);  // TT = 0, t0 = 0
     Val();
@@ -205,7 +217,7 @@ TEST_F(ValTest, TelegraphWithMoreSymbolsThanPoints) {
     EXPECT_EQ(GetRandState(), Advance(1, 1 + 1 + 1 + 201));
 }
 
-TEST_F(ValTest, TelegraphCertainLevels) {
+TEST_F(Lq8Val, TelegraphCertainLevels) {
     AddLaw(ZAK_SYNCHRO, 1.5f, 1.0f, 16.0f);
     Val();
     for (int i = 0; i < Npixel; ++i) ASSERT_EQ(Y[i], 1.5f) << i;
@@ -215,7 +227,7 @@ TEST_F(ValTest, TelegraphCertainLevels) {
     for (int i = 0; i < Npixel; ++i) ASSERT_EQ(Y[i], -1.5f) << i;
 }
 
-TEST_F(ValTest, TelegraphLevelZeroDrawIsPlusEvenForProbabilityZero) {
+TEST_F(Lq8Val, TelegraphLevelZeroDrawIsPlusEvenForProbabilityZero) {
     // P = 0: a level is -U unless its draw is 0. Make t0's draw and the
     // first level's draw come out 0.
     const uint32_t zero = 0x00000000u;
@@ -237,7 +249,7 @@ TEST_F(ValTest, TelegraphLevelZeroDrawIsPlusEvenForProbabilityZero) {
     for (int i = t0 + 32; i < 128; ++i) ASSERT_EQ(Y[i], -1.0f) << i;
 }
 
-TEST_F(ValTest, TelegraphWithHalfASymbol) {
+TEST_F(Lq8Val, TelegraphWithHalfASymbol) {
     // N = 0.5 at 1024 points: TT = 2048, the offset may lie past the end.
     AddLaw(ZAK_SYNCHRO, 1.0f, 0.5f, 0.5f);
     for (int run = 0; run < 20; ++run) {
@@ -254,7 +266,7 @@ TEST_F(ValTest, TelegraphWithHalfASymbol) {
     }
 }
 
-TEST_F(ValTest, TelegraphSurvivesAPointCountBeyondItsRule) {
+TEST_F(Lq8Val, TelegraphSurvivesAPointCountBeyondItsRule) {
     // Accepted at 1024 points (TT = 20480), then the count grows to 4096.
     AddLaw(ZAK_SYNCHRO, 1.0f, 0.5f, 0.05f);
     Resize(4096);
@@ -267,7 +279,7 @@ TEST_F(ValTest, TelegraphSurvivesAPointCountBeyondItsRule) {
     EXPECT_EQ(std::fabs(Y[0]), 1.0f);
 }
 
-TEST_F(ValTest, PhototelegraphWithoutChangesIsConstant) {
+TEST_F(Lq8Val, PhototelegraphWithoutChangesIsConstant) {
     AddLaw(ZAK_FOTO, 0.8f, 0.0f);
     Val();
     EXPECT_EQ(std::fabs(Y[0]), 0.8f);
@@ -275,7 +287,7 @@ TEST_F(ValTest, PhototelegraphWithoutChangesIsConstant) {
     EXPECT_EQ(GetRandState(), Advance(1, 1 + Npixel));
 }
 
-TEST_F(ValTest, PhototelegraphChangesSignAboutKTimes) {
+TEST_F(Lq8Val, PhototelegraphChangesSignAboutKTimes) {
     AddLaw(ZAK_FOTO, 1.0f, 50.0f);
     int changes = 0;
     for (int run = 0; run < 10; ++run) {
@@ -285,7 +297,7 @@ TEST_F(ValTest, PhototelegraphChangesSignAboutKTimes) {
     EXPECT_NEAR(changes / 10.0, 50.0, 10.0);
 }
 
-TEST_F(ValTest, SameCommandsAfterStartGiveTheSameRealisations) {
+TEST_F(Lq8Val, SameCommandsAfterStartGiveTheSameRealisations) {
     AddLaw(ZAK_NORMAL, 0.0f, 1.0f);
     AddLaw(ZAK_EXPONENT, 1.0f);
     Val();
@@ -300,7 +312,7 @@ TEST_F(ValTest, SameCommandsAfterStartGiveTheSameRealisations) {
     EXPECT_EQ(Realisation(), second);
 }
 
-TEST_F(ValTest, HugeParametersGiveInfinitiesNotCrashes) {
+TEST_F(Lq8Val, HugeParametersGiveInfinitiesNotCrashes) {
     AddLaw(ZAK_NORMAL, 3e38f, 3e38f);
     AddLaw(ZAK_RAVNOM, -3e38f, 3e38f);
     AddLaw(ZAK_EXPONENT, 3e38f);

@@ -28,7 +28,7 @@ float Shown(float v) {
     return classes::TextToFloat(classes::FloatToText(v).c_str());
 }
 
-TEST_F(Lab, LeftClickSetsTheFirstEdgeRightClickIsIgnoredForALowPass) {
+TEST_F(Lq8Lab, LowPassLeftClickSetsEdgeRightClickIgnored) {
     const gfx::Rect c = PopupPlaces().filter;
     Lines s = Modelled();
     s.push_back("menu Преобразования/Фильтрация/ФНЧ");
@@ -56,7 +56,7 @@ TEST_F(Lab, LeftClickSetsTheFirstEdgeRightClickIsIgnoredForALowPass) {
     EXPECT_EQ(lqtest::CountDiffering(clicked, Shot("ignored.png"), c), 0);
 }
 
-TEST_F(Lab, RefusedBandPassKeepsTheMarkersAndDoesNotFilter) {
+TEST_F(Lq8Lab, RefusedBandPassKeepsTheMarkersAndDoesNotFilter) {
     Lines s = Modelled();
     s.push_back("menu Преобразования/Фильтрация/ППФ");
     s.push_back("screenshot start.png");
@@ -79,7 +79,7 @@ TEST_F(Lab, RefusedBandPassKeepsTheMarkersAndDoesNotFilter) {
     EXPECT_TRUE(HasText(Shot("start.png"), "F2=", 0x000000, c));
 }
 
-TEST_F(Lab, LowPassFilteringShowsTheSmootherRealisation) {
+TEST_F(Lq8Lab, LowPassFilteringShowsTheSmootherRealisation) {
     Lines s = Modelled();
     s.push_back("menu Преобразования/Фильтрация/ПЗФ");
     s.push_back(At("rclick", PopupPlaces().filter.left + 300, PopupPlaces().filter.top + 100));
@@ -101,7 +101,7 @@ TEST_F(Lab, LowPassFilteringShowsTheSmootherRealisation) {
     EXPECT_GT(lqtest::CountColour(Shot("filtered.png"), ClientOnScreen(21), 0xFF0000), 300);
 }
 
-TEST_F(Lab, LimiterFromAboveClipsAtTheUntouchedFieldsZero) {
+TEST_F(Lq8Lab, LimiterFromAboveClipsAtTheUntouchedFieldsZero) {
     const gfx::Rect c = PopupPlaces().ogran;
     Lines s = Modelled();
     s.push_back("menu Преобразования/Ограничение/Сверху");
@@ -121,7 +121,7 @@ TEST_F(Lab, LimiterFromAboveClipsAtTheUntouchedFieldsZero) {
     EXPECT_TRUE(HasText(Shot("start.png"), "Ограничение сверху", 0xFFFFFF, kScreen));
 }
 
-TEST_F(Lab, LimiterRightClickSetsTheUpperBoundAndEqualBoundsAreRefused) {
+TEST_F(Lq8Lab, LimiterRightClickSetsUpperBoundEqualRefused) {
     const gfx::Rect c = PopupPlaces().ogran;
     Lines s = Modelled();
     s.push_back("menu Преобразования/Ограничение/Двустороннее");
@@ -143,7 +143,7 @@ TEST_F(Lab, LimiterRightClickSetsTheUpperBoundAndEqualBoundsAreRefused) {
         100);
 }
 
-TEST_F(Lab, TwoSidedLimiterRefusesEqualBounds) {
+TEST_F(Lq8Lab, TwoSidedLimiterRefusesEqualBounds) {
     Lines s = Modelled();
     s.push_back("menu Преобразования/Ограничение/Двустороннее");
     Type(s, "0.5");
@@ -162,7 +162,7 @@ TEST_F(Lab, TwoSidedLimiterRefusesEqualBounds) {
     EXPECT_EQ(*std::min_element(Final().Y.begin(), Final().Y.end()), 0.5f);
 }
 
-TEST_F(Lab, AShortValueTypedOverALongOneIsShownWhole) {
+TEST_F(Lq8Lab, AShortValueTypedOverALongOneIsShownWhole) {
     // F2 starts at half the sampling rate, wider than its field.
     Lines s = Modelled();
     s.push_back("menu Преобразования/Фильтрация/ППФ");

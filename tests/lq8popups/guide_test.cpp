@@ -27,7 +27,7 @@ bool Shows(const gfx::Bitmap& shot, const std::string& text) {
            lqtest::HasText(shot, text, lqtest::rgb::kBlack, kScreen);
 }
 
-TEST(Guide, TheLabOfThePicturesRunsToItsEnd) {
+TEST(Lq8Guide, TheLabOfThePicturesRunsToItsEnd) {
     const std::vector<std::string> lines = GuideScript();
     ASSERT_GT(lines.size(), 20u);
     auto run = lq8test::RunLq8("guide", lines);

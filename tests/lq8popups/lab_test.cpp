@@ -24,7 +24,7 @@ void Keys(Lines& s, int right, std::initializer_list<int> downs) {
     }
 }
 
-TEST_F(Lab, KeyboardAlone) {
+TEST_F(Lq8Lab, KeyboardAlone) {
     Lines s;
     Keys(s, 1, {0, 0});  // Закон / Добавить... / Равномерный
     Fill(s, {"-1", "1"});
@@ -75,7 +75,7 @@ TEST_F(Lab, KeyboardAlone) {
     EXPECT_EQ(*std::max_element(Final().Y.begin(), Final().Y.end()), 0.5f);
 }
 
-TEST_F(Lab, MouseAlone) {
+TEST_F(Lq8Lab, MouseAlone) {
     const Places p = PopupPlaces();
     Lines s;
     s.push_back("menu Закон/Добавить.../Фототелеграфный");
@@ -116,7 +116,7 @@ TEST_F(Lab, MouseAlone) {
     for (int i = 0; i < lq8::Npixel; ++i) ASSERT_NEAR(Final().Y[i], want, 1e-5f) << i;
 }
 
-TEST_F(Lab, AltF6AndCtrlF6MoveBetweenTheVisibleWindows) {
+TEST_F(Lq8Lab, AltF6AndCtrlF6MoveBetweenTheVisibleWindows) {
     Lines s;
     ModelUniform(s, "-1", "1");
     s.push_back("menu Спектр амплитуд");

@@ -24,7 +24,7 @@ using lqtest::rgb::kGreen;
 using lqtest::rgb::kMagenta;
 using lqtest::rgb::kRed;
 
-TEST_F(Lab, ModellingWindowShowsStatisticsRealisationAndHistogram) {
+TEST_F(Lq8Lab, ModellingWindowShowsStatisticsRealisationAndHistogram) {
     Lines s;
     ModelUniform(s, "-1", "1");
     s.push_back("screenshot mod.png");
@@ -53,7 +53,7 @@ TEST_F(Lab, ModellingWindowShowsStatisticsRealisationAndHistogram) {
               50);
 }
 
-TEST_F(Lab, ModellingLayoutMinimumSizeAndClose) {
+TEST_F(Lq8Lab, ModellingLayoutMinimumSizeAndClose) {
     Lines s;
     ModelUniform(s, "-1", "1");
     s.push_back("menu Закрыть");
@@ -86,7 +86,7 @@ TEST_F(Lab, ModellingLayoutMinimumSizeAndClose) {
     EXPECT_EQ(win::GetFocus(), lq8::Hwnd[0]);
 }
 
-TEST_F(Lab, SignalFromAFileHasNoTheoreticalDensity) {
+TEST_F(Lq8Lab, SignalFromAFileHasNoTheoreticalDensity) {
     WriteSignal((dir_ / "sig.sig").string(), 256, {1, -1, 2, 0.5f});
     Lines s{"menu Файл/Открыть...", "text \"sig.sig\"", "key Enter",
             "menu Моделирование/Моделирование", "screenshot mod.png"};
@@ -98,7 +98,7 @@ TEST_F(Lab, SignalFromAFileHasNoTheoreticalDensity) {
     EXPECT_NEAR(lq8::E0, 0.625, 1e-6);
 }
 
-TEST_F(Lab, ASavedSignalWithNonFiniteSamplesOpensAgain) {
+TEST_F(Lq8Lab, ASavedSignalWithNonFiniteSamplesOpensAgain) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     WriteSignal((dir_ / "nan.sig").string(), 1024, {1, nan, -1, inf, 0.5f});
@@ -116,7 +116,7 @@ TEST_F(Lab, ASavedSignalWithNonFiniteSamplesOpensAgain) {
     EXPECT_GT(lqtest::CountColour(Shot("mod.png"), ClientOnScreen(21), kRed), 100);
 }
 
-TEST_F(Lab, PowerSpectrumSquaresTheAmplitudes) {
+TEST_F(Lq8Lab, PowerSpectrumSquaresTheAmplitudes) {
     Lines s;
     ModelUniform(s, "-1", "1");
     s.push_back("menu Спектр амплитуд");
@@ -143,7 +143,7 @@ TEST_F(Lab, PowerSpectrumSquaresTheAmplitudes) {
     EXPECT_EQ(lq8::_MaxX[24], Final().F[lq8::Npixel / 2 - 1]);
 }
 
-TEST(SpectrLines, CountsTheLinesUpToTheHighestFrequency) {
+TEST(Lq8SpectrLines, CountsTheLinesUpToTheHighestFrequency) {
     // Lines at i / 10 kHz, 1024 points over 10 ms: half the rate is 51.2.
     std::vector<float> f(1024);
     for (int i = 0; i < 1024; ++i) f[i] = static_cast<float>(i / 10.0);
@@ -155,7 +155,7 @@ TEST(SpectrLines, CountsTheLinesUpToTheHighestFrequency) {
         EXPECT_EQ(lq8::SpectrLines(f.data(), 1024, c.maxFq), c.lines) << c.maxFq;
 }
 
-TEST_F(Lab, ScaleLimitsTheLinesAndOkAloneRedrawsTheSame) {
+TEST_F(Lq8Lab, ScaleLimitsTheLinesAndOkAloneRedrawsTheSame) {
     Lines s;
     ModelUniform(s, "-1", "1");
     s.push_back("menu Спектр амплитуд");
@@ -189,7 +189,7 @@ TEST_F(Lab, ScaleLimitsTheLinesAndOkAloneRedrawsTheSame) {
     EXPECT_EQ(win::GetFocus(), lq8::Hwnd[20]);
 }
 
-TEST_F(Lab, AHighestFrequencyBelowZeroLeavesTheSpectrumWindowEmpty) {
+TEST_F(Lq8Lab, NegativeHighestFrequencyLeavesTheSpectrumEmpty) {
     Lines s;
     ModelUniform(s, "-1", "1");
     s.push_back("menu Спектр амплитуд");
@@ -206,7 +206,7 @@ TEST_F(Lab, AHighestFrequencyBelowZeroLeavesTheSpectrumWindowEmpty) {
     EXPECT_EQ(lqtest::CountColour(shot, client, 0xFFFFFF), client.Width() * client.Height());
 }
 
-TEST_F(Lab, BackWithTheModellingWindowClosedGivesTheKeysToTheMainWindow) {
+TEST_F(Lq8Lab, BackWithModellingClosedGivesMainWindowTheKeys) {
     Lines s;
     ModelUniform(s, "-1", "1");
     s.push_back("menu Спектр амплитуд");
@@ -242,7 +242,7 @@ TEST_F(Lab, BackWithTheModellingWindowClosedGivesTheKeysToTheMainWindow) {
     EXPECT_EQ(win::GetFocus(), lq8::Hwnd[20]);
 }
 
-TEST_F(Lab, CorrelationsFromTheMainMenu) {
+TEST_F(Lq8Lab, CorrelationsFromTheMainMenu) {
     WriteSignal((dir_ / "second.sig").string(), 1024, {0.5f, -0.25f, 1});
     WriteSignal((dir_ / "short.sig").string(), 128, {1});
     Lines s;

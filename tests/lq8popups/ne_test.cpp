@@ -23,7 +23,7 @@ const gfx::Rect kScreen{0, 0, 4096, 4096};
 
 // Preparations of the element tests: the samples 1, -1, 2 from a file,
 // modelled, the modelling window closed.
-Lines FromFile(Lab* lab, const std::filesystem::path& dir) {
+Lines FromFile(Lq8Lab* lab, const std::filesystem::path& dir) {
     (void)lab;
     WriteSignal((dir / "three.sig").string(), 128, {1, -1, 2});
     return {"menu Файл/Открыть...", "text \"three.sig\"", "key Enter",
@@ -58,7 +58,7 @@ void ExpectPattern(const std::vector<float>& y, const std::vector<float>& want) 
     for (size_t i = 0; i < y.size(); ++i) ASSERT_EQ(y[i], want[i % want.size()]) << i;
 }
 
-TEST_F(Lab, InitialPolynomialTurnsOneMinusOneTwoIntoTwoZeroSix) {
+TEST_F(Lq8Lab, InitialPolynomialTurnsOneMinusOneTwoIntoTwoZeroSix) {
     Lines s = FromFile(this, dir_);
     s.push_back("menu Преобразования/Нелинейные преобразования/Полином");
     s.push_back("screenshot dialog.png");
@@ -82,7 +82,7 @@ TEST_F(Lab, InitialPolynomialTurnsOneMinusOneTwoIntoTwoZeroSix) {
     EXPECT_GT(lqtest::CountColour(ne, client, 0xFF0000), 100);  // the characteristic
 }
 
-TEST_F(Lab, BiasByClickAndClicksOutsideTheFrame) {
+TEST_F(Lq8Lab, BiasByClickAndClicksOutsideTheFrame) {
     Lines s = Uniform();
     const gfx::Rect c = PopupPlaces().ne;
     s.push_back("menu Преобразования/Нелинейные преобразования/Полином");
@@ -110,7 +110,7 @@ TEST_F(Lab, BiasByClickAndClicksOutsideTheFrame) {
     EXPECT_EQ(lqtest::CountDiffering(clickedShot, Shot("outside.png"), c), 0);
 }
 
-TEST_F(Lab, TypedBiasIsUsedWithoutOkAndAnOutOfRangeBiasDrawsNoMarker) {
+TEST_F(Lq8Lab, TypedBiasUsedWithoutOkOutOfRangeDrawsNoMarker) {
     Lines s = Uniform();
     s.push_back("menu Преобразования/Нелинейные преобразования/Полином");
     s.push_back("key Enter");
@@ -137,7 +137,7 @@ TEST_F(Lab, TypedBiasIsUsedWithoutOkAndAnOutOfRangeBiasDrawsNoMarker) {
     EXPECT_EQ(other, 0);
 }
 
-TEST_F(Lab, CancelKeepsTheCharacteristicAndOkMovesTheCheckMark) {
+TEST_F(Lq8Lab, CancelKeepsTheCharacteristicAndOkMovesTheCheckMark) {
     Lines s = Uniform();
     s.push_back("menu Преобразования/Нелинейные преобразования/Полином");
     s.push_back("key Enter");
@@ -171,7 +171,7 @@ TEST_F(Lab, CancelKeepsTheCharacteristicAndOkMovesTheCheckMark) {
     EXPECT_TRUE(HasText(Shot("th.png"), "-1.200", 0x000000, kScreen));
 }
 
-TEST_F(Lab, EachParameterDialogShowsItsFormulaAndFields) {
+TEST_F(Lq8Lab, EachParameterDialogShowsItsFormulaAndFields) {
     struct Dialog {
         const char* item;                 // and the dialog's caption
         std::vector<const char*> values;  // fields that are not focused
@@ -222,7 +222,7 @@ void WriteIv(const std::string& path) {
     std::ofstream(path, std::ios::binary).write(b.data(), static_cast<std::streamsize>(b.size()));
 }
 
-TEST_F(Lab, ImportOfACharacteristicFromTheMenu) {
+TEST_F(Lq8Lab, ImportOfACharacteristicFromTheMenu) {
     WriteIv((dir_ / "line.ne").string());
     std::ofstream(dir_ / "text.ne") << "not an element";
     Lines s = FromFile(this, dir_);

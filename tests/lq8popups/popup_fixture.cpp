@@ -23,7 +23,7 @@ namespace lq8popups {
 
 namespace fs = std::filesystem;
 
-void Lab::SetUp() {
+void Lq8Lab::SetUp() {
     // Measured before this test's recorder and windows exist.
     if (!probing_) PopupPlaces();
     // The screenshots stay for a look when the test failed or on request.
@@ -36,7 +36,7 @@ void Lab::SetUp() {
         });
 }
 
-void Lab::TearDown() {
+void Lq8Lab::TearDown() {
     if (started_) win::StopLayer();
     started_ = false;
     win::SetMessageBoxRecorder({});
@@ -44,7 +44,7 @@ void Lab::TearDown() {
     cwd_.reset();
 }
 
-int Lab::Run(const Lines& lines) {
+int Lq8Lab::Run(const Lines& lines) {
     if (started_) win::StopLayer();
     started_ = false;
     // Screenshots go to this test's folder whatever folder the file dialogs
@@ -87,18 +87,18 @@ int Lab::Run(const Lines& lines) {
     return status;
 }
 
-const State& Lab::Final() const {
+const State& Lq8Lab::Final() const {
     static const State none;
     return probes.empty() ? none : probes.back();
 }
 
-gfx::Bitmap Lab::Shot(const std::string& file) const {
+gfx::Bitmap Lq8Lab::Shot(const std::string& file) const {
     std::string error;
     auto b = gfx::ReadPng((dir_ / file).string(), &error);
     return b ? *b : gfx::Bitmap();
 }
 
-gfx::Rect Lab::ClientOnScreen(int slot) const {
+gfx::Rect Lq8Lab::ClientOnScreen(int slot) const {
     win::RECT r{};
     win::GetClientRect(lq8::Hwnd[slot], &r);
     win::POINT o{0, 0};
@@ -106,10 +106,10 @@ gfx::Rect Lab::ClientOnScreen(int slot) const {
     return {o.x, o.y, o.x + r.right, o.y + r.bottom};
 }
 
-std::string Lab::Text(int slot) const {
+std::string Lq8Lab::Text(int slot) const {
     return win::GetWindowTextString(lq8::Hwnd[slot]);
 }
-bool Lab::Visible(int slot) const {
+bool Lq8Lab::Visible(int slot) const {
     return win::IsWindowVisible(lq8::Hwnd[slot]) != 0;
 }
 
@@ -126,7 +126,7 @@ void WriteSignal(const std::string& path, int n, const std::vector<float>& patte
 namespace {
 
 // Measures the popups in a run of its own.
-class Probe : public Lab {
+class Probe : public Lq8Lab {
   public:
     void TestBody() override {}
     Places Measure() {

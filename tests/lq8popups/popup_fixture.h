@@ -39,7 +39,7 @@ struct State {
 // The key that takes a probe of the state (it does nothing in the program).
 inline constexpr const char* kProbe = "key F12";
 
-class Lab : public testing::Test {
+class Lq8Lab : public testing::Test {
   protected:
     void SetUp() override;
     void TearDown() override;

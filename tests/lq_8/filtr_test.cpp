@@ -21,7 +21,7 @@ void SetFrequencyScale(int16_t span, int16_t exponent) {
     _0F = 0.0f;
 }
 
-TEST(Lq8Filtr, MarkersAtThePlotEdgesPassEveryBin) {
+TEST(KbFiltr, MarkersAtThePlotEdgesPassEveryBin) {
     struct Case {
         int16_t npixel, span, exponent;
     } cases[] = {{128, 8, 0}, {256, 2, 1}, {512, 4, 1}, {1024, 6, 1}, {2048, 2, 2}, {4096, 4, 2}};
@@ -37,7 +37,7 @@ TEST(Lq8Filtr, MarkersAtThePlotEdgesPassEveryBin) {
     }
 }
 
-TEST(Lq8Filtr, MarkerColumnsToBins) {
+TEST(KbFiltr, MarkerColumnsToBins) {
     SetStartValues();
     Npixel = 512;
     SetFrequencyScale(4, 1);  // 40 Hz over 560 columns; bin k is k / 10 Hz
@@ -55,7 +55,7 @@ TEST(Lq8Filtr, MarkerColumnsToBins) {
     EXPECT_EQ(MarkerBin(65, kDX), 256);
 }
 
-TEST(Lq8Filtr, CutBandKeepsTheBandAndItsMirror) {
+TEST(KbFiltr, CutBandKeepsTheBandAndItsMirror) {
     SetStartValues();
     Npixel = 128;
     for (int j = 0; j < 128; ++j) Y[j] = S[j] = 1.0f;

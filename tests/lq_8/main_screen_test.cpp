@@ -29,7 +29,7 @@ int BandPixels(const gfx::Bitmap& shot, int i) {
 }
 constexpr int kBandArea = (79 * DX - DX + 1) * R;
 
-TEST(Lq8Main, TitleAndMainScreen) {
+TEST(KbMain, TitleAndMainScreen) {
     const LabRun run = RunLab(Start() + "screenshot main.png\n" + Key("F10"));
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.status, 1);
@@ -87,7 +87,7 @@ TEST(Lq8Main, TitleAndMainScreen) {
         EXPECT_EQ(main.Get((54 + i) * DX + 4, 22 * R), unsigned(GREEN)) << i;
 }
 
-TEST(Lq8Main, AddALawWithInsTheMenuAndTheDialog) {
+TEST(KbMain, AddALawWithInsTheMenuAndTheDialog) {
     const LabRun run = RunLab(Start() + Key("Ins") + "screenshot menu.png\n" + Key("Enter") +
                               "screenshot dialog.png\n" + "text \"-1 \"\n" + Key("Enter") +
                               "text \"1 \"\n" + Key("Enter") + "screenshot confirm.png\n" +
@@ -134,7 +134,7 @@ TEST(Lq8Main, AddALawWithInsTheMenuAndTheDialog) {
     EXPECT_EQ(lqtest::CountValue(table, lqtest::Corners(0, 0, 639, 349), CYAN), 0);  // menus closed
 }
 
-TEST(Lq8Main, RefusedParametersRepeatTheDialog) {
+TEST(KbMain, RefusedParametersRepeatTheDialog) {
     struct Case {
         const char* what;
         int kind;
@@ -142,7 +142,7 @@ TEST(Lq8Main, RefusedParametersRepeatTheDialog) {
     } cases[] = {
         {"uniform minimum = maximum", 1, {"3", "3"}, {"0", "1"}},
         {"arcsine frequency 0", 4, {"0", "1"}, {"2", "1.5"}},
-        {"Poisson above the bound", 5, {"100"}, {"80"}},
+        {"Poisson above the bound", 5, {"103.98"}, {"103.97"}},
         {"Poisson 0", 5, {"0"}, {"4"}},
         {"normal mean beyond float", 2, {"1e39", "1"}, {"0", "1"}},
         {"exponential beyond float", 3, {"-1e39"}, {"2"}},
@@ -168,7 +168,7 @@ TEST(Lq8Main, RefusedParametersRepeatTheDialog) {
     }
 }
 
-TEST(Lq8Main, NoInTheConfirmationRepeatsTheDialog) {
+TEST(KbMain, NoInTheConfirmationRepeatsTheDialog) {
     const LabRun run = RunLab(Start() + Key("Ins") + Key("Enter") + "text \"2 \"\n" + Key("Enter") +
                               "text \"5 \"\n" + Key("Enter") + Key("Enter") /* "Нет" */ +
                               "screenshot again.png\n" + Key("Enter") + "text \"7 \"\n" +
@@ -179,7 +179,7 @@ TEST(Lq8Main, NoInTheConfirmationRepeatsTheDialog) {
     EXPECT_EQ(lqtest::CountValue(run.Shot("again.png"), lqtest::Corners(0, 0, 639, 349), CYAN), 0);
 }
 
-TEST(Lq8Main, EmptyRowsFromEscAndTheEnterKeyOnAnEmptyTable) {
+TEST(KbMain, EmptyRowsFromEscAndTheEnterKeyOnAnEmptyTable) {
     struct Case {
         const char* what;
         std::string keys;
@@ -201,7 +201,7 @@ TEST(Lq8Main, EmptyRowsFromEscAndTheEnterKeyOnAnEmptyTable) {
     }
 }
 
-TEST(Lq8Main, EightLawsAtMost) {
+TEST(KbMain, EightLawsAtMost) {
     std::string script = Start();
     for (int i = 0; i < 8; ++i) script += Key("Ins") + Key("Esc");
     const LabRun run = RunLab(script + Key("Ins") + Key("F10"));
@@ -209,7 +209,7 @@ TEST(Lq8Main, EightLawsAtMost) {
     EXPECT_EQ(run.state.N, 8);
 }
 
-TEST(Lq8Main, DelMovesTheRowsBelowUp) {
+TEST(KbMain, DelMovesTheRowsBelowUp) {
     const LabRun run = RunLab(Start() + AddLaw(1, {"0", "1"}) + AddLaw(3, {"2"}) +
                               AddLaw(5, {"3"}) + AddLaw(2, {"0", "1"}) + Key("Up", 2) + Key("Del") +
                               "screenshot del.png\n" + Key("F10"));
@@ -228,7 +228,7 @@ TEST(Lq8Main, DelMovesTheRowsBelowUp) {
               kBandArea);  // row 3 gone
 }
 
-TEST(Lq8Main, HighlightFollowsUpAndDown) {
+TEST(KbMain, HighlightFollowsUpAndDown) {
     const LabRun run =
         RunLab(Start() + AddLaw(3, {"1"}) + AddLaw(3, {"2"}) + AddLaw(3, {"3"}) + Key("Up") +
                "screenshot up.png\n" + Key("Up", 5) + "screenshot top.png\n" + Key("Down", 9) +
@@ -245,7 +245,7 @@ TEST(Lq8Main, HighlightFollowsUpAndDown) {
     }
 }
 
-TEST(Lq8Main, F8StepsTheNumberOfPoints) {
+TEST(KbMain, F8StepsTheNumberOfPoints) {
     struct Case {
         int presses, npixel;
     } cases[] = {{1, 1024}, {3, 4096}, {4, 128}, {5, 256}, {6, 512}};
@@ -262,7 +262,7 @@ TEST(Lq8Main, F8StepsTheNumberOfPoints) {
     }
 }
 
-TEST(Lq8Main, F9SettingsAndTheirCorrections) {
+TEST(KbMain, F9SettingsAndTheirCorrections) {
     const std::string keep = Key("Enter");
     auto type = [](const std::string& v) { return "text \"" + v + "\"\n" + Key("Enter"); };
     struct Case {
@@ -309,7 +309,7 @@ TEST(Lq8Main, F9SettingsAndTheirCorrections) {
     }
 }
 
-TEST(Lq8Main, F9FieldsStandOverTheLabels) {
+TEST(KbMain, F9FieldsStandOverTheLabels) {
     const LabRun run =
         RunLab(Start() + Key("F9") + "screenshot x0.png\n" + Key("Enter") + "screenshot x1.png\n" +
                Key("Enter", 3) + "screenshot nn.png\n" + Key("Enter") + Key("F10"));
@@ -341,7 +341,7 @@ TEST(Lq8Main, F9FieldsStandOverTheLabels) {
     }
 }
 
-TEST(Lq8Main, ArcsineLineShowsTheAmplitudeFirst) {
+TEST(KbMain, ArcsineLineShowsTheAmplitudeFirst) {
     // f = 2, Um = 1.5: the table line reads "1.500000*cos(2*Pi*2.000000...";
     // the same line typed as the arcsine with f and Um exchanged differs.
     const LabRun a =
@@ -363,7 +363,7 @@ TEST(Lq8Main, ArcsineLineShowsTheAmplitudeFirst) {
     EXPECT_EQ(same, 13 * DX * R);
 }
 
-TEST(Lq8CommandLine, UsageText) {
+TEST(KbCommandLine, UsageText) {
     const LabRun run = RunLab("", {"?"});
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.status, 0);
@@ -401,7 +401,7 @@ TEST(Lq8CommandLine, UsageText) {
     EXPECT_EQ(RunLab("", {"?help", "3"}).status, 0);
 }
 
-TEST(Lq8CommandLine, DriverAndMode) {
+TEST(KbCommandLine, DriverAndMode) {
     struct Case {
         std::vector<std::string> args;
         int width, height, row;
@@ -432,7 +432,7 @@ TEST(Lq8CommandLine, DriverAndMode) {
     }
 }
 
-TEST(Lq8CommandLine, GraphicsFailure) {
+TEST(KbCommandLine, GraphicsFailure) {
     // Driver 7 is an adapter that is not there; 3 with mode 7 a mode EGA lacks.
     for (const auto& args : {std::vector<std::string>{"7"}, std::vector<std::string>{"3", "7"}}) {
         const LabRun run = RunLab("", args);

@@ -9,6 +9,7 @@
 #include <string>
 #include <tuple>
 
+#include "classes/poisson.h"
 #include "lq_8/getgist.h"
 #include "lq_8/lawtext.h"
 #include "lq_8/random.h"
@@ -42,7 +43,7 @@ uint32_t SeedWithZeroAt(int index) {
     }
 }
 
-TEST(Lq8Random, SameSeedSameSequenceAndUniformOnItsGrid) {
+TEST(KbRandom, SameSeedSameSequenceAndUniformOnItsGrid) {
     lq_8::srand(36000);
     int16_t first[64];
     for (auto& g : first) g = lq_8::rand();
@@ -68,7 +69,7 @@ TEST(Lq8Random, SameSeedSameSequenceAndUniformOnItsGrid) {
     }
 }
 
-TEST(Lq8Random, RandomScalesTheFifteenBitDraw) {
+TEST(KbRandom, RandomScalesTheFifteenBitDraw) {
     // lq_8::random(n) is g * n / 32768 of the same draw.
     lq_8::srand(99);
     int16_t g[16];
@@ -77,7 +78,7 @@ TEST(Lq8Random, RandomScalesTheFifteenBitDraw) {
     for (int16_t v : g) EXPECT_EQ(lq_8::random(32000), int16_t(int32_t(v) * 32000 / 32768));
 }
 
-TEST(Lq8Val, EmptyTableGivesZerosAndOneFullInterval) {
+TEST(KbVal, EmptyTableGivesZerosAndOneFullInterval) {
     SetTable({{kEmpty, 0, 0}, {7, 3, 4}});  // an empty row and an unknown kind
     lq_8::srand(1);
     Val();
@@ -92,7 +93,7 @@ TEST(Lq8Val, EmptyTableGivesZerosAndOneFullInterval) {
 
 // The generator's values, rebuilt from the same draws in the documented
 // order: the phase first, then sample by sample and row by row.
-TEST(Lq8Val, DrawsInTheDocumentedOrderBitForBit) {
+TEST(KbVal, DrawsInTheDocumentedOrderBitForBit) {
     SetTable({{kUniform, -1.0f, 2.0f},
               {kNormal, 0.5f, 2.0f},
               {kArcsine, 1.5f, 3.0f},
@@ -126,7 +127,7 @@ TEST(Lq8Val, DrawsInTheDocumentedOrderBitForBit) {
     }
 }
 
-TEST(Lq8Val, HarmonicKeepsTheRunsPhaseBesidePoisson) {
+TEST(KbVal, HarmonicKeepsTheRunsPhaseBesidePoisson) {
     // The Poisson row draws between the harmonic samples; the harmonic still
     // follows the one phase of the run.
     SetTable({{kPoisson, 2.0f, 0.0f}, {kArcsine, 1.0f, 2.0f}});
@@ -144,7 +145,7 @@ TEST(Lq8Val, HarmonicKeepsTheRunsPhaseBesidePoisson) {
     }
 }
 
-TEST(Lq8Val, ZeroVariateGivesAFiniteLogarithmWithoutShiftingTheDraws) {
+TEST(KbVal, ZeroVariateGivesAFiniteLogDrawsUnshifted) {
     // Draw 0 is the phase, draw 1 the variate of sample 0.
     const uint32_t seed = SeedWithZeroAt(1);
     const double lnHalfStep = std::log(0.5 / 32000.0);
@@ -170,7 +171,7 @@ TEST(Lq8Val, ZeroVariateGivesAFiniteLogarithmWithoutShiftingTheDraws) {
     }
 }
 
-TEST(Lq8Val, UniformStatisticsAndHistogram) {
+TEST(KbVal, UniformStatisticsAndHistogram) {
     SetTable({{kUniform, 0.0f, 1.0f}});
     Npixel = 4096;
     lq_8::srand(2024);
@@ -187,7 +188,7 @@ TEST(Lq8Val, UniformStatisticsAndHistogram) {
     }
 }
 
-TEST(Lq8Val, PoissonMeanAndTheLargestAcceptedParameterEnds) {
+TEST(KbVal, PoissonMeanAndTheLargestAcceptedParameterEnds) {
     SetTable({{kPoisson, 3.0f, 0.0f}});
     Npixel = 4096;
     lq_8::srand(5);
@@ -196,15 +197,15 @@ TEST(Lq8Val, PoissonMeanAndTheLargestAcceptedParameterEnds) {
     EXPECT_NEAR(E0, 3.0, 0.15);
     EXPECT_NEAR(Ex * Ex, 3.0, 0.3);
 
-    SetTable({{kPoisson, kPoissonMax, 0.0f}});
+    SetTable({{kPoisson, classes::kPoissonMaxLambda, 0.0f}});
     Npixel = 512;
     lq_8::srand(5);
     Val();
     GetE();
-    EXPECT_NEAR(E0, kPoissonMax, 3.0);
+    EXPECT_NEAR(E0, classes::kPoissonMaxLambda, 3.0);
 }
 
-TEST(Lq8Val, HugeParametersStayWithinFloats) {
+TEST(KbVal, HugeParametersStayWithinFloats) {
     // Two uniform laws near the float limit overflow the sum to infinity: no
     // trap, and the statistics and histogram cope.
     SetTable({{kUniform, 3e38f, 3.4e38f}, {kUniform, 3e38f, 3.4e38f}, {kNormal, 0.0f, 3e38f}});
@@ -216,7 +217,7 @@ TEST(Lq8Val, HugeParametersStayWithinFloats) {
     for (int b = 0; b < NN; ++b) EXPECT_EQ(G[b], 0.0f);
 }
 
-TEST(Lq8GetE, EachTermDividedThenSummed) {
+TEST(KbGetE, EachTermDividedThenSummed) {
     SetStartValues();
     Npixel = 128;
     for (int j = 0; j < 128; ++j) Y[j] = float(j % 4);  // 0 1 2 3 ...
@@ -225,7 +226,7 @@ TEST(Lq8GetE, EachTermDividedThenSummed) {
     EXPECT_FLOAT_EQ(Ex, float(std::sqrt(1.25)));
 }
 
-TEST(Lq8GetGist, IntervalEdges) {
+TEST(KbGetGist, IntervalEdges) {
     SetStartValues();  // -5 ... 5 in 10 intervals: dt = 1
     Npixel = 128;
     struct Case {
@@ -243,7 +244,7 @@ TEST(Lq8GetGist, IntervalEdges) {
     }
 }
 
-TEST(Lq8GetGist, DensityDividesByPointsAndWidth) {
+TEST(KbGetGist, DensityDividesByPointsAndWidth) {
     SetStartValues();
     Npixel = 128;
     NN = 4;
@@ -256,7 +257,7 @@ TEST(Lq8GetGist, DensityDividesByPointsAndWidth) {
     EXPECT_FLOAT_EQ(G[3], 1.5f);
 }
 
-TEST(Lq8LawText, LinesOfTheTable) {
+TEST(KbLawText, LinesOfTheTable) {
     struct Case {
         int16_t kind;
         float p0, p1;
@@ -275,7 +276,7 @@ TEST(Lq8LawText, LinesOfTheTable) {
     for (const Case& c : cases) EXPECT_EQ(LawLine(c.kind, c.p0, c.p1), c.line);
 }
 
-TEST(Lq8LawText, DialogLabels) {
+TEST(KbLawText, DialogLabels) {
     EXPECT_EQ(ParamLabel(kUniform, 0, 3.0f), "Минимальное значение  = 3.000000");
     EXPECT_EQ(ParamLabel(kUniform, 1, 4.0f), "Максимальное значение = 4.000000");
     EXPECT_EQ(ParamLabel(kPoisson, 0, 4.0f), "Случайная величена  л  =");
@@ -285,32 +286,28 @@ TEST(Lq8LawText, DialogLabels) {
     EXPECT_EQ(ParamCount(kEmpty), 0);
 }
 
-TEST(Lq8LawText, AcceptanceRules) {
+TEST(KbLawText, AcceptanceRules) {
     struct Case {
         int16_t kind;
         float p0, p1;
         bool accepted;
     } cases[] = {
-        {kUniform, 0, 1, true},           {kUniform, 3, 3, false},
-        {kUniform, 4, 3, false},          {kUniform, -3e38f, 3e38f, true},
-        {kUniform, -kInf, 1, false},      {kUniform, 0, kNaN, false},
-        {kNormal, -5, -2, true},          {kNormal, 0, kInf, false},
-        {kNormal, kNaN, 1, false},        {kExponential, -2, kNaN, true},
-        {kExponential, kInf, 0, false},   {kArcsine, 1, 1, true},
-        {kArcsine, 0, 1, false},          {kArcsine, 1, -1, false},
-        {kArcsine, kInf, 1, false},       {kPoisson, 0.001f, kNaN, true},
-        {kPoisson, 0, 0, false},          {kPoisson, -1, 0, false},
-        {kPoisson, kPoissonMax, 0, true}, {kPoisson, 80.01f, 0, false},
-        {kPoisson, 1e6f, 0, false},       {kPoisson, kNaN, 0, false},
-        {kWeibull, 1, 2, true},           {kWeibull, 1, 0, false},
-        {kWeibull, 0, 2, false},          {kWeibull, 1, kInf, false},
+        {kUniform, 0, 1, true},          {kUniform, 3, 3, false},        {kUniform, 4, 3, false},
+        {kUniform, -3e38f, 3e38f, true}, {kUniform, -kInf, 1, false},    {kUniform, 0, kNaN, false},
+        {kNormal, -5, -2, true},         {kNormal, 0, kInf, false},      {kNormal, kNaN, 1, false},
+        {kExponential, -2, kNaN, true},  {kExponential, kInf, 0, false}, {kArcsine, 1, 1, true},
+        {kArcsine, 0, 1, false},         {kArcsine, 1, -1, false},       {kArcsine, kInf, 1, false},
+        {kPoisson, 0.001f, kNaN, true},  {kPoisson, 0, 0, false},        {kPoisson, -1, 0, false},
+        {kPoisson, 103.97f, 0, true},    {kPoisson, 103.98f, 0, false},  {kPoisson, 1e6f, 0, false},
+        {kPoisson, kNaN, 0, false},      {kWeibull, 1, 2, true},         {kWeibull, 1, 0, false},
+        {kWeibull, 0, 2, false},         {kWeibull, 1, kInf, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParamsAccepted(c.kind, c.p0, c.p1), c.accepted)
             << "kind " << c.kind << " " << c.p0 << " " << c.p1;
 }
 
-TEST(Lq8Text, ScratchLineIsCutByCharacters) {
+TEST(KbText, ScratchLineIsCutByCharacters) {
     const std::string line = LawLine(kUniform, -3e38f, 3e38f);
     ASSERT_GT(line.size(), 79u);
     FormatSt("%s", line.c_str());

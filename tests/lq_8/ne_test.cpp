@@ -3,6 +3,8 @@
 #include "lq_8/ne.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -60,7 +62,7 @@ std::string WriteFile(const std::string& name, const std::vector<unsigned char>&
     return path;
 }
 
-TEST(Lq8Ne, ReadsTheLayout) {
+TEST(KbNe, ReadsTheLayout) {
     Header h;
     h.ix = -1;
     h.iy = 2;
@@ -89,7 +91,7 @@ TEST(Lq8Ne, ReadsTheLayout) {
     EXPECT_EQ(e.s[511], 5.11f);
 }
 
-TEST(Lq8Ne, RefusedFilesChangeNothing) {
+TEST(KbNe, RefusedFilesChangeNothing) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {
         const char* what;
@@ -135,7 +137,24 @@ TEST(Lq8Ne, RefusedFilesChangeNothing) {
     EXPECT_FALSE(ReadNeFile("", &d));
 }
 
-TEST(Lq8Ne, MapsTheInputAxisOntoTheEntries) {
+// A pipe or a folder under a .dat name is refused at once: the read neither
+// waits for a writer nor takes what is not a regular file.
+TEST(KbNe, RefusesAPipeAndAFolderWithoutWaiting) {
+    const std::string fifo = DataDir().File("pipe.dat");
+    std::remove(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    NeData d;
+    d.nSX = 77;
+    EXPECT_FALSE(ReadNeFile(fifo, &d));
+    std::remove(fifo.c_str());
+    const std::string folder = DataDir().File("folder.dat");
+    ::mkdir(folder.c_str(), 0700);
+    EXPECT_FALSE(ReadNeFile(folder, &d));
+    ::rmdir(folder.c_str());
+    EXPECT_EQ(d.nSX, 77);
+}
+
+TEST(KbNe, MapsTheInputAxisOntoTheEntries) {
     // nSX = 10, nIX = 0, n_0X = -5: the input -5 ... 5 onto entries 0 ... 511
     // in steps of 10/512.
     NeData d;

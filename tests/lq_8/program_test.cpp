@@ -58,7 +58,7 @@ gfx::Bitmap Shot(const std::string& path) {
     return bmp ? *bmp : gfx::Bitmap(640, 350, gfx::PixelFormat::Indexed);
 }
 
-TEST(Lq8Program, ExitStatus) {
+TEST(KbProgram, ExitStatus) {
     struct Case {
         const char* what;
         std::string script;  // empty: none
@@ -80,7 +80,7 @@ TEST(Lq8Program, ExitStatus) {
     }
 }
 
-TEST(Lq8Program, DemoLab) {
+TEST(KbProgram, DemoLab) {
     const lqtest::TempDir scoped = NewDir();
     const std::string& dir = scoped.path();
     const Result r = RunProgram(dir, LQ_8_DEMO);

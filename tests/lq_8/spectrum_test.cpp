@@ -19,7 +19,7 @@ namespace {
 
 using namespace lq_8;
 
-class Lq8Spectrum : public testing::Test {
+class KbSpectrum : public testing::Test {
   protected:
     static void SetUpTestSuite() {
         ASSERT_TRUE(bgi::UseInputScript(""));
@@ -43,7 +43,7 @@ class Lq8Spectrum : public testing::Test {
     }
 };
 
-TEST_F(Lq8Spectrum, AHarmonicShowsItsAmplitudeAndTheConstantItsValue) {
+TEST_F(KbSpectrum, AHarmonicShowsItsAmplitudeAndTheConstantItsValue) {
     for (int16_t npixel : {128, 512, 4096}) {
         Transformed(npixel, 0.75, 2.0, 1.5);  // 1.5 Hz is bin 15 on 10 s
         EXPECT_NEAR(Amplitude(0), 0.75, 1e-4) << npixel;
@@ -53,7 +53,7 @@ TEST_F(Lq8Spectrum, AHarmonicShowsItsAmplitudeAndTheConstantItsValue) {
     }
 }
 
-TEST_F(Lq8Spectrum, TheCurveEndsAtHalfTheSamplingRateOrAtTheAxis) {
+TEST_F(KbSpectrum, TheCurveEndsAtHalfTheSamplingRateOrAtTheAxis) {
     struct Case {
         int16_t npixel;
         float fv;
@@ -79,7 +79,7 @@ TEST_F(Lq8Spectrum, TheCurveEndsAtHalfTheSamplingRateOrAtTheAxis) {
     }
 }
 
-TEST(Lq8ValHarmonic, TenPeriodsOfAmplitudeTwoOnTenSeconds) {
+TEST(KbValHarmonic, TenPeriodsOfAmplitudeTwoOnTenSeconds) {
     SetStartValues();
     Type[0] = kArcsine;
     X[0][0] = 1.0f;  // f

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "lab_run.h"
+#include "lq_8/loadfile.h"
 #include "platform/util/convert.h"
+#include "platform/util/utf8.h"
 #include "tests/support/palette.h"
 #include "tests/support/pixels.h"
 
@@ -72,7 +74,7 @@ void ExpectSameRealisation(const LabState& a, const LabState& b, float tolerance
         ASSERT_NEAR(a.Y[j], b.Y[j], tolerance) << what << " sample " << j;
 }
 
-TEST(Lq8Modelling, StatisticsLineCurveAndHistogram) {
+TEST(KbModelling, StatisticsLineCurveAndHistogram) {
     const LabRun run = RunLab(Modelled() + "screenshot back.png\n" + Key("F10"));
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.status, 1);
@@ -111,7 +113,7 @@ TEST(Lq8Modelling, StatisticsLineCurveAndHistogram) {
         625 * R);
 }
 
-TEST(Lq8Modelling, ReproducibleWithTheClockAndDifferentWithout) {
+TEST(KbModelling, ReproducibleWithTheClockAndDifferentWithout) {
     const LabRun a = RunLab(Modelled() + Key("F10"), {}, NewDir(), 36000);
     const LabRun b = RunLab(Modelled() + Key("F10"), {}, NewDir(), 36000);
     const LabRun c = RunLab(Modelled() + Key("F10"), {}, NewDir(), 36001);
@@ -120,7 +122,7 @@ TEST(Lq8Modelling, ReproducibleWithTheClockAndDifferentWithout) {
     EXPECT_NE(a.state.Y, c.state.Y);
 }
 
-TEST(Lq8Transform, LimiterLeavesAMeanNearAQuarter) {
+TEST(KbTransform, LimiterLeavesAMeanNearAQuarter) {
     const LabRun run = RunLab(Modelled(3) + Transformer(4) + "screenshot limited.png\n" +
                               Key("Space") + Key("F10"));
     ASSERT_TRUE(run.finished);
@@ -144,7 +146,7 @@ TEST(Lq8Transform, LimiterLeavesAMeanNearAQuarter) {
               100);  // the law's row
 }
 
-TEST(Lq8Transform, HistogramOfTheCurrentRealisation) {
+TEST(KbTransform, HistogramOfTheCurrentRealisation) {
     const LabRun run =
         RunLab(Modelled() + Transformer(2) + "screenshot hist.png\n" + Key("Space") + Key("F10"));
     ASSERT_TRUE(run.finished);
@@ -155,7 +157,7 @@ TEST(Lq8Transform, HistogramOfTheCurrentRealisation) {
               500);
 }
 
-TEST(Lq8Transform, TransformerSelectionMovesAndLeaves) {
+TEST(KbTransform, TransformerSelectionMovesAndLeaves) {
     const LabRun run = RunLab(Modelled() + Key("F7") + Key("Down", 2) + "screenshot two.png\n" +
                               Key("Down", 9) + "screenshot last.png\n" + Key("Up", 9) +
                               "screenshot first.png\n" + Key("Esc") + Key("F10"));
@@ -175,7 +177,7 @@ TEST(Lq8Transform, TransformerSelectionMovesAndLeaves) {
     }
 }
 
-TEST(Lq8Transform, NonlinearElementFromADataFile) {
+TEST(KbTransform, NonlinearElementFromADataFile) {
     lqtest::TempDir folder = NewDir();
     const std::string dir = folder.path();
     WriteBytes(dir + "/abs.dat", AbsFile());
@@ -219,7 +221,52 @@ TEST(Lq8Transform, NonlinearElementFromADataFile) {
         300);
 }
 
-TEST(Lq8Transform, RefusedDataFilesChangeNothing) {
+// A name far too long for the menu is listed shortened, beside a short one,
+// and choosing it opens the file by its whole name.
+TEST(KbTransform, LongDataFileNameIsListedShortAndOpened) {
+    lqtest::TempDir folder = NewDir();
+    const std::string dir = folder.path();
+    const std::string long_name = "b_" + std::string(40, 'x') + "_характеристика_диода_2.dat";
+    WriteBytes(dir + "/a.dat", {1, 2, 3});
+    WriteBytes(dir + "/" + long_name, AbsFile());
+    const LabRun run =
+        RunLab(Modelled() + Transformer(1) + Key("Down") + "screenshot files.png\n" + Key("Enter") +
+                   "screenshot ne.png\n" + Key("Down") + Key("Enter") + Key("Space") + Key("F10"),
+               {}, std::move(folder));
+    ASSERT_TRUE(run.finished);
+    // The menu is open, its panel CYAN, the second row lit.
+    const gfx::Bitmap files = run.Shot("files.png");
+    EXPECT_EQ(files.Get(10 * DX + 1, 15 * R + 1), unsigned(CYAN));
+    EXPECT_GT(lqtest::CountValue(files, lqtest::Corners(12 * DX, 15 * R + 28, 70 * DX, 15 * R + 36),
+                                 LIGHTGREEN),
+              100);
+    // The characteristic of the long-named file, and the realisation through it.
+    const gfx::Bitmap ne = run.Shot("ne.png");
+    EXPECT_GT(lqtest::CountValue(ne, lqtest::Corners(8 * DX, 14 * R, 78 * DX, 22 * R), LIGHTGREEN),
+              500);
+    EXPECT_EQ(run.state.TypeUnit, 1);
+    EXPECT_NEAR(run.state.E0, 0.5, 0.05);
+}
+
+TEST(KbTransform, MenuNamesKeepTheirEnd) {
+    struct Case {
+        const char* name;
+        int max_chars;
+        const char* shown;
+    } cases[] = {
+        {"ne1.dat", 65, "ne1.dat"},
+        {"abcdefghij.dat", 14, "abcdefghij.dat"},
+        {"abcdefghijk.dat", 14, "abcdefgh...dat"},
+        {"диод_кремниевый.dat", 16, "диод_крем....dat"},
+    };
+    for (const Case& c : cases) {
+        const std::string shown = lq_8::MenuName(c.name, c.max_chars);
+        EXPECT_EQ(shown, c.shown) << c.name;
+        EXPECT_LE(util::utf8::CountChars(shown), size_t(c.max_chars)) << c.name;
+    }
+}
+
+TEST(KbTransform, RefusedDataFilesChangeNothing) {
     const LabRun baseline = RunLab(Modelled() + Key("F10"));
     ASSERT_TRUE(baseline.finished);
     struct Case {
@@ -270,7 +317,7 @@ LabRun Filtered(const std::string& keys, const std::string& extra_shots = "") {
                   Key("F6") + "screenshot filtered.png\n" + Key("Space") + Key("F10"));
 }
 
-TEST(Lq8Filter, MarkersAtTheEdgesGiveBackTheRealisation) {
+TEST(KbFilter, MarkersAtTheEdgesGiveBackTheRealisation) {
     const LabRun baseline = RunLab(Modelled() + Key("F10"));
     const LabRun run = Filtered("");
     ASSERT_TRUE(baseline.finished && run.finished);
@@ -303,7 +350,7 @@ TEST(Lq8Filter, MarkersAtTheEdgesGiveBackTheRealisation) {
               500);
 }
 
-TEST(Lq8Filter, MarkersStayOnThePlot) {
+TEST(KbFilter, MarkersStayOnThePlot) {
     // Left at the left edge and Right at the right edge do nothing.
     const LabRun run = Filtered(Key("Left") + Key("Ctrl+Left") + Key("Tab") + Key("Right") +
                                 Key("Ctrl+Right") + "screenshot still.png\n");
@@ -313,7 +360,7 @@ TEST(Lq8Filter, MarkersStayOnThePlot) {
     ExpectSameRealisation(run.state, baseline.state, 1e-5f, "edges");
 }
 
-TEST(Lq8Filter, SwappedMarkersBehaveAsInOrder) {
+TEST(KbFilter, SwappedMarkersBehaveAsInOrder) {
     // In order: the left marker 50 pixels in, the right one 400 pixels in from
     // the right. Swapped: the left marker where the right one was and the
     // right one moved left past it.
@@ -341,7 +388,7 @@ TEST(Lq8Filter, SwappedMarkersBehaveAsInOrder) {
     }
 }
 
-TEST(Lq8Filter, UpperFrequencyDialog) {
+TEST(KbFilter, UpperFrequencyDialog) {
     const LabRun baseline = RunLab(Modelled() + Key("F10"));
     auto type = [](const std::string& v) { return "text \"" + v + "\"\n" + Key("Enter"); };
     // 0 and more than half the sampling rate (25.6 Hz) are refused; 10 is
@@ -377,7 +424,7 @@ TEST(Lq8Filter, UpperFrequencyDialog) {
     }
 }
 
-TEST(Lq8Transform, ChainedTransformationsWorkOnTheTransformedSignal) {
+TEST(KbTransform, ChainedTransformationsWorkOnTheTransformedSignal) {
     // The limiter twice changes nothing more; the histogram after it shows
     // nothing below 0.
     const LabRun once = RunLab(Modelled() + Transformer(4) + Key("Space") + Key("F10"));
@@ -391,7 +438,7 @@ TEST(Lq8Transform, ChainedTransformationsWorkOnTheTransformedSignal) {
     EXPECT_GT(lqtest::CountValue(hist, lqtest::Corners(346, 260, 398, 260), LIGHTGREEN), 40);
 }
 
-TEST(Lq8Transform, EmptyTableAndTransformersBeforeAnyModelling) {
+TEST(KbTransform, EmptyTableAndTransformersBeforeAnyModelling) {
     // The realisation is all zeros: the spectrum is flat at 0, the filter and
     // the limiter keep zeros, and modelling an empty table gives zeros with
     // one full histogram interval (the one that holds 0: 0 ... 1).
@@ -408,7 +455,7 @@ TEST(Lq8Transform, EmptyTableAndTransformersBeforeAnyModelling) {
     EXPECT_EQ(lqtest::CountValue(shot, lqtest::Corners(8 * DX, 260, 342, 260), LIGHTGREEN), 0);
 }
 
-TEST(Lq8Transform, HugeParametersNeverCrashTheScreens) {
+TEST(KbTransform, HugeParametersNeverCrashTheScreens) {
     auto type = [](const std::string& v) { return "text \"" + v + "\"\n" + Key("Enter"); };
     lqtest::TempDir folder = NewDir();
     const std::string dir = folder.path();

@@ -42,7 +42,7 @@ struct FloatCase {
     const char* shown;  // the text left in the box
 };
 
-TEST(ReadFloatXY, KeySequencesAndTheirResults) {
+TEST(KbReadFloatXY, KeySequencesAndTheirResults) {
     const FloatCase cases[] = {
         {10.0f, 8, "key Enter", 10.0f, "10"},
         {-5.0f, 8, "key Enter", -5.0f, "-5"},
@@ -73,8 +73,11 @@ TEST(ReadFloatXY, KeySequencesAndTheirResults) {
         {1.0f, 6, "key Up\nkey Home\nkey F1\ntext \"3\"\nkey Enter", 3.0f, "3"},
         // Beyond the range of a float.
         {0.0f, 8, "text \"1e39\"\nkey Enter", std::numeric_limits<float>::infinity(), "inf"},
-        // Long start values are cut to the field; a float shows no binary noise.
-        {0.123456789f, 8, "key Enter", 0.123456f, "0.123456"},
+        // A long start value is shown in the field's cells, as the nearest
+        // float they can hold; a float shows no binary noise.
+        {0.123456789f, 8, "key Enter", 0.123457f, "0.123457"},
+        {1.234e8f, 8, "key Enter", 1.234e8f, "1.234e8"},
+        {-1.5e5f, 6, "key Enter", -1.5e5f, "-1.5e5"},
         {25.6f, 10, "key Enter", 25.6f, "25.6"},
     };
     for (const FloatCase& c : cases) {
@@ -97,7 +100,7 @@ struct IntCase {
     const char* shown;
 };
 
-TEST(ReadIntXY, KeySequencesAndTheirResults) {
+TEST(KbReadIntXY, KeySequencesAndTheirResults) {
     const IntCase cases[] = {
         {10, 3, "key Enter", 10, "10"},
         {10, 3, "text \"5\"\nkey Enter", 50, "50"},
@@ -124,7 +127,7 @@ TEST(ReadIntXY, KeySequencesAndTheirResults) {
     }
 }
 
-TEST(ReadFloatXY, EditingShowsTheBoxFrameTextAndCursor) {
+TEST(KbReadFloatXY, EditingShowsTheBoxFrameTextAndCursor) {
     const lqtest::TempDir dir("lq_8kit_field");
     const std::string shot = dir.File("shot.png");
     Session s("text \"2\"\nscreenshot " + shot + "\nkey Esc\n");
@@ -146,7 +149,39 @@ TEST(ReadFloatXY, EditingShowsTheBoxFrameTextAndCursor) {
     EXPECT_EQ(int(b.Get(kX + 22, kY + 11)), Spase_Inp);
 }
 
-TEST(FieldText, GcvtFormAndTheNumberGrammar) {
+// The text of a real field fits its cells. It reads back as the value
+// whenever a text of that width can, else as the nearest float one can give.
+TEST(KbFieldText, FitsTheCellsAndReadsBackAsTheValue) {
+    constexpr float kMax = std::numeric_limits<float>::max();
+    struct S {
+        float v;
+        int cells;
+        const char* text;
+    } exact[] = {{1.234e8f, 8, "1.234e8"}, {-1.5e7f, 8, "-1.5e7"}, {-1.5e5f, 6, "-1.5e5"},
+                 {-7e9f, 10, "-7e9"},      {1e-40f, 8, "1e-40"},   {25.6f, 4, "25.6"}};
+    for (const S& c : exact) {
+        const std::string text = lq_8::FloatFieldText(c.v, c.cells);
+        EXPECT_EQ(text, c.text) << c.v;
+        EXPECT_EQ(lq_8::ParseFloatText(text), c.v) << c.v;
+    }
+    struct N {
+        float v;
+        int cells;
+        const char* text;  // no text of that width gives v itself
+    } nearest[] = {{0.036111111f, 10, "0.03611111"},
+                   {kMax, 8, "34028e34"},
+                   {-kMax, 6, "-34e37"},
+                   {3.1415927f, 3, "3.1"}};
+    for (const N& c : nearest) {
+        const std::string text = lq_8::FloatFieldText(c.v, c.cells);
+        EXPECT_EQ(text, c.text) << c.v;
+        const float back = lq_8::ParseFloatText(text);
+        EXPECT_TRUE(std::isfinite(back)) << c.v;
+        EXPECT_NEAR(back / c.v, 1.0, 0.02) << c.v;
+    }
+}
+
+TEST(KbFieldText, GcvtFormAndTheNumberGrammar) {
     struct G {
         double v;
         int digits;
@@ -163,9 +198,9 @@ TEST(FieldText, GcvtFormAndTheNumberGrammar) {
         float v;
         int digits;
         const char* text;
-    } shown[] = {{25.6f, 10, "25.6"}, {0.1f, 10, "0.1"},         {100000.0f, 6, "100000"},
-                 {1e-5f, 6, "1e-05"}, {-5.0f, 8, "-5"},          {0.12345679f, 8, "0.12345679"},
-                 {1e20f, 8, "1e+20"}, {3.1415927f, 6, "3.14159"}};
+    } shown[] = {{25.6f, 10, "25.6"}, {0.1f, 10, "0.1"},        {100000.0f, 6, "100000"},
+                 {1e-5f, 6, "1e-05"}, {-5.0f, 8, "-5"},         {0.12345679f, 8, "0.123457"},
+                 {1e20f, 8, "1e+20"}, {3.1415927f, 6, "3.1416"}};
     for (const S& c : shown) EXPECT_EQ(lq_8::FloatFieldText(c.v, c.digits), c.text) << c.v;
     struct F {
         const char* text;

@@ -10,7 +10,7 @@ namespace {
 
 using bgi_test::Session;
 
-TEST(GetCh, GivesCharacterCodesAndExtendedCodes) {
+TEST(KbGetCh, GivesCharacterCodesAndExtendedCodes) {
     struct Case {
         const char* key;
         int code;
@@ -46,7 +46,7 @@ TEST(GetCh, GivesCharacterCodesAndExtendedCodes) {
     EXPECT_EQ(lq_8::Get_Ch(), 0xA0);  // "а"
 }
 
-TEST(ClrKBD, DropsWaitingKeysAndReturnsAtOnceWithNone) {
+TEST(KbClrKBD, DropsWaitingKeysAndReturnsAtOnceWithNone) {
     Session s("key F10\nkey Enter\n");
     lq_8::ClrKBD();  // nothing typed ahead under a script
     EXPECT_EQ(bgi::getch(), 0);

@@ -52,7 +52,7 @@ void RunNav(const char* const* items, int cols, int rows, const NavCase* cases, 
     }
 }
 
-TEST(GraphMenu, YesNoNavigation) {
+TEST(KbGraphMenu, YesNoNavigation) {
     const NavCase cases[] = {
         {"key Enter\n", 1},
         {"key Down\nkey Enter\n", 2},
@@ -67,14 +67,14 @@ TEST(GraphMenu, YesNoNavigation) {
     RunNav(lq_8::MenuYN, 1, 2, cases, std::size(cases));
 }
 
-TEST(GraphMenu, OneItemStaysPut) {
+TEST(KbGraphMenu, OneItemStaysPut) {
     Numbers one(1);
     const NavCase cases[] = {{"key Up\nkey Down\nkey Home\nkey End\nkey Enter\n", 1}};
     RunNav(one.list.data(), 1, 1, cases, std::size(cases));
     RunNav(one.list.data(), 1, 8, cases, std::size(cases));
 }
 
-TEST(GraphMenu, TwentyItemsOnPagesOfEightOverlapByOne) {
+TEST(KbGraphMenu, TwentyItemsOnPagesOfEightOverlapByOne) {
     Numbers twenty(20);
     const NavCase cases[] = {
         {"key PgDn\nkey Enter\n", 8},  // page 8..15, lit on 8
@@ -93,7 +93,7 @@ TEST(GraphMenu, TwentyItemsOnPagesOfEightOverlapByOne) {
     RunNav(twenty.list.data(), 1, 8, cases, std::size(cases));
 }
 
-TEST(GraphMenu, ColumnsOfAPartialLastColumn) {
+TEST(KbGraphMenu, ColumnsOfAPartialLastColumn) {
     // Five items in three rows: column 0 holds 1, 2, 3 and column 1 holds 4, 5.
     Numbers five(5);
     const NavCase cases[] = {
@@ -110,7 +110,7 @@ TEST(GraphMenu, ColumnsOfAPartialLastColumn) {
     RunNav(five.list.data(), 2, 3, cases, std::size(cases));
 }
 
-TEST(GraphMenu, RefusalsDrawNothingAndKeepTheSettings) {
+TEST(KbGraphMenu, RefusalsDrawNothingAndKeepTheSettings) {
     Numbers two(2);
     const char* empty[] = {nullptr};
     Numbers wide(27);
@@ -159,7 +159,7 @@ TEST(GraphMenu, RefusalsDrawNothingAndKeepTheSettings) {
     EXPECT_TRUE(s.screen() == before);
 }
 
-TEST(GraphMenu, ClosingRestoresTheCallersSettings) {
+TEST(KbGraphMenu, ClosingRestoresTheCallersSettings) {
     Session s("key Down\nkey Enter\n");
     setviewport(10, 10, 600, 300, 0);
     setlinestyle(DOTTED_LINE, 0, THICK_WIDTH);
@@ -190,7 +190,7 @@ TEST(GraphMenu, ClosingRestoresTheCallersSettings) {
 
 // The law menu as the main screen opens it at 350 lines: item width 16
 // ("Экспоненциальное"), the title wider than the items.
-TEST(GraphMenu, OpenMenuPixels) {
+TEST(KbGraphMenu, OpenMenuPixels) {
     const lqtest::TempDir dir("lq_8kit_menu");
     const std::string shot1 = dir.File("menu1.png"), shot2 = dir.File("menu2.png");
     Session s("screenshot " + shot1 + "\nkey Down\nscreenshot " + shot2 + "\nkey Esc\n");
@@ -242,7 +242,7 @@ TEST(GraphMenu, OpenMenuPixels) {
     EXPECT_TRUE(lqtest::AllValue(s.screen(), lqtest::Corners(0, 0, 639, 349), BLACK));
 }
 
-TEST(GraphMenu, PagingPromptsShowWhereThereIsAPage) {
+TEST(KbGraphMenu, PagingPromptsShowWhereThereIsAPage) {
     Numbers twenty(20);
     const lqtest::TempDir dir("lq_8kit_page");
     const std::string first = dir.File("page1.png"), middle = dir.File("page2.png");

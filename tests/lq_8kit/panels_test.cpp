@@ -21,7 +21,7 @@ struct Profile {
     int colors[9];
 };
 
-TEST(Win, FrameIsSevenPixelsLitFromTheTopLeftWithMitredCorners) {
+TEST(KbWin, FrameIsSevenPixelsLitFromTheTopLeftWithMitredCorners) {
     const lqtest::TempDir dir("lq_8kit_win");
     const std::string shot = dir.File("shot.png");
     Session s("screenshot " + shot + "\nkey Enter\n");
@@ -70,7 +70,7 @@ TEST(Win, FrameIsSevenPixelsLitFromTheTopLeftWithMitredCorners) {
     EXPECT_EQ(ls.thickness, NORM_WIDTH);
 }
 
-TEST(Booton, RaisedAndPressedBevels) {
+TEST(KbBooton, RaisedAndPressedBevels) {
     const lqtest::TempDir dir("lq_8kit_booton");
     const std::string shot = dir.File("shot.png");
     Session s("screenshot " + shot + "\nkey Enter\n");
@@ -111,7 +111,7 @@ TEST(Booton, RaisedAndPressedBevels) {
     }
 }
 
-TEST(PutSt, CentresTheTextAndRestoresTheViewport) {
+TEST(KbPutSt, CentresTheTextAndRestoresTheViewport) {
     Session s;
     lq_8::Put_St(100, 100, 200, 120, "AB", YELLOW);
     // x = (100 - 16) / 2 = 42, y = (20 - 8) / 2 + 1 = 7 inside the rectangle.
@@ -128,7 +128,7 @@ TEST(PutSt, CentresTheTextAndRestoresTheViewport) {
     EXPECT_EQ(v.clip, 1);
 }
 
-TEST(PutSt, TextWiderThanTheRectangleStartsAtItsLeftEdgeAndIsCut) {
+TEST(KbPutSt, TextWiderThanTheRectangleStartsAtItsLeftEdgeAndIsCut) {
     Session s;
     lq_8::Put_St(100, 100, 150, 120, "WWWWWWWWWWWWWW", WHITE);
     EXPECT_EQ(lqtest::CountValue(s.screen(), lqtest::Corners(151, 0, 639, 349), WHITE), 0);
@@ -138,9 +138,12 @@ TEST(PutSt, TextWiderThanTheRectangleStartsAtItsLeftEdgeAndIsCut) {
     EXPECT_EQ(lqtest::CountValue(s.screen(), lqtest::Corners(0, 0, 639, 349), WHITE), 0);
 }
 
-TEST(WinPause, ShowsTheNoticeOnARaisedPanel) {
+TEST(KbWinPause, ShowsTheNoticeOnARaisedPanel) {
     Session s;
+    const long presented = bgi::HostScreen()->presents();
     lq_8::WinPause(80, 126, 560, 154);
+    // Presented once, with the notice on it, before the computation runs.
+    EXPECT_EQ(bgi::HostScreen()->presents(), presented + 1);
     EXPECT_EQ(s.at(81, 127), WHITE);
     EXPECT_EQ(s.at(559, 153), DARKGRAY);
     // "Идет расчет." is 96 pixels wide: x = (480 - 96) / 2, y = (28 - 8) / 2 + 1.

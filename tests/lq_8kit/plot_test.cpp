@@ -16,7 +16,7 @@ namespace {
 using namespace bgi;
 using bgi_test::Session;
 
-TEST(GetMax0, TidyScalesFromZero) {
+TEST(KbGetMax0, TidyScalesFromZero) {
     struct Case {
         float mx;
         int16_t s;
@@ -51,13 +51,18 @@ TEST(GetMax0, TidyScalesFromZero) {
     }
 }
 
-TEST(GetMax2, TidyScalesCoveringARange) {
+// Tidy scales; equal, reversed and denormal bounds too: their range is
+// clamped to 1e-10, and a start too far from 0 for such tiny steps is the
+// integer indefinite (no overflow), an axis that does not cover the range.
+TEST(KbGetMax2, TidyScalesCoveringARange) {
+    constexpr float kIndefinite = -2147483648.0f;
     struct Case {
         float maxv, minv;
         int16_t s;
         float m;
         int16_t i;
         float _0;
+        bool covers = true;
     } cases[] = {
         {10.0f, 0.0f, 10, 1.0f, 0, 0.0f},
         {5.0f, -5.0f, 10, 1.0f, 0, -5.0f},
@@ -65,6 +70,12 @@ TEST(GetMax2, TidyScalesCoveringARange) {
         {1.0f, 0.0f, 10, 0.1f, -1, 0.0f},
         {12.5f, 2.5f, 2, 10.0f, 1, 0.25f},          // widened from 10 units to 2 of ten
         {1000.5f, 1000.0f, 6, 0.1f, -1, 9999.75f},  // a narrow range far from 0
+        // Equal, below 0: a step taken off the indefinite start.
+        {-5.0f, -5.0f, 10, 1e-11f, -11, kIndefinite * 1.25f, false},
+        {5.0f, 5.0f, 2, 1e-10f, -10, kIndefinite * 0.25f, false},      // equal: widened once
+        {-10.0f, -5.0f, 10, 1e-11f, -11, kIndefinite * 1.25f, false},  // reversed
+        {1e-45f, -1e-45f, 10, 1e-11f, -11, -1.25f},                    // denormal
+        {0.0f, 0.0f, 10, 1e-11f, -11, 0.0f},
     };
     for (const Case& c : cases) {
         int16_t s = 0, i = 0;
@@ -74,20 +85,20 @@ TEST(GetMax2, TidyScalesCoveringARange) {
         EXPECT_EQ(i, c.i) << c.maxv << " " << c.minv;
         EXPECT_FLOAT_EQ(m, c.m) << c.maxv << " " << c.minv;
         EXPECT_FLOAT_EQ(_0, c._0) << c.maxv << " " << c.minv;
-        // The axis covers the range.
+        if (!c.covers) continue;
         const double slack = 1e-6 * (std::fabs(c.maxv) + std::fabs(c.minv));
         EXPECT_LE(double(_0) * m, c.minv + slack);
         EXPECT_GE((s + double(_0)) * m, c.maxv - slack);
     }
 }
 
-class Plot : public ::testing::Test {
+class KbPlot : public ::testing::Test {
   protected:
     void SetUp() override { lq_8::SetScreenMetrics(); }
     Session s;
 };
 
-TEST_F(Plot, MetricsOfTheScreen) {
+TEST_F(KbPlot, MetricsOfTheScreen) {
     EXPECT_EQ(lq_8::MaxX, 639);
     EXPECT_EQ(lq_8::MaxY, 349);
     EXPECT_EQ(lq_8::DX, 8);
@@ -96,7 +107,7 @@ TEST_F(Plot, MetricsOfTheScreen) {
     EXPECT_EQ(lq_8::dy, 3);
 }
 
-TEST_F(Plot, DottedGridLines) {
+TEST_F(KbPlot, DottedGridLines) {
     lq_8::PutRazmX(80, 42, 624, 140);  // every 68 pixels
     for (int i = 0; i <= 8; ++i) {
         const int x = 80 + 68 * i;
@@ -130,7 +141,7 @@ TEST_F(Plot, DottedGridLines) {
     }
 }
 
-TEST_F(Plot, NumberLabels) {
+TEST_F(KbPlot, NumberLabels) {
     // The value axis of the default range: 10 units of 1 from -5.
     lq_8::PutNumY(16, 42, 63, 140, 10, -5.0f, 0);
     EXPECT_EQ(s.at(17, 139), BLUE);
@@ -160,7 +171,7 @@ TEST_F(Plot, NumberLabels) {
     EXPECT_EQ(lqtest::CountValue(s.screen(), lqtest::Corners(0, 0, 639, 349), LIGHTGRAY), 0);
 }
 
-TEST_F(Plot, CurveIsCutAtItsRectangle) {
+TEST_F(KbPlot, CurveIsCutAtItsRectangle) {
     std::vector<float> y(100, 0.0f);
     // 0 on the axis -5 .. 5 lies half-way down: (1 - 5/10)·98 = 49.
     EXPECT_EQ(lq_8::PutGr(80, 42, 624, 140, y.data(), 0, 10, 100, 10, 0, 0, 10, -5, 0, LIGHTGREEN),
@@ -183,7 +194,7 @@ TEST_F(Plot, CurveIsCutAtItsRectangle) {
     EXPECT_EQ(lqtest::CountValue(s.screen(), lqtest::Corners(0, 0, 79, 349), LIGHTGREEN), 0);
 }
 
-TEST_F(Plot, MoveLineTwiceLeavesTheScreenUnchanged) {
+TEST_F(KbPlot, MoveLineTwiceLeavesTheScreenUnchanged) {
     setfillstyle(SOLID_FILL, BLUE);
     bar(0, 100, 639, 200);
     const gfx::Bitmap before = s.screen();

@@ -17,7 +17,7 @@ HWND MakeTop(const char* text) {
                         nullptr, nullptr);
 }
 
-TEST_F(Handles, DestroyedWindowsAreRefusedAndTheirValuesNeverComeBack) {
+TEST_F(Handles, DestroyedWindowsAreRefusedTheirValuesNeverReturn) {
     RegisterClass("Top");
     std::set<HWND> seen;
     std::vector<HWND> gone;

@@ -233,7 +233,7 @@ class ScreenStoreTest : public Painting {
     HWND main_ = nullptr;
 };
 
-TEST_F(ScreenStoreTest, DrawingOnTheLowestWindowShowsAndIsKeptUnderAWindowPassingOver) {
+TEST_F(ScreenStoreTest, LowestWindowDrawsAndKeepsItUnderAPassingOne) {
     EXPECT_EQ(At(Screen(), 20, 20), kRed);
     EXPECT_EQ(At(Screen(), 100, 100), kBlue);
     HWND pop = Make("Fill", WS_POPUP, 0, 0, 100, 100, main_, RGB(0, 255, 0));
@@ -271,7 +271,7 @@ TEST_F(ScreenStoreTest, PixelsReadBackAreTheDrawnOnes) {
     DeleteDC(mem);
 }
 
-TEST_F(ScreenStoreTest, APendingUncoveredAreaIsComposedBeforeDrawingOverIt) {
+TEST_F(ScreenStoreTest, PendingUncoveredAreaComposedBeforeDrawing) {
     // The popup leaves; before the screen is composed, the owner draws a line
     // across the uncovered place: the line and the owner's older pixels both show.
     HWND pop = Make("Fill", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, main_, RGB(0, 255, 0));

@@ -142,7 +142,7 @@ RECT Rect(HWND h) {
 constexpr gfx::Rgb kActiveCaption = 0x000080, kInactiveCaption = 0xFFFFFF, kFace = 0xC0C0C0,
                    kDesktop = 0x008080;
 
-TEST_F(WindowManager, MovingSizingMaximizingAndClosingWithTheMouseAndKeys) {
+TEST_F(WindowManager, MoveSizeMaximizeCloseWithMouseAndKeys) {
     const std::string s1 = Shot("start"), s2 = Shot("moved"), s3 = Shot("maximized"),
                       s4 = Shot("end");
     Restart(1024, 768,

@@ -111,7 +111,7 @@ TEST_F(ControlsTest, ScrollBarCodesFromArrowsPagesAndThumb) {
     EXPECT_EQ(SetScrollPos(bar, SB_VERT, 1, TRUE), 0);  // only scroll bar controls
 }
 
-TEST_F(ControlsTest, AcceleratorReachesTheMainWindowWhateverHasTheFocus) {
+TEST_F(ControlsTest, AcceleratorReachesMainWindowWhateverHasFocus) {
     RegisterAccelerators("TEST_ACCEL",
                          {{VK_ESCAPE, 357, FVIRTKEY}, {VK_F9, 320, FVIRTKEY | FCONTROL}});
     Start("key Esc\nkey F9\nkey Ctrl+F9\nkey Shift+Ctrl+F9\n");
@@ -194,21 +194,18 @@ TEST_F(ControlsTest, ShortTextOverALongOneShowsFromItsStart) {
     std::string err;
     auto typed = gfx::ReadPng("typed.png", &err);
     ASSERT_TRUE(typed) << err;
-    int differ = 0, ink = 0;
+    int differ = 0;
     for (int y = 10; y < 34; ++y)
-        for (int x = 10; x < 70; ++x) {
-            differ += typed->ColorAt(x, y) != typed->ColorAt(x, y + 30);
-            ink += typed->ColorAt(x, y + 30) == 0x000000u;
-        }
+        for (int x = 10; x < 70; ++x) differ += typed->ColorAt(x, y) != typed->ColorAt(x, y + 30);
     EXPECT_EQ(differ, 0);
-    EXPECT_GT(ink, 2 * 60 + 2 * 24);  // the border and the digits
+    // The border and the digits.
+    EXPECT_GT(lqtest::CountColour(*typed, {10, 40, 70, 64}, 0x000000u), 2 * 60 + 2 * 24);
     // While focused, the caret stands right after the "30".
     auto focused = gfx::ReadPng("focused.png", &err);
     ASSERT_TRUE(focused) << err;
     const int caret = 10 + 1 + 2 + SystemFace().TextWidth("30");
-    int column = 0;
-    for (int y = 11; y < 33; ++y) column += focused->ColorAt(caret, y) == 0x000000u;
-    EXPECT_GE(column, HIWORD(static_cast<uintptr_t>(GetDialogBaseUnits())));
+    EXPECT_GE(lqtest::CountColour(*focused, {caret, 11, caret + 1, 33}, 0x000000u),
+              HIWORD(static_cast<uintptr_t>(GetDialogBaseUnits())));
 }
 
 }  // namespace
