@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "classes/binfile.h"
+#include "lq8/message.h"
 #include "lq8/models.h"
 #include "lq8/spectr.h"
 #include "lq8/vars.h"
-#include "platform/win/msgbox.h"
 
 namespace lq8 {
 
@@ -69,7 +69,7 @@ int SaveSignalFile(const char* path) {
 int SaveSignal() {
     if (!OF_SIG->OpenSaveFile()) return 0;
     if (SaveSignalFile(OF_SIG->szFile) == 0) return 0;
-    win::MessageBox(nullptr, "Невозможно записать файл.", nullptr, win::MB_OK);
+    ShowMessage(kCannotWrite);
     return 1;
 }
 

@@ -7,12 +7,12 @@
 
 namespace lq8 {
 
-int16_t _WXN[kSlotCount], _WXK[kSlotCount], _WYN[kSlotCount], _WYK[kSlotCount];
-float _MinX[kSlotCount], _MaxX[kSlotCount], _MinY[kSlotCount], _MaxY[kSlotCount];
-float _Xs[kSlotCount], _X0[kSlotCount], _Xm[kSlotCount];
-int16_t _Xi[kSlotCount];
-float _Ys[kSlotCount], _Y0[kSlotCount], _Ym[kSlotCount];
-int16_t _Yi[kSlotCount];
+int16_t WXN_[kSlots], WXK_[kSlots], WYN_[kSlots], WYK_[kSlots];
+float MinX_[kSlots], MaxX_[kSlots], MinY_[kSlots], MaxY_[kSlots];
+float Xs_[kSlots], X0_[kSlots], Xm_[kSlots];
+int16_t Xi_[kSlots];
+float Ys_[kSlots], Y0_[kSlots], Ym_[kSlots];
+int16_t Yi_[kSlots];
 
 namespace {
 
@@ -80,13 +80,13 @@ void GetScale(float MaxZ, float MinZ, float* Zs, float* Z0, float* Zm, int16_t* 
 }
 
 PixelMap XMap(int N) {
-    return {double(_X0[N]) * _Xm[N], double(_WXK[N]) - _WXN[N], double(_Xs[N]) * _Xm[N],
-            double(_WXN[N])};
+    return {double(X0_[N]) * Xm_[N], double(WXK_[N]) - WXN_[N], double(Xs_[N]) * Xm_[N],
+            double(WXN_[N])};
 }
 
 PixelMap YMap(int N) {
-    return {double(_Y0[N]) * _Ym[N], double(_WYK[N]) - _WYN[N], double(_Ys[N]) * _Ym[N],
-            double(_WYN[N])};
+    return {double(Y0_[N]) * Ym_[N], double(WYK_[N]) - WYN_[N], double(Ys_[N]) * Ym_[N],
+            double(WYN_[N])};
 }
 
 int16_t toWX(float x, int N) {
@@ -98,15 +98,15 @@ int16_t toWY(float y, int N) {
 }
 
 float toX(int WX, int i) {
-    return static_cast<float>((double(WX) - _WXN[i]) * _Xs[i] * _Xm[i] /
-                                  (double(_WXK[i]) - _WXN[i]) +
-                              double(_X0[i]) * _Xm[i]);
+    return static_cast<float>((double(WX) - WXN_[i]) * Xs_[i] * Xm_[i] /
+                                  (double(WXK_[i]) - WXN_[i]) +
+                              double(X0_[i]) * Xm_[i]);
 }
 
 float toY(int WY, int i) {
-    return static_cast<float>((double(WY) - _WYN[i]) * _Ys[i] * _Ym[i] /
-                                  (double(_WYK[i]) - _WYN[i]) +
-                              double(_Y0[i]) * _Ym[i]);
+    return static_cast<float>((double(WY) - WYN_[i]) * Ys_[i] * Ym_[i] /
+                                  (double(WYK_[i]) - WYN_[i]) +
+                              double(Y0_[i]) * Ym_[i]);
 }
 
 }  // namespace lq8

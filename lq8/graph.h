@@ -6,25 +6,24 @@
 #include <cstdint>
 
 #include "platform/util/convert.h"
+#include "resources/ids.h"
 
 namespace lq8 {
 
-constexpr int kSlotCount = 100;
-
 // Plot frame of each window slot in client pixels (written on WM_SIZE).
-extern int16_t _WXN[kSlotCount];  // left edge
-extern int16_t _WXK[kSlotCount];  // right edge
-extern int16_t _WYN[kSlotCount];  // bottom edge (the larger y)
-extern int16_t _WYK[kSlotCount];  // top edge (the smaller y)
+extern int16_t WXN_[kSlots];  // left edge
+extern int16_t WXK_[kSlots];  // right edge
+extern int16_t WYN_[kSlots];  // bottom edge (the larger y)
+extern int16_t WYK_[kSlots];  // top edge (the smaller y)
 // Range of the data to show (written by the window before each painting).
-extern float _MinX[kSlotCount], _MaxX[kSlotCount];
-extern float _MinY[kSlotCount], _MaxY[kSlotCount];
+extern float MinX_[kSlots], MaxX_[kSlots];
+extern float MinY_[kSlots], MaxY_[kSlots];
 // Axis scales chosen by the last rendering of the slot: span and start in
 // units of the multiplier 10^exponent.
-extern float _Xs[kSlotCount], _X0[kSlotCount], _Xm[kSlotCount];
-extern int16_t _Xi[kSlotCount];
-extern float _Ys[kSlotCount], _Y0[kSlotCount], _Ym[kSlotCount];
-extern int16_t _Yi[kSlotCount];
+extern float Xs_[kSlots], X0_[kSlots], Xm_[kSlots];
+extern int16_t Xi_[kSlots];
+extern float Ys_[kSlots], Y0_[kSlots], Ym_[kSlots];
+extern int16_t Yi_[kSlots];
 
 // Chooses a round axis for [MinZ, MaxZ]: span Zs and start Z0 in units of
 // Zm = 10^Zi.

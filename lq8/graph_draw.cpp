@@ -23,10 +23,10 @@ int Line(HDC hdc, int left, int top, int right, int bottom) {
 }
 
 void LineH(HDC hdc, int y, int i) {
-    Line(hdc, _WXN[i], y, _WXK[i], y);
+    Line(hdc, WXN_[i], y, WXK_[i], y);
 }
 void LineV(HDC hdc, int x, int i) {
-    Line(hdc, x, _WYN[i], x, _WYK[i]);
+    Line(hdc, x, WYN_[i], x, WYK_[i]);
 }
 
 namespace {
@@ -59,24 +59,24 @@ void ExponentLabel(HDC hdc, int x, int y, int e) {
 // Chooses both axes of slot z and draws the dotted blue grid with its labels:
 // five lines per axis, four values, the exponent in place of the fifth.
 void Grid(HDC hdc, int z, bool xLabels, bool yLabels) {
-    const int SXN = _WXN[z], SXK = _WXK[z], SYN = _WYN[z], SYK = _WYK[z];
-    GetScale(_MaxX[z], _MinX[z], &_Xs[z], &_X0[z], &_Xm[z], &_Xi[z]);
-    GetScale(_MaxY[z], _MinY[z], &_Ys[z], &_Y0[z], &_Ym[z], &_Yi[z]);
+    const int SXN = WXN_[z], SXK = WXK_[z], SYN = WYN_[z], SYK = WYK_[z];
+    GetScale(MaxX_[z], MinX_[z], &Xs_[z], &X0_[z], &Xm_[z], &Xi_[z]);
+    GetScale(MaxY_[z], MinY_[z], &Ys_[z], &Y0_[z], &Ym_[z], &Yi_[z]);
     HPEN pen = CreatePen(PS_DOT, 1, RGB(0, 0, 255));
     HPEN old = SelectObject(hdc, pen);
     for (int i = 0; i <= NX; ++i) {
         // 16-bit arithmetic: the product first, then the division.
         const int x = util::Wrap16(SXN + util::Wrap16(i * (SXK - SXN)) / NX);
         Line(hdc, x, SYN, x, SYK);
-        if (i < NX && xLabels) ValueLabel(hdc, x, SYN, double(i) * _Xs[z] / NX + _X0[z]);
+        if (i < NX && xLabels) ValueLabel(hdc, x, SYN, double(i) * Xs_[z] / NX + X0_[z]);
     }
-    if (xLabels) ExponentLabel(hdc, SXK - 15, SYN, _Xi[z]);
+    if (xLabels) ExponentLabel(hdc, SXK - 15, SYN, Xi_[z]);
     for (int i = 0; i <= NY; ++i) {
         const int y = util::Wrap16(SYN + util::Wrap16(i * (SYK - SYN)) / NY);
         Line(hdc, SXN, y, SXK, y);
-        if (i < NY && yLabels) ValueLabel(hdc, SXN - 25, y - 5, double(i) * _Ys[z] / NY + _Y0[z]);
+        if (i < NY && yLabels) ValueLabel(hdc, SXN - 25, y - 5, double(i) * Ys_[z] / NY + Y0_[z]);
     }
-    if (yLabels) ExponentLabel(hdc, SXN - 25, SYK - 5, _Yi[z]);
+    if (yLabels) ExponentLabel(hdc, SXN - 25, SYK - 5, Yi_[z]);
     SelectObject(hdc, old);
     Delete(pen);
 }
@@ -89,7 +89,7 @@ bool ShowXLabels(int z) {
 }
 
 bool ShowYLabels(int z) {
-    return _WYN[z] - _WYK[z] > 45;
+    return WYN_[z] - WYK_[z] > 45;
 }
 
 int16_t X(float v, int z) {
@@ -127,7 +127,7 @@ void PutGraphik(HDC hdc, const float* X_, const float* Y_, int DIM, int z) {
     Grid(hdc, z, ShowXLabels(z), ShowYLabels(z));
     HPEN pen = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
     HPEN old = SelectObject(hdc, pen);
-    const int SXN = _WXN[z], SXK = _WXK[z];
+    const int SXN = WXN_[z], SXK = WXK_[z];
     const int kind = (z >= 14 && z <= 18) ? ZT.getT(z + ZT.FirstPos - 14) : 0;
     const int n = z + ZT.FirstPos - 14;
     if (kind == ZAK_RAVNOM) {
@@ -192,10 +192,10 @@ void PutGist(HDC hdc, const float* X_, const float* Y_, int DIM, int z) {
     // held inside the y range (TZSY itself is left as computed).
     bool first = true;
     for (int i = 0; i < Npixel; ++i) {
-        if (!(TZSX[i] >= _MinX[z] && TZSX[i] <= _MaxX[z])) continue;
+        if (!(TZSX[i] >= MinX_[z] && TZSX[i] <= MaxX_[z])) continue;
         float v = TZSY[i];
-        if (v < _MinY[z]) v = _MinY[z];
-        if (v > _MaxY[z]) v = _MaxY[z];
+        if (v < MinY_[z]) v = MinY_[z];
+        if (v > MaxY_[z]) v = MaxY_[z];
         const int px = X(TZSX[i], z), py = Yp(v, z);
         if (first) MoveTo(hdc, px, py);
         first = false;

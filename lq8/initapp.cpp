@@ -21,6 +21,17 @@ namespace lq8 {
 using namespace win;
 
 HINSTANCE hInst = nullptr;
+HWND Hwnd[kSlots] = {};
+int16_t nWidth[kSlots] = {};
+int16_t nHeight[kSlots] = {};
+
+void ResetWindows() {
+    for (int s = 0; s < kSlots; ++s) {
+        Hwnd[s] = nullptr;
+        nWidth[s] = 0;
+        nHeight[s] = 0;
+    }
+}
 
 namespace {
 
@@ -94,71 +105,85 @@ int InitApp() {
 }
 
 int CreateWins() {
-    if (!Make(0, "LQ8MAIN", "LQ-8", WS_OVERLAPPEDWINDOW, D, D, D, D, -1)) return 0;
-    Show(0);
-    if (!Make(1, "LQ8MAIN1", nullptr, kChild, 0, 100, nWidth[0], nHeight[0] - 100, 0)) return 0;
-    Show(1);
-    if (!Make(2, "LQ8MAIN2", nullptr, kChild, 0, 0, nWidth[0], 100, 0)) return 0;
-    Show(2);
-    if (!Make(3, "LQ8MAIN1TITLE", nullptr, kChild, 0, 0, nWidth[1], 20, 1)) return 0;
-    Show(3);
+    const int none = -1;  // no parent: a top-level window
+    if (!Make(kSlotMain, "LQ8MAIN", "LQ-8", WS_OVERLAPPEDWINDOW, D, D, D, D, none)) return 0;
+    Show(kSlotMain);
+    if (!Make(kSlotTable, "LQ8MAIN1", nullptr, kChild, 0, 100, nWidth[kSlotMain],
+              nHeight[kSlotMain] - 100, kSlotMain))
+        return 0;
+    Show(kSlotTable);
+    if (!Make(kSlotPicture, "LQ8MAIN2", nullptr, kChild, 0, 0, nWidth[kSlotMain], 100, kSlotMain))
+        return 0;
+    Show(kSlotPicture);
+    if (!Make(kSlotTableTitle, "LQ8MAIN1TITLE", nullptr, kChild, 0, 0, nWidth[kSlotTable], 20,
+              kSlotTable))
+        return 0;
+    Show(kSlotTableTitle);
     // Five rows of three cells under the title row; products before divisions.
-    const int H = (nHeight[1] - 20) / 5;
+    const int H = (nHeight[kSlotTable] - 20) / 5;
     struct Column {
         int base;
         const char* cls;
     };
-    for (const Column& col : {Column{4, "LQ8ZNR"}, Column{9, "LQ8ZPAR"}, Column{14, "LQ8ZGR"}}) {
-        for (int k = 0; k < 5; ++k) {
-            const int y = 20 + k * (nHeight[1] - 20) / 5;
+    for (const Column& col : {Column{kSlotRowNumber, "LQ8ZNR"}, Column{kSlotRowParams, "LQ8ZPAR"},
+                              Column{kSlotRowDensity, "LQ8ZGR"}}) {
+        for (int k = 0; k < kTableRows; ++k) {
+            const int y = 20 + k * (nHeight[kSlotTable] - 20) / 5;
             int x = 0, w = 30;
-            if (col.base == 9) x = 30, w = nWidth[1] - 300;
-            if (col.base == 14) x = nWidth[1] - 270, w = 250;
-            if (!Make(col.base + k, col.cls, nullptr, kChild, x, y, w, H, 1)) return 0;
+            if (col.base == kSlotRowParams) x = 30, w = nWidth[kSlotTable] - 300;
+            if (col.base == kSlotRowDensity) x = nWidth[kSlotTable] - 270, w = 250;
+            if (!Make(col.base + k, col.cls, nullptr, kChild, x, y, w, H, kSlotTable)) return 0;
             Show(col.base + k);
         }
     }
-    if (!Make(19, "scrollbar", nullptr, WS_CHILD | WS_VISIBLE | SBS_VERT, nWidth[1] - 20, 20, 20,
-              nHeight[1] - 20, 1, 0))
+    if (!Make(kSlotTableScroll, "scrollbar", nullptr, WS_CHILD | WS_VISIBLE | SBS_VERT,
+              nWidth[kSlotTable] - 20, 20, 20, nHeight[kSlotTable] - 20, kSlotTable, 0))
         return 0;
-    Show(19);
-    SetScrollRange(Hwnd[19], SB_CTL, 0, 5, TRUE);
+    Show(kSlotTableScroll);
+    SetScrollRange(Hwnd[kSlotTableScroll], SB_CTL, 0, 5, TRUE);
 
-    // The popups and their children, created hidden.
-    if (!Make(20, "LQ8MOD1", "Моделирование", kPopup, D, D, D, D, 1)) return 0;
-    if (!Make(23, "LQ8MOD1TITLE", nullptr, kChild, 0, 0, nWidth[20], 20, 20)) return 0;
-    if (!Make(21, "LQ8MOD1GRAPH", nullptr, kChild, 0, 20, nWidth[20], nHeight[20] / 2 - 20, 20))
+    // The popups and their children, created hidden; a child's id is its slot.
+    if (!Make(kSlotModelling, "LQ8MOD1", "Моделирование", kPopup, D, D, D, D, kSlotTable)) return 0;
+    if (!Make(kSlotModTitle, "LQ8MOD1TITLE", nullptr, kChild, 0, 0, nWidth[kSlotModelling], 20,
+              kSlotModelling))
         return 0;
-    if (!Make(22, "LQ8MOD1GIST", nullptr, kChild, 0, nHeight[20] / 2, nWidth[20], nHeight[20] / 2,
-              20))
+    if (!Make(kSlotRealisation, "LQ8MOD1GRAPH", nullptr, kChild, 0, 20, nWidth[kSlotModelling],
+              nHeight[kSlotModelling] / 2 - 20, kSlotModelling))
         return 0;
-    if (!Make(24, "LQ8SPECTR", "", kPopup, D, D, 400, 300, 20)) return 0;
-    if (!Make(37, "LQ8KOR", "Корреляция", kPopup, D, D, 400, 300, 20)) return 0;
-    if (!Make(25, "LQ8NE", "Нелинейный элемент", kPopup, D, D, 400, 300, 0)) return 0;
-    if (!Make(26, "button", "OK", WS_CHILD | WS_VISIBLE, nWidth[25] - 80, nHeight[25] - 40, 50, 25,
-              25, 26))
+    if (!Make(kSlotHistogram, "LQ8MOD1GIST", nullptr, kChild, 0, nHeight[kSlotModelling] / 2,
+              nWidth[kSlotModelling], nHeight[kSlotModelling] / 2, kSlotModelling))
         return 0;
-    if (!Make(27, "edit", "0", WS_CHILD | WS_VISIBLE | WS_BORDER, 50, nHeight[25] - 40, 50, 25, 25,
-              27))
+    if (!Make(kSlotSpectrum, "LQ8SPECTR", "", kPopup, D, D, 400, 300, kSlotModelling)) return 0;
+    if (!Make(kSlotKor, "LQ8KOR", "Корреляция", kPopup, D, D, 400, 300, kSlotModelling)) return 0;
+    if (!Make(kSlotNe, "LQ8NE", "Нелинейный элемент", kPopup, D, D, 400, 300, kSlotMain)) return 0;
+    if (!Make(kSlotNeOk, "button", "OK", WS_CHILD | WS_VISIBLE, nWidth[kSlotNe] - 80,
+              nHeight[kSlotNe] - 40, 50, 25, kSlotNe, kSlotNeOk))
         return 0;
-    if (!Make(28, "LQ8FILTER", "Фильтр", kPopup, D, D, 400, 300, 0)) return 0;
-    if (!Make(29, "button", "OK", WS_CHILD | WS_VISIBLE, nWidth[28] - 80, nHeight[28] - 40, 50, 25,
-              28, 29))
+    if (!Make(kSlotNeBias, "edit", "0", WS_CHILD | WS_VISIBLE | WS_BORDER, 50,
+              nHeight[kSlotNe] - 40, 50, 25, kSlotNe, kSlotNeBias))
         return 0;
-    if (!Make(30, "edit", "0", WS_CHILD | WS_VISIBLE | WS_BORDER, 50, nHeight[28] - 40, 50, 25, 28,
-              30))
+    if (!Make(kSlotFilter, "LQ8FILTER", "Фильтр", kPopup, D, D, 400, 300, kSlotMain)) return 0;
+    if (!Make(kSlotFilterOk, "button", "OK", WS_CHILD | WS_VISIBLE, nWidth[kSlotFilter] - 80,
+              nHeight[kSlotFilter] - 40, 50, 25, kSlotFilter, kSlotFilterOk))
         return 0;
-    if (!Make(31, "edit", "0", WS_CHILD | WS_BORDER, 200, nHeight[28] - 40, 50, 25, 28, 31))
+    if (!Make(kSlotFilterF1, "edit", "0", WS_CHILD | WS_VISIBLE | WS_BORDER, 50,
+              nHeight[kSlotFilter] - 40, 50, 25, kSlotFilter, kSlotFilterF1))
         return 0;
-    if (!Make(32, "LQ8OGRAN", "Ограничитель", kPopup, D, D, 400, 300, 0)) return 0;
-    if (!Make(33, "button", "OK", WS_CHILD | WS_VISIBLE, nWidth[32] - 80, nHeight[32] - 40, 50, 25,
-              32, 33))
+    if (!Make(kSlotFilterF2, "edit", "0", WS_CHILD | WS_BORDER, 200, nHeight[kSlotFilter] - 40, 50,
+              25, kSlotFilter, kSlotFilterF2))
         return 0;
-    if (!Make(34, "edit", "0", WS_CHILD | WS_BORDER, 50, nHeight[32] - 40, 50, 25, 32, 34))
+    if (!Make(kSlotOgran, "LQ8OGRAN", "Ограничитель", kPopup, D, D, 400, 300, kSlotMain)) return 0;
+    if (!Make(kSlotOgranOk, "button", "OK", WS_CHILD | WS_VISIBLE, nWidth[kSlotOgran] - 80,
+              nHeight[kSlotOgran] - 40, 50, 25, kSlotOgran, kSlotOgranOk))
         return 0;
-    if (!Make(35, "edit", "0", WS_CHILD | WS_BORDER, 200, nHeight[32] - 40, 50, 25, 32, 35))
+    if (!Make(kSlotOgranMin, "edit", "0", WS_CHILD | WS_BORDER, 50, nHeight[kSlotOgran] - 40, 50,
+              25, kSlotOgran, kSlotOgranMin))
         return 0;
-    if (!Make(36, "LQ8TEORSUM", "Теоретическая сумма", kPopup, D, D, 400, 300, 0)) return 0;
+    if (!Make(kSlotOgranMax, "edit", "0", WS_CHILD | WS_BORDER, 200, nHeight[kSlotOgran] - 40, 50,
+              25, kSlotOgran, kSlotOgranMax))
+        return 0;
+    if (!Make(kSlotTeorSum, "LQ8TEORSUM", "Теоретическая сумма", kPopup, D, D, 400, 300, kSlotMain))
+        return 0;
     return 0;
 }
 

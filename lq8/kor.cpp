@@ -4,9 +4,9 @@
 
 #include "classes/spectrum.h"
 #include "lq8/file_sig.h"
+#include "lq8/message.h"
 #include "lq8/models.h"
 #include "lq8/vars.h"
-#include "platform/win/msgbox.h"
 
 namespace lq8 {
 
@@ -82,11 +82,11 @@ int AutoKor() {
 int KorKor() {
     const int r = OpenKorSignal();
     if (r == kSigCancelled) {
-        win::MessageBox(nullptr, "Отказ от открытия файла", nullptr, win::MB_OK);
+        ShowMessage(kOpenCancelled);
         return r;
     }
     if (r == kSigNotSignal) {
-        win::MessageBox(nullptr, "Файл не содержит сигнала", nullptr, win::MB_OK);
+        ShowMessage(kNotSignal);
         return r;
     }
     CalcKorKor();

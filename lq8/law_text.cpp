@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "lq8/table.h"
+
 namespace lq8 {
 
 std::string CutChars(const std::string& text, int chars) {
@@ -19,28 +21,28 @@ std::string FormatLawLine(int kind, float p1, float p2, float p3) {
     char buf[256];
     const double a = p1, b = p2, c = p3;
     switch (kind) {
-        case 311:
+        case ZAK_RAVNOM:
             std::snprintf(buf, sizeof buf, "Мин.=%f   Макс.=%f", a, b);
             break;
-        case 312:
+        case ZAK_NORMAL:
             std::snprintf(buf, sizeof buf, "M=%f   6=%f", a, b);
             break;
-        case 313:
+        case ZAK_EXPONENT:
             std::snprintf(buf, sizeof buf, "b=%f", a);
             break;
-        case 314:
+        case ZAK_ARCSIN:
             std::snprintf(buf, sizeof buf, "f=%f   Um=%f   Oo=%f", a, b, c);
             break;
-        case 315:
+        case ZAK_PUASSON:
             std::snprintf(buf, sizeof buf, "Л=%f", a);
             break;
-        case 316:
+        case ZAK_VEYBUL:
             std::snprintf(buf, sizeof buf, "b=%f   c=%f", a, b);
             break;
-        case 911:
+        case ZAK_FOTO:
             std::snprintf(buf, sizeof buf, "U=%f   K=%f", a, b);
             break;
-        case 912:
+        case ZAK_SYNCHRO:
             std::snprintf(buf, sizeof buf, "U=%f   P=%f   N=%f", a, b, c);
             break;
         default:

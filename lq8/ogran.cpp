@@ -4,12 +4,12 @@
 
 namespace lq8 {
 
-int CalcOgran(float* Y, int Npixel, int CurOgran, float Ogran_Min, float Ogran_Max) {
-    const bool upper = CurOgran == kOgranMax || CurOgran == kOgranBoth;
-    const bool lower = CurOgran == kOgranMin || CurOgran == kOgranBoth;
-    for (int i = 0; i < Npixel; ++i) {
-        if (upper && Y[i] > Ogran_Max) Y[i] = Ogran_Max;
-        if (lower && Y[i] < Ogran_Min) Y[i] = Ogran_Min;
+int CalcOgran(float* y, int n, int kind, float lower, float upper) {
+    const bool clipUpper = kind == kOgranMax || kind == kOgranBoth;
+    const bool clipLower = kind == kOgranMin || kind == kOgranBoth;
+    for (int i = 0; i < n; ++i) {
+        if (clipUpper && y[i] > upper) y[i] = upper;
+        if (clipLower && y[i] < lower) y[i] = lower;
     }
     IsSignalConverted = 1;
     return 0;

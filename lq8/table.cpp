@@ -5,13 +5,12 @@
 #include "classes/poisson.h"
 #include "lq8/vars.h"
 #include "platform/util/convert.h"
-#include "platform/win/msgbox.h"
 
 namespace lq8 {
 
-ZAKONTABLE ZT(nullptr);
+ZAKONTABLE ZT;
 
-ZAKONTABLE::ZAKONTABLE(win::HINSTANCE h) : hInst(h) {
+ZAKONTABLE::ZAKONTABLE() {
     ClearAll();
 }
 
@@ -28,11 +27,8 @@ int ZAKONTABLE::Delete() {
     return 1;
 }
 
-int ZAKONTABLE::Add(win::HWND hwnd, unsigned wParam) {
-    if (TableSize == kTableMax) {
-        win::MessageBox(hwnd, "Таблица законов полностью заполнена", "Ошибка", win::MB_OK);
-        return 0;
-    }
+int ZAKONTABLE::Add(unsigned wParam) {
+    if (IsFull()) return 0;
     if (t[0] == ZAK_FILE) return 0;
     CurrentPos = TableSize;
     setT(static_cast<int16_t>(wParam));

@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-#include "platform/win/types.h"
-
 namespace lq8 {
 
 // Law kinds. A kind is also the menu command that adds the law and the id of
@@ -31,11 +29,10 @@ class ZAKONTABLE {
     float p2[kTableMax];
     float p3[kTableMax];
     int16_t TableSize;
-    win::HINSTANCE hInst;
     int16_t CurrentPos;
     int16_t FirstPos;
 
-    explicit ZAKONTABLE(win::HINSTANCE h);
+    ZAKONTABLE();
     ~ZAKONTABLE() = default;
 
     int16_t getT(int i) const { return t[i]; }
@@ -51,18 +48,19 @@ class ZAKONTABLE {
     void setP2(float p) { p2[CurrentPos] = p; }
     void setP3(float p) { p3[CurrentPos] = p; }
     int16_t getSize() const { return TableSize; }
+    bool IsFull() const { return TableSize == kTableMax; }
 
     // Removes the current entry: 1 when removed, 0 when the current slot is empty.
     int Delete();
-    // Appends an entry of kind wParam: 1 when added, 0 when refused (full
-    // table: message box owned by hwnd; a process from a file: silently).
-    int Add(win::HWND hwnd, unsigned wParam);
+    // Appends an entry of kind wParam: 1 when added, 0 when refused (a full
+    // table, or a process from a file in it). The window that adds a law
+    // says "Таблица законов полностью заполнена" for a full table.
+    int Add(unsigned wParam);
     // Empties the table, parameters of all ten slots included.
     void ClearAll();
 };
 
-// The one law table of the program, alive for the whole run; start-up
-// stores the program instance in ZT.hInst.
+// The one law table of the program, alive for the whole run.
 extern ZAKONTABLE ZT;
 
 // Acceptance rule of the law dialog of KIND for the values read from its

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "classes/minmax.h"
+#include "lq8/message.h"
 #include "lq8/table.h"
 #include "lq8/vars.h"
 #include "platform/util/convert.h"
-#include "platform/win/msgbox.h"
 
 namespace lq8 {
 
@@ -240,12 +240,12 @@ void GetGist() {
     for (int i = 0; i < N; ++i) {
         int j = util::ToInt16((double(Y[i]) - ymin) / h);
         if (j < 0) {
-            if (!belowShown) win::MessageBox(nullptr, "<0)", nullptr, win::MB_OK);
+            if (!belowShown) ShowMessage("<0)");
             belowShown = true;
             j = 0;
         }
         if (j >= NN) {
-            if (!aboveShown) win::MessageBox(nullptr, ">=NN", nullptr, win::MB_OK);
+            if (!aboveShown) ShowMessage(">=NN");
             aboveShown = true;
             j = NN;
         }

@@ -22,10 +22,6 @@ const char* const LQ8SigId = "LQ-8 Signal.";
 float dt = 0.0f;
 float MaxFq = 0.0f;
 
-win::HWND Hwnd[kSlots] = {};
-int16_t nWidth[kSlots] = {};
-int16_t nHeight[kSlots] = {};
-
 float* A = nullptr;
 float* Y = nullptr;
 float* S = nullptr;
@@ -105,11 +101,6 @@ void ResetVars() {
     Ogran_Min = -1.0f;
     dt = 0.0f;
     MaxFq = 0.0f;
-    for (int s = 0; s < kSlots; ++s) {
-        Hwnd[s] = nullptr;
-        nWidth[s] = 0;
-        nHeight[s] = 0;
-    }
 }
 
 }  // namespace lq8

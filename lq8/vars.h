@@ -1,12 +1,12 @@
-// Process-wide state of a laboratory run: sizes, ranges, flags, the sample
-// buffers every analysis reads and writes, and the window tables. Everything
-// lives from start-up to exit; there is one thread.
+// Process-wide state of a laboratory run: sizes, ranges, flags and the sample
+// buffers every analysis reads and writes (the windows' tables are the
+// windowed program's, lq8/initapp.h). Everything lives from start-up to exit;
+// there is one thread.
 #pragma once
 
 #include <cstdint>
 
 #include "classes/minmax.h"
-#include "platform/win/types.h"
 
 namespace lq8 {
 
@@ -30,12 +30,6 @@ extern float Ogran_Max, Ogran_Min;  // thresholds of the limiter
 extern const char* const LQ8SigId;  // signature of a signal file
 extern float dt;                    // grid step of the density evaluations
 extern float MaxFq;                 // highest frequency of the spectrum display
-
-// Window tables, indexed by window slot.
-constexpr int kSlots = 100;
-extern win::HWND Hwnd[kSlots];
-extern int16_t nWidth[kSlots];
-extern int16_t nHeight[kSlots];
 
 // Sample buffers: zero-filled float arrays sized for Npixel and NN at the
 // time of allocation; null until allocated.

@@ -3,6 +3,7 @@
 #include "lq8/d_float.h"
 #include "lq8/filter.h"
 #include "lq8/graph.h"
+#include "lq8/initapp.h"
 #include "lq8/spectr.h"
 #include "lq8/vars.h"
 #include "lq8/w_main.h"
@@ -17,8 +18,8 @@ using namespace win;
 
 namespace {
 
-constexpr int z = 28;
-constexpr int kOk = 29, kEdit1 = 30, kEdit2 = 31;
+constexpr int z = kSlotFilter;
+constexpr int kOk = kSlotFilterOk, kEdit1 = kSlotFilterF1, kEdit2 = kSlotFilterF2;
 constexpr TransformWindow kWindow{z, kOk, kEdit1, kEdit2};
 
 float lastF1 = 0.0f, lastF2 = 0.0f;  // the edges the markers are drawn at
@@ -52,8 +53,8 @@ LRESULT TakeEdges(HWND hwnd) {
 }  // namespace
 
 void FilterMarkers(HDC hdc, float f1, float f2) {
-    const int left = _WXN[z], right = _WXK[z];
-    const int top = _WYK[z] + 10, bottom = _WYN[z] - 10;
+    const int left = WXN_[z], right = WXK_[z];
+    const int top = WYK_[z] + 10, bottom = WYN_[z] - 10;
     const int x1 = toWX(f1, z), x2 = toWX(f2, z);
     if (InBand(f1)) {
         InvertLineV(hdc, x1, z);
@@ -101,8 +102,8 @@ LRESULT FILTERWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_PAINT: {
             CalcSpectr();
-            GetMinMax(F, _MinX[z], _MaxX[z], Npixel / 2);
-            GetMinMax(S, _MinY[z], _MaxY[z], Npixel / 2);
+            GetMinMax(F, MinX_[z], MaxX_[z], Npixel / 2);
+            GetMinMax(S, MinY_[z], MaxY_[z], Npixel / 2);
             PAINTSTRUCT ps;
             HDC hdc = BeginPaint(hwnd, &ps);
             StripText(hdc, z, 10, "F1=");
@@ -122,7 +123,7 @@ LRESULT FILTERWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             switch (LOWORD(wParam)) {
                 case kOk:
                     return TakeEdges(hwnd);
-                case 521:
+                case kCmdBack:
                     if (SendMessage(hwnd, WM_COMMAND, kOk, 0) == -1) return -1;
                     ShowWindow(hwnd, SW_HIDE);
                     Filtering();

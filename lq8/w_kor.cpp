@@ -5,20 +5,21 @@
 #include "lq8/w_transform.h"
 #include "platform/win/gdi.h"
 #include "platform/win/window.h"
+#include "resources/ids.h"
 
 namespace lq8 {
 
 using namespace win;
 
 LRESULT KORWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    constexpr int z = 37;
+    constexpr int z = kSlotKor;
     switch (msg) {
         case WM_SIZE:
             SizePlot(z, lParam);
             return 0;
         case WM_PAINT: {
-            GetMinMax(KORY, _MinY[z], _MaxY[z], Npixel);
-            GetMinMax(KORX, _MinX[z], _MaxX[z], Npixel);
+            GetMinMax(KORY, MinY_[z], MaxY_[z], Npixel);
+            GetMinMax(KORX, MinX_[z], MaxX_[z], Npixel);
             PAINTSTRUCT ps;
             HDC hdc = BeginPaint(hwnd, &ps);
             PutGraphik(hdc, KORX, KORY, Npixel, z);
@@ -26,7 +27,7 @@ LRESULT KORWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_COMMAND:
-            if (LOWORD(wParam) != 521) return DefWindowProc(hwnd, msg, wParam, lParam);
+            if (LOWORD(wParam) != kCmdBack) return DefWindowProc(hwnd, msg, wParam, lParam);
             ShowWindow(hwnd, SW_HIDE);
             FocusBack();
             return 0;

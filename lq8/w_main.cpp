@@ -7,6 +7,7 @@
 #include "lq8/file_sig.h"
 #include "lq8/initapp.h"
 #include "lq8/kor.h"
+#include "lq8/message.h"
 #include "lq8/models.h"
 #include "lq8/table.h"
 #include "lq8/teor_fx.h"
@@ -24,8 +25,14 @@ using namespace win;
 
 namespace {
 
-void Say(const char* text) {
-    MessageBox(nullptr, text, nullptr, MB_OK);
+// Appends a law of KIND to the table (a process from a file included); a
+// full table says so in a box owned by HWND. 1 when the law was added.
+int AddLaw(HWND hwnd, unsigned kind) {
+    if (ZT.IsFull()) {
+        MessageBox(hwnd, kTableFull, "Ошибка", MB_OK);
+        return 0;
+    }
+    return ZT.Add(kind);
 }
 
 // Shows a popup of the transformations and paints it at once.
@@ -47,33 +54,33 @@ void Filter(unsigned id) {
                                           "Полосо-пропускной фильтр",
                                           "Полосо-задерживающий фильтр"};
     CurFilter = static_cast<int16_t>(id);
-    SetWindowText(Hwnd[28], kTitles[id - 341]);
-    ShowPopup(28);
-    if (id == 343 || id == 344) ShowWindow(Hwnd[31], SW_SHOW);
+    SetWindowText(Hwnd[kSlotFilter], kTitles[id - kLowPass]);
+    ShowPopup(kSlotFilter);
+    if (id == kBandPass || id == kBandStop) ShowWindow(Hwnd[kSlotFilterF2], SW_SHOW);
 }
 
 void Ogran(unsigned id) {
     static const char* const kTitles[] = {"Ограничение сверху", "Ограничение снизу",
                                           "Двустороннее ограничение"};
     CurOgran = static_cast<int16_t>(id);
-    SetWindowText(Hwnd[32], kTitles[id - 347]);
-    ShowPopup(32);
-    if (id == 348 || id == 349) ShowWindow(Hwnd[34], SW_SHOW);
-    if (id == 347 || id == 349) ShowWindow(Hwnd[35], SW_SHOW);
+    SetWindowText(Hwnd[kSlotOgran], kTitles[id - kOgranMax]);
+    ShowPopup(kSlotOgran);
+    if (id == kOgranMin || id == kOgranBoth) ShowWindow(Hwnd[kSlotOgranMin], SW_SHOW);
+    if (id == kOgranMax || id == kOgranBoth) ShowWindow(Hwnd[kSlotOgranMax], SW_SHOW);
 }
 
 void OpenSignalCommand(HWND hwnd) {
     switch (OpenSignal()) {
         case kSigCancelled:
-            Say(kOpenCancelled);
+            ShowMessage(kOpenCancelled);
             return;
         case kSigNotSignal:
-            Say(kNotSignal);
+            ShowMessage(kNotSignal);
             return;
         default:
             break;
     }
-    ZT.Add(hwnd, ZAK_FILE);
+    AddLaw(hwnd, ZAK_FILE);
     IsModeled = 0;
     RedrawMAIN1Wins();
 }
@@ -81,19 +88,19 @@ void OpenSignalCommand(HWND hwnd) {
 void Command(HWND hwnd, unsigned id) {
     // Commands that need a realisation.
     switch (id) {
-        case 321:
-        case 333:
-        case 341:
-        case 342:
-        case 343:
-        case 344:
-        case 347:
-        case 348:
-        case 349:
-        case 401:
-        case 402:
+        case kCmdLastResult:
+        case kNeImport:
+        case kLowPass:
+        case kHighPass:
+        case kBandPass:
+        case kBandStop:
+        case kOgranMax:
+        case kOgranMin:
+        case kOgranBoth:
+        case kCmdAutoKor:
+        case kCmdKorKor:
             if (!IsModeled) {
-                Say(kNotModeled);
+                ShowMessage(kNotModeled);
                 return;
             }
             break;
@@ -101,35 +108,35 @@ void Command(HWND hwnd, unsigned id) {
             break;
     }
     switch (id) {
-        case 311:
-        case 312:
-        case 313:
-        case 314:
-        case 315:
-        case 316:
-        case 911:
-        case 912:
-            if (ZT.Add(hwnd, id)) {
+        case ZAK_RAVNOM:
+        case ZAK_NORMAL:
+        case ZAK_EXPONENT:
+        case ZAK_ARCSIN:
+        case ZAK_PUASSON:
+        case ZAK_VEYBUL:
+        case ZAK_FOTO:
+        case ZAK_SYNCHRO:
+            if (AddLaw(hwnd, id)) {
                 ScrollToCurrentRow();
-                SendMessage(hwnd, WM_COMMAND, 317, 0);
+                SendMessage(hwnd, WM_COMMAND, kCmdEditLaw, 0);
             }
             break;
-        case 317:
+        case kCmdEditLaw:
             EditLaw(hwnd);
             break;
-        case 318:
+        case kCmdDeleteLaw:
             if (ZT.Delete()) {
                 IsModeled = 0;
                 RedrawMAIN1Wins();
             }
             break;
-        case 319:
+        case kCmdParams:
             DialogBox(hInst, "DIALOG_PARAMS", hwnd, PARAMSDLGPROC);
             RedrawMAIN1Wins();
             break;
-        case 320:
+        case kCmdModel:
             if (ZT.getSize() == 0) {
-                Say(kNoLaws);
+                ShowMessage(kNoLaws);
                 break;
             }
             IsModeled = 1;
@@ -140,70 +147,70 @@ void Command(HWND hwnd, unsigned id) {
             }
             UpdateModelWindow();
             break;
-        case 321:
+        case kCmdLastResult:
             UpdateModelWindow();
             break;
-        case 333:
+        case kNeImport:
             switch (NE->SupportLQ1()) {
                 case 1:
-                    Say(kNotVAC);
+                    ShowMessage(kNotVAC);
                     break;
                 case 2:
-                    Say(kOpenCancelled);
+                    ShowMessage(kOpenCancelled);
                     break;
                 default:
                     IsOKSelected = 1;
-                    CheckNE(333);
+                    CheckNE(kNeImport);
                     break;
             }
             break;
-        case 334:
-        case 335:
-        case 336:
-        case 337:
+        case kNeExp:
+        case kNePolynom:
+        case kNeTanh:
+        case kNeInterval:
             SelectNE(hwnd, id);
             break;
-        case 341:
-        case 342:
-        case 343:
-        case 344:
+        case kLowPass:
+        case kHighPass:
+        case kBandPass:
+        case kBandStop:
             Filter(id);
             break;
-        case 347:
-        case 348:
-        case 349:
+        case kOgranMax:
+        case kOgranMin:
+        case kOgranBoth:
             Ogran(id);
             break;
-        case 351:
+        case kCmdHelp:
             break;
-        case 352:
+        case kCmdAbout:
             IsHelpAbout = 1;
             DialogBox(hInst, "DIALOG_ABOUT", hwnd, classes::ABOUTDLGPROC);
             IsHelpAbout = 0;
             break;
-        case 355:
+        case kCmdOpen:
             OpenSignalCommand(hwnd);
             break;
-        case 356:
+        case kCmdSaveAs:
             SaveSignal();
             break;
-        case 357:
+        case kCmdExit:
             SendMessage(hwnd, WM_DESTROY, 0, 0);
             break;
-        case 401:
+        case kCmdAutoKor:
             AutoKor();
             break;
-        case 402:
+        case kCmdKorKor:
             KorKor();
             break;
-        case 520:
+        case kCmdTeorSum:
             if (ZT.getSize() == 0 || ZT.getT(0) == ZAK_FILE) {
                 MessageBox(nullptr, kNoTheory, nullptr, MB_TASKMODAL);
                 break;
             }
             Val();
             TeorZakSum();
-            ShowPopup(36);
+            ShowPopup(kSlotTeorSum);
             break;
         default:
             break;
@@ -218,10 +225,10 @@ LRESULT MAINWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             PostQuitMessage(0);
             return 0;
         case WM_SIZE:
-            nWidth[0] = static_cast<int16_t>(LOWORD(lParam));
-            nHeight[0] = static_cast<int16_t>(HIWORD(lParam));
-            MoveWindow(Hwnd[2], 0, 0, nWidth[0], 100, TRUE);
-            MoveWindow(Hwnd[1], 0, 100, nWidth[0], nHeight[0] - 100, TRUE);
+            nWidth[kSlotMain] = static_cast<int16_t>(LOWORD(lParam));
+            nHeight[kSlotMain] = static_cast<int16_t>(HIWORD(lParam));
+            MoveWindow(Hwnd[kSlotPicture], 0, 0, nWidth[kSlotMain], 100, TRUE);
+            MoveWindow(Hwnd[kSlotTable], 0, 100, nWidth[kSlotMain], nHeight[kSlotMain] - 100, TRUE);
             return 0;
         case WM_GETMINMAXINFO:
             reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {600, 400};

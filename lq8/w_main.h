@@ -22,8 +22,7 @@ int UpdateKorWindow();
 inline constexpr const char* kNotModeled = "Не было произведено моделирование";
 inline constexpr const char* kNoLaws = "Не заданы функции распределения";
 inline constexpr const char* kNoTheory = "Отсутствуют теоретические законы";
-inline constexpr const char* kOpenCancelled = "Отказ от открытия файла";
-inline constexpr const char* kNotSignal = "Файл не содержит сигнала";
 inline constexpr const char* kNotVAC = "Файл не содержит ВАХ";
+inline constexpr const char* kTableFull = "Таблица законов полностью заполнена";
 
 }  // namespace lq8

@@ -17,16 +17,16 @@ namespace lq8 {
 using namespace win;
 
 void CheckNE(int p) {
-    HMENU menu = GetMenu(Hwnd[0]);
+    HMENU menu = GetMenu(Hwnd[kSlotMain]);
     if (!IsOKSelected) return;  // a cancelled choice changes nothing
     IsOKSelected = 0;
     CheckMenuItem(menu, static_cast<UINT>(NE->Cur_NE), MF_BYCOMMAND | MF_UNCHECKED);
     NE->Cur_NE = static_cast<int16_t>(p);
     CheckMenuItem(menu, static_cast<UINT>(p), MF_BYCOMMAND | MF_CHECKED);
     NE->Tabulate(Npixel, NE_UMin, NE_UMax);
-    ShowWindow(Hwnd[25], SW_SHOW);
-    InvalidateRect(Hwnd[25], nullptr, TRUE);
-    UpdateWindow(Hwnd[25]);
+    ShowWindow(Hwnd[kSlotNe], SW_SHOW);
+    InvalidateRect(Hwnd[kSlotNe], nullptr, TRUE);
+    UpdateWindow(Hwnd[kSlotNe]);
 }
 
 void SelectNE(HWND hwnd, unsigned id) {
@@ -37,19 +37,19 @@ void SelectNE(HWND hwnd, unsigned id) {
     NE->Gr_Cur_NE = static_cast<int16_t>(id);
     const LPARAM ne = reinterpret_cast<LPARAM>(NE);
     switch (id) {
-        case 334:
+        case kNeExp:
             IsOKSelected =
                 static_cast<int16_t>(DialogBoxParam(hInst, "DIALOG_EXP", hwnd, EXPDLGPROC, ne));
             break;
-        case 337:
+        case kNeInterval:
             IsOKSelected =
                 static_cast<int16_t>(DialogBoxParam(hInst, "DIALOG_INT", hwnd, INTDLGPROC, ne));
             break;
-        case 335:
+        case kNePolynom:
             IsOKSelected =
                 static_cast<int16_t>(DialogBoxParam(hInst, "DIALOG_POL", hwnd, POLDLGPROC, ne));
             break;
-        case 336:
+        case kNeTanh:
             IsOKSelected =
                 static_cast<int16_t>(DialogBoxParam(hInst, "DIALOG_TH", hwnd, THDLGPROC, ne));
             break;
@@ -62,24 +62,26 @@ void SelectNE(HWND hwnd, unsigned id) {
 int UpdateModelWindow() {
     GetGist();
     GetE();
-    MoveWindow(Hwnd[23], 0, 0, nWidth[20], 20, TRUE);
-    MoveWindow(Hwnd[21], 0, 20, nWidth[20], nHeight[20] / 2 - 20, TRUE);
-    MoveWindow(Hwnd[22], 0, nHeight[20] / 2, nWidth[20], nHeight[20] / 2, TRUE);
-    ShowWindow(Hwnd[20], SW_SHOW);
-    for (int slot : {23, 21, 22}) {
+    MoveWindow(Hwnd[kSlotModTitle], 0, 0, nWidth[kSlotModelling], 20, TRUE);
+    MoveWindow(Hwnd[kSlotRealisation], 0, 20, nWidth[kSlotModelling],
+               nHeight[kSlotModelling] / 2 - 20, TRUE);
+    MoveWindow(Hwnd[kSlotHistogram], 0, nHeight[kSlotModelling] / 2, nWidth[kSlotModelling],
+               nHeight[kSlotModelling] / 2, TRUE);
+    ShowWindow(Hwnd[kSlotModelling], SW_SHOW);
+    for (int slot : {kSlotModTitle, kSlotRealisation, kSlotHistogram}) {
         ShowWindow(Hwnd[slot], SW_SHOW);
         InvalidateRect(Hwnd[slot], nullptr, TRUE);
         UpdateWindow(Hwnd[slot]);
     }
-    SetFocus(Hwnd[20]);
+    SetFocus(Hwnd[kSlotModelling]);
     return 0;
 }
 
 int UpdateKorWindow() {
-    ShowWindow(Hwnd[37], SW_SHOW);
-    InvalidateRect(Hwnd[37], nullptr, TRUE);
-    UpdateWindow(Hwnd[37]);
-    SetFocus(Hwnd[37]);
+    ShowWindow(Hwnd[kSlotKor], SW_SHOW);
+    InvalidateRect(Hwnd[kSlotKor], nullptr, TRUE);
+    UpdateWindow(Hwnd[kSlotKor]);
+    SetFocus(Hwnd[kSlotKor]);
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "lq8/graph.h"
+#include "lq8/initapp.h"
 #include "lq8/law_text.h"
 #include "lq8/spectr.h"
 #include "lq8/vars.h"
@@ -22,13 +23,13 @@ constexpr int kStatBuffer = 80;  // characters, terminator included
 
 // Shows the spectrum window with a new title and paints it at once.
 void ShowSpectr(const char* title, bool power) {
-    SetWindowText(Hwnd[24], title);
+    SetWindowText(Hwnd[kSlotSpectrum], title);
     CalcSpectr();
     if (power)
         for (int i = 0; i < Npixel; ++i) S[i] = static_cast<float>(double(S[i]) * S[i]);
-    ShowWindow(Hwnd[24], SW_SHOW);
-    InvalidateRect(Hwnd[24], nullptr, TRUE);
-    UpdateWindow(Hwnd[24]);
+    ShowWindow(Hwnd[kSlotSpectrum], SW_SHOW);
+    InvalidateRect(Hwnd[kSlotSpectrum], nullptr, TRUE);
+    UpdateWindow(Hwnd[kSlotSpectrum]);
 }
 
 }  // namespace
@@ -49,24 +50,24 @@ LRESULT MOD1WNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_SIZE: {
             const int w = LOWORD(lParam), h = HIWORD(lParam);
-            nWidth[20] = static_cast<int16_t>(w);
-            nHeight[20] = static_cast<int16_t>(h);
-            MoveWindow(Hwnd[23], 0, 0, w, 20, TRUE);
-            MoveWindow(Hwnd[21], 0, 20, w, h / 2 - 20, TRUE);
-            MoveWindow(Hwnd[22], 0, h / 2, w, h / 2, TRUE);
+            nWidth[kSlotModelling] = static_cast<int16_t>(w);
+            nHeight[kSlotModelling] = static_cast<int16_t>(h);
+            MoveWindow(Hwnd[kSlotModTitle], 0, 0, w, 20, TRUE);
+            MoveWindow(Hwnd[kSlotRealisation], 0, 20, w, h / 2 - 20, TRUE);
+            MoveWindow(Hwnd[kSlotHistogram], 0, h / 2, w, h / 2, TRUE);
             return 0;
         }
         case WM_COMMAND:
             switch (LOWORD(wParam)) {
-                case 321:
+                case kCmdAmplSpectrum:
                     ShowSpectr(kAmplSpectrTitle, false);
                     return 0;
-                case 325:
+                case kCmdPowerSpectrum:
                     ShowSpectr(kPowerSpectrTitle, true);
                     return 0;
-                case 322:
+                case kCmdCloseModelling:
                     for (int slot : {21, 22, 23, 20}) ShowWindow(Hwnd[slot], SW_HIDE);
-                    SetFocus(Hwnd[0]);
+                    SetFocus(Hwnd[kSlotMain]);
                     return 0;
                 default:
                     return DefWindowProc(hwnd, msg, wParam, lParam);
@@ -79,8 +80,8 @@ LRESULT MOD1WNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 LRESULT MOD1TITLEWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
         case WM_SIZE:
-            nWidth[23] = static_cast<int16_t>(LOWORD(lParam));
-            nHeight[23] = static_cast<int16_t>(HIWORD(lParam));
+            nWidth[kSlotModTitle] = static_cast<int16_t>(LOWORD(lParam));
+            nHeight[kSlotModTitle] = static_cast<int16_t>(HIWORD(lParam));
             return 0;
         case WM_PAINT: {
             const std::string text = StatLine(E0, Ex);
@@ -89,7 +90,8 @@ LRESULT MOD1TITLEWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             HDC hdc = BeginPaint(hwnd, &ps);
             SIZE size{};
             GetTextExtentPoint(hdc, text.c_str(), n, &size);
-            TextOut(hdc, (nWidth[23] - size.cx) / 2, (nHeight[23] - size.cy) / 2, text.c_str(), n);
+            TextOut(hdc, (nWidth[kSlotModTitle] - size.cx) / 2,
+                    (nHeight[kSlotModTitle] - size.cy) / 2, text.c_str(), n);
             EndPaint(hwnd, &ps);
             return 0;
         }
@@ -99,15 +101,15 @@ LRESULT MOD1TITLEWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT MOD1GRAPHWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    constexpr int z = 21;
+    constexpr int z = kSlotRealisation;
     switch (msg) {
         case WM_SIZE:
             SizePlot(z, lParam);
             return 0;
         case WM_PAINT: {
-            GetMinMax(Y, _MinY[z], _MaxY[z], Npixel);
-            _MinX[z] = X0;
-            _MaxX[z] = X1;
+            GetMinMax(Y, MinY_[z], MaxY_[z], Npixel);
+            MinX_[z] = X0;
+            MaxX_[z] = X1;
             PAINTSTRUCT ps;
             HDC hdc = BeginPaint(hwnd, &ps);
             PutGraphik(hdc, A, Y, Npixel, z);
@@ -123,16 +125,16 @@ LRESULT MOD1GRAPHWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT MOD1GISTWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    constexpr int z = 22;
+    constexpr int z = kSlotHistogram;
     switch (msg) {
         case WM_SIZE:
             SizePlot(z, lParam);
             return 0;
         case WM_PAINT: {
-            GetMinMax(G, _MinY[z], _MaxY[z], NN);
+            GetMinMax(G, MinY_[z], MaxY_[z], NN);
             // The classes were built over the extremes of the realisation.
-            _MinX[z] = _MinY[21];
-            _MaxX[z] = _MaxY[21];
+            MinX_[z] = MinY_[kSlotRealisation];
+            MaxX_[z] = MaxY_[kSlotRealisation];
             PAINTSTRUCT ps;
             HDC hdc = BeginPaint(hwnd, &ps);
             PutGist(hdc, GA, G, NN, z);

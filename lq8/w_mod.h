@@ -10,10 +10,10 @@
 
 namespace lq8 {
 
-win::LRESULT MOD1WNDPROC(win::HWND, win::UINT, win::WPARAM, win::LPARAM);       // slot 20
-win::LRESULT MOD1TITLEWNDPROC(win::HWND, win::UINT, win::WPARAM, win::LPARAM);  // slot 23
-win::LRESULT MOD1GRAPHWNDPROC(win::HWND, win::UINT, win::WPARAM, win::LPARAM);  // slot 21
-win::LRESULT MOD1GISTWNDPROC(win::HWND, win::UINT, win::WPARAM, win::LPARAM);   // slot 22
+win::LRESULT MOD1WNDPROC(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
+win::LRESULT MOD1TITLEWNDPROC(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
+win::LRESULT MOD1GRAPHWNDPROC(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
+win::LRESULT MOD1GISTWNDPROC(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
 
 // Titles the spectrum window gets from the modelling menu. The power title
 // begins with a Latin capital C, as the program has always shown it.

@@ -2,6 +2,7 @@
 
 #include "lq8/d_float.h"
 #include "lq8/graph.h"
+#include "lq8/initapp.h"
 #include "lq8/models.h"
 #include "lq8/nelem.h"
 #include "lq8/vars.h"
@@ -16,8 +17,8 @@ using namespace win;
 
 namespace {
 
-constexpr int z = 25;
-constexpr int kOk = 26, kEdit = 27;
+constexpr int z = kSlotNe;
+constexpr int kOk = kSlotNeOk, kEdit = kSlotNeBias;
 constexpr TransformWindow kWindow{z, kOk, kEdit, -1};
 
 float lastE = 0.0f;  // the bias the marker is drawn at
@@ -45,8 +46,8 @@ LRESULT NEWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
         case WM_PAINT: {
             lastE = NE->E;
-            GetMinMax(NE->U, _MinX[z], _MaxX[z], Npixel);
-            GetMinMax(NE->I, _MinY[z], _MaxY[z], Npixel);
+            GetMinMax(NE->U, MinX_[z], MaxX_[z], Npixel);
+            GetMinMax(NE->I, MinY_[z], MaxY_[z], Npixel);
             PAINTSTRUCT ps;
             HDC hdc = BeginPaint(hwnd, &ps);
             StripText(hdc, z, 10, "E=");
@@ -62,7 +63,7 @@ LRESULT NEWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
                     NE->E = GetWindowFloat(Hwnd[kEdit]);
                     MoveMarker(hwnd);
                     return 0;
-                case 521:
+                case kCmdBack:
                     // The number in the field counts even if "OK" was not pressed.
                     SendMessage(hwnd, WM_COMMAND, kOk, 0);
                     ShowWindow(hwnd, SW_HIDE);

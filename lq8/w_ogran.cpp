@@ -2,6 +2,7 @@
 
 #include "lq8/d_float.h"
 #include "lq8/graph.h"
+#include "lq8/initapp.h"
 #include "lq8/ogran.h"
 #include "lq8/vars.h"
 #include "lq8/w_main.h"
@@ -16,8 +17,8 @@ using namespace win;
 
 namespace {
 
-constexpr int z = 32;
-constexpr int kOk = 33, kEditMin = 34, kEditMax = 35;
+constexpr int z = kSlotOgran;
+constexpr int kOk = kSlotOgranOk, kEditMin = kSlotOgranMin, kEditMax = kSlotOgranMax;
 constexpr TransformWindow kWindow{z, kOk, kEditMin, kEditMax};
 
 float lastMin = 0.0f, lastMax = 0.0f;  // the bounds the markers are drawn at
@@ -31,7 +32,7 @@ bool HasMax() {
 
 // A horizontal inverted line at a bound, only within the plotted range.
 void Level(HDC hdc, float v) {
-    if (_MinY[z] <= v && v <= _MaxY[z]) InvertLineH(hdc, toWY(v, z), z);
+    if (MinY_[z] <= v && v <= MaxY_[z]) InvertLineH(hdc, toWY(v, z), z);
 }
 
 void Markers(HDC hdc, float lo, float hi) {
@@ -64,8 +65,8 @@ LRESULT OGRANWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (TransformMessage(kWindow, hwnd, msg, wParam, lParam, &common)) return common;
     switch (msg) {
         case WM_PAINT: {
-            GetMinMax(A, _MinX[z], _MaxX[z], Npixel);
-            GetMinMax(Y, _MinY[z], _MaxY[z], Npixel);
+            GetMinMax(A, MinX_[z], MaxX_[z], Npixel);
+            GetMinMax(Y, MinY_[z], MaxY_[z], Npixel);
             lastMin = Ogran_Min;
             lastMax = Ogran_Max;
             PAINTSTRUCT ps;
@@ -87,7 +88,7 @@ LRESULT OGRANWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             switch (LOWORD(wParam)) {
                 case kOk:
                     return TakeBounds(hwnd);
-                case 521:
+                case kCmdBack:
                     if (SendMessage(hwnd, WM_COMMAND, kOk, 0) == -1) return -1;
                     ShowWindow(hwnd, SW_HIDE);
                     CalcOgran(Y, Npixel, CurOgran, Ogran_Min, Ogran_Max);

@@ -13,15 +13,15 @@ namespace lq8 {
 
 using namespace win;
 
-int SpectrLines(const float* F, int npixel, float maxFq) {
+int SpectrLines(const float* freq, int npixel, float maxFq) {
     const int half = npixel / 2;
     for (int i = 0; i < half; ++i)
-        if (F[i] > maxFq) return i;
+        if (freq[i] > maxFq) return i;
     return half;
 }
 
 LRESULT SPECTRWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    constexpr int z = 24;
+    constexpr int z = kSlotSpectrum;
     switch (msg) {
         case WM_SIZE:
             SizePlot(z, lParam);
@@ -33,8 +33,8 @@ LRESULT SPECTRWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             // A highest frequency below the first line leaves nothing to
             // scale: the window stays empty until the scale is raised.
             if (n > 0) {
-                GetMinMax(S, _MinY[z], _MaxY[z], n);
-                GetMinMax(F, _MinX[z], _MaxX[z], n);
+                GetMinMax(S, MinY_[z], MaxY_[z], n);
+                GetMinMax(F, MinX_[z], MaxX_[z], n);
                 PutSpectr(hdc, F, S, n, z);
             }
             EndPaint(hwnd, &ps);
@@ -42,12 +42,12 @@ LRESULT SPECTRWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         }
         case WM_COMMAND:
             switch (LOWORD(wParam)) {
-                case 324:
+                case kCmdSpectrumScale:
                     DialogBox(hInst, "DIALOG_MAXFQ", hwnd, MAXFQDLGPROC);
                     InvalidateRect(hwnd, nullptr, TRUE);
                     UpdateWindow(hwnd);
                     return 0;
-                case 323:
+                case kCmdSpectrumBack:
                     ShowWindow(hwnd, SW_HIDE);
                     FocusBack();
                     return 0;

@@ -10,8 +10,8 @@ namespace lq8 {
 win::LRESULT SPECTRWNDPROC(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
 win::BOOL MAXFQDLGPROC(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
 
-// Number of leading spectrum lines whose frequency F[i] does not exceed
+// Number of leading spectrum lines whose frequency freq[i] does not exceed
 // maxFq, at most npixel / 2 (the mirrored upper half is never drawn).
-int SpectrLines(const float* F, int npixel, float maxFq);
+int SpectrLines(const float* freq, int npixel, float maxFq);
 
 }  // namespace lq8

@@ -22,12 +22,11 @@ using namespace win;
 
 namespace {
 
-constexpr int kRows = 5;
 const char kTitle[] = "Законы распределения";
 
 // The row (0 ... 4) of a cell window whose first row is in slot `base`.
 int RowOf(HWND hwnd, int base) {
-    for (int k = 0; k < kRows; ++k)
+    for (int k = 0; k < kTableRows; ++k)
         if (Hwnd[base + k] == hwnd) return k;
     return 0;
 }
@@ -52,9 +51,9 @@ void Select(int k) {
 
 // Puts the first shown position into 0 ... 5 and the scroll bar's thumb there.
 void SetFirstPos(int pos) {
-    pos = std::clamp(pos, 0, kTableMax - kRows);
+    pos = std::clamp(pos, 0, kTableMax - kTableRows);
     ZT.FirstPos = static_cast<int16_t>(pos);
-    SetScrollPos(Hwnd[19], SB_CTL, pos, TRUE);
+    SetScrollPos(Hwnd[kSlotTableScroll], SB_CTL, pos, TRUE);
 }
 
 // Mouse on a name or graph cell: select the row; a left double click then
@@ -62,16 +61,16 @@ void SetFirstPos(int pos) {
 bool CellMouse(HWND hwnd, UINT msg, int base) {
     if (msg != WM_LBUTTONDOWN && msg != WM_LBUTTONDBLCLK && msg != WM_RBUTTONDBLCLK) return false;
     Select(RowOf(hwnd, base));
-    if (msg == WM_LBUTTONDBLCLK) SendMessage(Hwnd[0], WM_COMMAND, 317, 0);
-    if (msg == WM_RBUTTONDBLCLK) SendMessage(Hwnd[0], WM_COMMAND, 318, 0);
+    if (msg == WM_LBUTTONDBLCLK) SendMessage(Hwnd[kSlotMain], WM_COMMAND, kCmdEditLaw, 0);
+    if (msg == WM_RBUTTONDBLCLK) SendMessage(Hwnd[kSlotMain], WM_COMMAND, kCmdDeleteLaw, 0);
     return true;
 }
 
 }  // namespace
 
 int RedrawMAIN1Wins() {
-    for (int k = 0; k < kRows; ++k) {
-        for (int slot : {4 + k, 9 + k, 14 + k}) {
+    for (int k = 0; k < kTableRows; ++k) {
+        for (int slot : {kSlotRowNumber + k, kSlotRowParams + k, kSlotRowDensity + k}) {
             ShowWindow(Hwnd[slot], SW_SHOW);
             InvalidateRect(Hwnd[slot], nullptr, TRUE);
             UpdateWindow(Hwnd[slot]);
@@ -83,7 +82,7 @@ int RedrawMAIN1Wins() {
 void ScrollToCurrentRow() {
     int first = ZT.FirstPos;
     if (ZT.CurrentPos < first) first = ZT.CurrentPos;
-    if (ZT.CurrentPos > first + kRows - 1) first = ZT.CurrentPos - (kRows - 1);
+    if (ZT.CurrentPos > first + kTableRows - 1) first = ZT.CurrentPos - (kTableRows - 1);
     SetFirstPos(first);
 }
 
@@ -98,10 +97,10 @@ bool TableKey(UINT vk) {
             pos += 1;
             break;
         case VK_PRIOR:
-            pos -= kRows;
+            pos -= kTableRows;
             break;
         case VK_NEXT:
-            pos += kRows;
+            pos += kTableRows;
             break;
         case VK_HOME:
             pos = 0;
@@ -110,7 +109,7 @@ bool TableKey(UINT vk) {
             pos = last;
             break;
         case VK_RETURN:
-            SendMessage(Hwnd[0], WM_COMMAND, 317, 0);
+            SendMessage(Hwnd[kSlotMain], WM_COMMAND, kCmdEditLaw, 0);
             return true;
         default:
             return false;
@@ -125,16 +124,16 @@ LRESULT MAIN1WNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
         case WM_SIZE: {
             const int w = LOWORD(lParam), h = HIWORD(lParam);
-            nWidth[1] = static_cast<int16_t>(w);
-            nHeight[1] = static_cast<int16_t>(h);
+            nWidth[kSlotTable] = static_cast<int16_t>(w);
+            nHeight[kSlotTable] = static_cast<int16_t>(h);
             const int H = (h - 20) / 5;
-            MoveWindow(Hwnd[3], 0, 0, w, 20, TRUE);
-            MoveWindow(Hwnd[19], w - 20, 20, 20, h - 20, TRUE);
-            for (int k = 0; k < kRows; ++k) {
+            MoveWindow(Hwnd[kSlotTableTitle], 0, 0, w, 20, TRUE);
+            MoveWindow(Hwnd[kSlotTableScroll], w - 20, 20, 20, h - 20, TRUE);
+            for (int k = 0; k < kTableRows; ++k) {
                 const int y = 20 + k * (h - 20) / 5;
-                MoveWindow(Hwnd[4 + k], 0, y, 30, H, TRUE);
-                MoveWindow(Hwnd[9 + k], 30, y, w - 300, H, TRUE);
-                MoveWindow(Hwnd[14 + k], w - 270, y, 250, H, TRUE);
+                MoveWindow(Hwnd[kSlotRowNumber + k], 0, y, 30, H, TRUE);
+                MoveWindow(Hwnd[kSlotRowParams + k], 30, y, w - 300, H, TRUE);
+                MoveWindow(Hwnd[kSlotRowDensity + k], w - 270, y, 250, H, TRUE);
             }
             return 0;
         }
@@ -193,13 +192,14 @@ LRESULT MAIN2WNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 LRESULT MAIN1TITLEWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
         case WM_SIZE:
-            nWidth[3] = static_cast<int16_t>(LOWORD(lParam));
-            nHeight[3] = static_cast<int16_t>(HIWORD(lParam));
+            nWidth[kSlotTableTitle] = static_cast<int16_t>(LOWORD(lParam));
+            nHeight[kSlotTableTitle] = static_cast<int16_t>(HIWORD(lParam));
             return 0;
         case WM_PAINT: {
             PAINTSTRUCT ps;
             HDC hdc = BeginPaint(hwnd, &ps);
-            DrawCentred(hdc, nWidth[3], nHeight[3], kTitle, [](int free) { return free / 2; });
+            DrawCentred(hdc, nWidth[kSlotTableTitle], nHeight[kSlotTableTitle], kTitle,
+                        [](int free) { return free / 2; });
             EndPaint(hwnd, &ps);
             return 0;
         }
@@ -211,23 +211,23 @@ LRESULT MAIN1TITLEWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 LRESULT ZNRWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
         case WM_SIZE:
-            nWidth[4] = static_cast<int16_t>(LOWORD(lParam));
-            nHeight[4] = static_cast<int16_t>(HIWORD(lParam));
+            nWidth[kSlotRowNumber] = static_cast<int16_t>(LOWORD(lParam));
+            nHeight[kSlotRowNumber] = static_cast<int16_t>(HIWORD(lParam));
             return 0;
         case WM_PAINT: {
-            const int k = RowOf(hwnd, 4);
+            const int k = RowOf(hwnd, kSlotRowNumber);
             PAINTSTRUCT ps;
             HDC hdc = BeginPaint(hwnd, &ps);
             const std::string text = std::to_string(ZT.FirstPos + k + 1);
             if (ZT.FirstPos + k == ZT.CurrentPos) SetTextColor(hdc, RGB(255, 0, 0));
-            DrawCentred(hdc, nWidth[4], nHeight[4], text.c_str(),
+            DrawCentred(hdc, nWidth[kSlotRowNumber], nHeight[kSlotRowNumber], text.c_str(),
                         [](int free) { return free / 2; });
             SetTextColor(hdc, RGB(0, 0, 0));
             EndPaint(hwnd, &ps);
             return 0;
         }
         case WM_LBUTTONDOWN:
-            Select(RowOf(hwnd, 4));
+            Select(RowOf(hwnd, kSlotRowNumber));
             return 0;
         default:
             return DefWindowProc(hwnd, msg, wParam, lParam);
@@ -237,11 +237,11 @@ LRESULT ZNRWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 LRESULT ZPARWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
         case WM_SIZE:
-            nWidth[9] = static_cast<int16_t>(LOWORD(lParam));
-            nHeight[9] = static_cast<int16_t>(HIWORD(lParam));
+            nWidth[kSlotRowParams] = static_cast<int16_t>(LOWORD(lParam));
+            nHeight[kSlotRowParams] = static_cast<int16_t>(HIWORD(lParam));
             return 0;
         case WM_PAINT: {
-            const int n = ZT.FirstPos + RowOf(hwnd, 9);
+            const int n = ZT.FirstPos + RowOf(hwnd, kSlotRowParams);
             const int kind = ZT.getT(n);
             const bool hasLine = kind != ZAK_EMPTY && kind != ZAK_FILE;
             const std::string line =
@@ -252,16 +252,17 @@ LRESULT ZPARWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             PAINTSTRUCT ps;
             HDC hdc = BeginPaint(hwnd, &ps);
             if (n == ZT.CurrentPos) SetTextColor(hdc, RGB(255, 0, 0));
-            DrawCentred(hdc, nWidth[9], nHeight[9], name, [](int free) { return free / 5; });
+            DrawCentred(hdc, nWidth[kSlotRowParams], nHeight[kSlotRowParams], name,
+                        [](int free) { return free / 5; });
             if (hasLine)
-                DrawCentred(hdc, nWidth[9], nHeight[9], line.c_str(),
+                DrawCentred(hdc, nWidth[kSlotRowParams], nHeight[kSlotRowParams], line.c_str(),
                             [](int free) { return 4 * free / 5; });
             SetTextColor(hdc, RGB(0, 0, 0));
             EndPaint(hwnd, &ps);
             return 0;
         }
         default:
-            if (CellMouse(hwnd, msg, 9)) return 0;
+            if (CellMouse(hwnd, msg, kSlotRowParams)) return 0;
             return DefWindowProc(hwnd, msg, wParam, lParam);
     }
 }
@@ -270,21 +271,21 @@ LRESULT ZGRWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
         case WM_SIZE: {
             const int w = LOWORD(lParam), h = HIWORD(lParam);
-            nWidth[14] = static_cast<int16_t>(w);
-            nHeight[14] = static_cast<int16_t>(h);
-            for (int z = 14; z <= 18; ++z) {
-                nWidth[z] = nWidth[14];
-                nHeight[z] = nHeight[14];
-                _WXN[z] = 30;
-                _WXK[z] = static_cast<int16_t>(w - 10);
-                _WYK[z] = 10;
-                _WYN[z] = static_cast<int16_t>(h - 10);
+            nWidth[kSlotRowDensity] = static_cast<int16_t>(w);
+            nHeight[kSlotRowDensity] = static_cast<int16_t>(h);
+            for (int z = kSlotRowDensity; z < kSlotRowDensity + kTableRows; ++z) {
+                nWidth[z] = nWidth[kSlotRowDensity];
+                nHeight[z] = nHeight[kSlotRowDensity];
+                WXN_[z] = 30;
+                WXK_[z] = static_cast<int16_t>(w - 10);
+                WYK_[z] = 10;
+                WYN_[z] = static_cast<int16_t>(h - 10);
             }
             return 0;
         }
         case WM_PAINT: {
-            const int k = RowOf(hwnd, 14);
-            const int z = 14 + k, n = ZT.FirstPos + k;
+            const int k = RowOf(hwnd, kSlotRowDensity);
+            const int z = kSlotRowDensity + k, n = ZT.FirstPos + k;
             const int kind = ZT.getT(n);
             const bool drawn = kind != ZAK_EMPTY && kind != ZAK_FILE;
             std::vector<float> TX(128, 0.0f), TY(128, 0.0f);
@@ -298,8 +299,8 @@ LRESULT ZGRWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
                     TY[i] = TeorPlotnost(TX[i], static_cast<int16_t>(n));
                 }
                 Npixel = keep;
-                GetMinMax(TX.data(), _MinX[z], _MaxX[z], 128);
-                GetMinMax(TY.data(), _MinY[z], _MaxY[z], 128);
+                GetMinMax(TX.data(), MinX_[z], MaxX_[z], 128);
+                GetMinMax(TY.data(), MinY_[z], MaxY_[z], 128);
             }
             PAINTSTRUCT ps;
             HDC hdc = BeginPaint(hwnd, &ps);
@@ -313,7 +314,7 @@ LRESULT ZGRWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         default:
-            if (CellMouse(hwnd, msg, 14)) return 0;
+            if (CellMouse(hwnd, msg, kSlotRowDensity)) return 0;
             return DefWindowProc(hwnd, msg, wParam, lParam);
     }
 }

@@ -1,6 +1,7 @@
 #include "lq8/w_teorsum.h"
 
 #include "lq8/graph.h"
+#include "lq8/initapp.h"
 #include "lq8/vars.h"
 #include "platform/win/gdi.h"
 #include "platform/win/window.h"
@@ -10,10 +11,10 @@ namespace lq8 {
 using namespace win;
 
 LRESULT TEORSUMWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    constexpr int z = 36;
+    constexpr int z = kSlotTeorSum;
     switch (msg) {
         case WM_COMMAND:
-            if (LOWORD(wParam) == 521) ShowWindow(hwnd, SW_HIDE);
+            if (LOWORD(wParam) == kCmdBack) ShowWindow(hwnd, SW_HIDE);
             return 0;
         case WM_GETMINMAXINFO:
             reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {400, 300};
@@ -22,19 +23,19 @@ LRESULT TEORSUMWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             const int w = LOWORD(lParam), h = HIWORD(lParam);
             nWidth[z] = static_cast<int16_t>(w);
             nHeight[z] = static_cast<int16_t>(h);
-            _WXN[z] = 30;
-            _WXK[z] = static_cast<int16_t>(w - 30);
-            _WYK[z] = 30;
-            _WYN[z] = static_cast<int16_t>(h - 30);
+            WXN_[z] = 30;
+            WXK_[z] = static_cast<int16_t>(w - 30);
+            WYK_[z] = 30;
+            WYN_[z] = static_cast<int16_t>(h - 30);
             return 0;
         }
         case WM_PAINT: {
-            GetMinMax(TZSX, _MinX[z], _MaxX[z], Npixel);
-            GetMinMax(TZSY, _MinY[z], _MaxY[z], Npixel);
+            GetMinMax(TZSX, MinX_[z], MaxX_[z], Npixel);
+            GetMinMax(TZSY, MinY_[z], MaxY_[z], Npixel);
             PAINTSTRUCT ps;
             HDC hdc = BeginPaint(hwnd, &ps);
             // A frame sized to nothing is not mapped.
-            if (_WXK[z] > _WXN[z] && _WYN[z] > _WYK[z]) PutGraphik(hdc, TZSX, TZSY, Npixel, z);
+            if (WXK_[z] > WXN_[z] && WYN_[z] > WYK_[z]) PutGraphik(hdc, TZSX, TZSY, Npixel, z);
             EndPaint(hwnd, &ps);
             return 0;
         }

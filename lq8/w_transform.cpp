@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "lq8/graph.h"
+#include "lq8/initapp.h"
 #include "lq8/vars.h"
 #include "platform/util/utf8.h"
 #include "platform/win/gdi.h"
@@ -82,14 +83,14 @@ void SizePlot(int slot, LPARAM lParam, int bottom) {
     const int w = LOWORD(lParam), h = HIWORD(lParam);
     nWidth[slot] = static_cast<int16_t>(w);
     nHeight[slot] = static_cast<int16_t>(h);
-    _WXN[slot] = 30;
-    _WXK[slot] = static_cast<int16_t>(w - 30);
-    _WYK[slot] = 30;
-    _WYN[slot] = static_cast<int16_t>(h - bottom);
+    WXN_[slot] = 30;
+    WXK_[slot] = static_cast<int16_t>(w - 30);
+    WYK_[slot] = 30;
+    WYN_[slot] = static_cast<int16_t>(h - bottom);
 }
 
 void FocusBack() {
-    SetFocus(IsWindowVisible(Hwnd[20]) ? Hwnd[20] : Hwnd[0]);
+    SetFocus(IsWindowVisible(Hwnd[kSlotModelling]) ? Hwnd[kSlotModelling] : Hwnd[kSlotMain]);
 }
 
 namespace {
@@ -168,7 +169,7 @@ void InvertLineH(HDC hdc, int y, int slot) {
 }
 
 bool InFrame(int slot, int x, int y) {
-    return _WXN[slot] <= x && x <= _WXK[slot] && _WYK[slot] <= y && y <= _WYN[slot];
+    return WXN_[slot] <= x && x <= WXK_[slot] && WYK_[slot] <= y && y <= WYN_[slot];
 }
 
 void InstallTransformKeys(int slot, int ok, std::initializer_list<int> fields) {

@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 
+#include "lq8/initapp.h"
 #include "platform/win/messages.h"
 #include "platform/win/types.h"
 

@@ -4,12 +4,14 @@
 #include "lq8/graph.h"
 #include "lq8/initapp.h"
 #include "lq8/kor.h"
+#include "lq8/message.h"
 #include "lq8/models.h"
 #include "lq8/table.h"
 #include "lq8/vars.h"
 #include "lq8/w_main.h"
 #include "platform/win/accel.h"
 #include "platform/win/gdi.h"
+#include "platform/win/msgbox.h"
 #include "platform/win/window.h"
 
 namespace lq8 {
@@ -25,13 +27,13 @@ const char* ChooseBitmap() {
     if (IsHelpAbout == 1) return "BITMAP_ABOUT";
     if (NE == nullptr) return nullptr;
     switch (NE->Gr_Cur_NE) {
-        case 337:
+        case kNeInterval:
             return "BITMAP_INT";
-        case 334:
+        case kNeExp:
             return "BITMAP_EXP";
-        case 336:
+        case kNeTanh:
             return "BITMAP_TANHYP";
-        case 335:
+        case kNePolynom:
             return "BITMAP_POL";
         default:
             return nullptr;
@@ -47,11 +49,12 @@ int WINMAIN(HINSTANCE hInstance, HINSTANCE, const char*, int) {
     greenpen = CreatePen(PS_SOLID, 1, RGB(0, 128, 0));
 
     CreateModelObjects();
-    ZT.hInst = hInst;
     ZT.ClearAll();
+    // The model's messages are message boxes with the standard caption.
+    SetMessageHook([](const char* text) { MessageBox(nullptr, text, nullptr, MB_OK); });
     // The correlation functions title and show their window through this.
     SetKorWindowView([](const char* title) {
-        SetWindowText(Hwnd[37], title);
+        SetWindowText(Hwnd[kSlotKor], title);
         UpdateKorWindow();
     });
 
@@ -66,12 +69,13 @@ int WINMAIN(HINSTANCE hInstance, HINSTANCE, const char*, int) {
     HACCEL accel = LoadAccelerators(hInst, "MAIN_ACCEL");
     MSG msg;
     while (GetMessage(&msg, nullptr, 0, 0)) {
-        if (accel && TranslateAccelerator(Hwnd[0], accel, &msg)) continue;
+        if (accel && TranslateAccelerator(Hwnd[kSlotMain], accel, &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessage(&msg);
     }
 
     SetKorWindowView({});
+    SetMessageHook({});
     DeleteModelObjects();
     FreeBuffers();
     for (HPEN pen : {redpen, violpen, greenpen}) DeleteObject(reinterpret_cast<HGDIOBJ>(pen));

@@ -39,7 +39,7 @@ void Transform(int16_t sign) {
 }
 
 void Marker(int x) {
-    MoveLine(x, 14 * _DY, 22 * _DY);
+    MoveLine(x, 14 * DY_, 22 * DY_);
 }
 
 // The upper-frequency dialog: repeated until 0 < Fv <= half the sampling
@@ -47,12 +47,12 @@ void Marker(int x) {
 void UpperFrequency() {
     using namespace bgi;
     for (;;) {
-        Win(15 * DX, 14 * _DY, 65 * DX, 17 * _DY, WHITE);
-        TextAt(17 * DX, 15 * _DY, BLACK,
+        Win(15 * DX, 14 * DY_, 65 * DX, 17 * DY_, WHITE);
+        TextAt(17 * DX, 15 * DY_, BLACK,
                Format("Верхняя частота вывода f=  %f    [Гц]", double(Fv)).c_str());
-        Read_floatXY(44 * DX, 15 * _DY - dy, Fv, &Fv, 10, WHITE, BLUE, BLACK, YELLOW, BROWN, GREEN);
+        Read_floatXY(44 * DX, 15 * DY_ - dy, Fv, &Fv, 10, WHITE, BLUE, BLACK, YELLOW, BROWN, GREEN);
         if (!std::isfinite(Fv) || Fv <= 0.0f || Fv > HalfRate()) continue;
-        if (graphmenu("Параметры заданны верно?", MenuYN, 15 * DX, 16 * _DY, 1, 2) != 1) break;
+        if (graphmenu("Параметры заданны верно?", MenuYN, 15 * DX, 16 * DY_, 1, 2) != 1) break;
     }
 }
 
@@ -63,7 +63,7 @@ int Filtr() {
     for (int j = 0; j < n; ++j) S[j] = 0.0f;
 
     PutScr2(0);
-    WinPause(15 * DX, 14 * _DY, 65 * DX, 16 * _DY);
+    WinPause(15 * DX, 14 * DY_, 65 * DX, 16 * DY_);
     Transform(-1);
     Fv = HalfRate();
     PutScr4();
@@ -106,7 +106,7 @@ int Filtr() {
             case KEY_F6: {
                 if (x[0] > x[1]) std::swap(x[0], x[1]);
                 CutBand(MarkerBin(x[0], DX), MarkerBin(x[1], DX));
-                WinPause(15 * DX, 14 * _DY, 65 * DX, 16 * _DY);
+                WinPause(15 * DX, 14 * DY_, 65 * DX, 16 * DY_);
                 Transform(1);
                 GetE();
                 GetGist();
@@ -117,7 +117,7 @@ int Filtr() {
             case KEY_ESC:
             case KEY_F10:
                 // The unchanged spectrum transformed back gives the realisation again.
-                WinPause(10 * DX, 9 * _DY, 70 * DX, 11 * _DY);
+                WinPause(10 * DX, 9 * DY_, 70 * DX, 11 * DY_);
                 Transform(1);
                 GetE();
                 ClrKBD();

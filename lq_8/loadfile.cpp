@@ -43,7 +43,7 @@ int LoadFile(const char* MSK, std::string* FileName) {
     for (const std::string& text : shown) items.push_back(text.c_str());
     items.push_back(nullptr);
     // An empty list does not open (result -2), as a file not chosen.
-    const int chosen = graphmenu(MSK, items.data(), kMenuLeft * DX, kMenuTop * _DY, 1, 8);
+    const int chosen = graphmenu(MSK, items.data(), kMenuLeft * DX, kMenuTop * DY_, 1, 8);
     if (chosen >= 1 && chosen <= int(names.size())) *FileName = names[size_t(chosen - 1)];
     return 0;
 }

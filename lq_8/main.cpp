@@ -77,9 +77,9 @@ int ParseNumber(const char* text) {
 
 void TitleScreen() {
     using namespace bgi;
-    Booton(0, 0, MaxX, _DY, 7);
-    Put_St(0, 0, MaxX, _DY, kTitle, BLACK);
-    Win(0, _DY, MaxX, 24 * _DY, BLUE);
+    Booton(0, 0, MaxX, DY_, 7);
+    Put_St(0, 0, MaxX, DY_, kTitle, BLACK);
+    Win(0, DY_, MaxX, 24 * DY_, BLUE);
     Win(10 * DX, 5 * DY + 1, 70 * DX, 26 * DY, WHITE);
     TextAt(38 * DX, 7 * DY, BLACK, "LQ-8");
     TextAt(16 * DX, 8 * DY, BLACK, "Лабораторная работа из пакета LQ - практикум.");
@@ -90,13 +90,13 @@ void TitleScreen() {
 
 // The law table's highlight: the band of row i of the table.
 void Highlight(int i) {
-    Band(DX, 79 * DX, (i + 2) * _DY);
+    Band(DX, 79 * DX, (i + 2) * DY_);
 }
 
 // The main screen; the highlight is on row 0.
 void MainScreen() {
     KeyHelp(kMainHelp);
-    Win(0, _DY, MaxX, 12 * _DY, bgi::BLUE);
+    Win(0, DY_, MaxX, 12 * DY_, bgi::BLUE);
     PutScr1();
     PutInfo();
     Highlight(0);
@@ -104,7 +104,7 @@ void MainScreen() {
 
 // Modelling: a new realisation, its statistics, curve and histogram.
 void Modelling() {
-    WinPause(10 * DX, 9 * _DY, 70 * DX, 11 * _DY);
+    WinPause(10 * DX, 9 * DY_, 70 * DX, 11 * DY_);
     Val();
     GetE();
     ClrKBD();
@@ -117,7 +117,7 @@ void Modelling() {
 // The law menu over row y; its result becomes the row's kind (Esc or a menu
 // that cannot open leaves the row empty), and a law gets its parameters.
 void EditRow(int y) {
-    const int chosen = graphmenu("Закон распределения", Menu1, 4 * DX, (y + 2) * _DY, 1, 6);
+    const int chosen = graphmenu("Закон распределения", Menu1, 4 * DX, (y + 2) * DY_, 1, 6);
     Type[y] = int16_t(chosen >= kUniform && chosen <= kWeibull ? chosen : kEmpty);
     if (Type[y] != kEmpty) GetParam(y);
 }

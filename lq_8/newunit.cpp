@@ -24,7 +24,7 @@ namespace {
 enum Unit { kNone = 0, kNonlinear = 1, kHistogram = 2, kFilter = 3, kLimiter = 4, kBlank = 5 };
 
 void UnitBand(int row) {
-    Band(20 * DX, 50 * DX, (15 + row) * _DY);
+    Band(20 * DX, 50 * DX, (15 + row) * DY_);
 }
 
 // The transformed realisation under the law table, then a key.
@@ -41,7 +41,7 @@ void RunUnit(int row) {
             // The name starts empty: no file chosen means no file to open.
             std::string name;
             LoadFile("*.dat", &name);
-            WinPause(10 * DX, 15 * _DY, 70 * DX, 17 * _DY);
+            WinPause(10 * DX, 15 * DY_, 70 * DX, 17 * DY_);
             if (PutNe(name) == 1) {
                 Ne();
                 ShowTransformed();

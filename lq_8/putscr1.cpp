@@ -25,33 +25,33 @@ const char* const kUnits[6] = {
     "Нет", "Нелинейный элемент.", "Гистограмма.", "Идеальный фильтр", "Ограничитель", "         "};
 
 void PointsLabel() {
-    TextAt(4 * DX, 17 * _DY, bgi::LIGHTGRAY, Format("N=%d", int(Npixel)).c_str());
+    TextAt(4 * DX, 17 * DY_, bgi::LIGHTGRAY, Format("N=%d", int(Npixel)).c_str());
 }
 
 }  // namespace
 
 void PutScr1() {
     using namespace bgi;
-    Win(0, 12 * _DY, MaxX, 24 * _DY, BLUE);
+    Win(0, 12 * DY_, MaxX, 24 * DY_, BLUE);
 
     // The transformer list under its heading.
     setcolor(LIGHTGRAY);
-    for (int i = 0; i < 6; ++i) rectangle(20 * DX, (15 + i) * _DY, 50 * DX, (16 + i) * _DY);
-    Booton(20 * DX, 14 * _DY, 50 * DX, 15 * _DY, 1);
-    Put_St(20 * DX, 14 * _DY, 50 * DX, 15 * _DY, "Преобразователь", BLACK);
+    for (int i = 0; i < 6; ++i) rectangle(20 * DX, (15 + i) * DY_, 50 * DX, (16 + i) * DY_);
+    Booton(20 * DX, 14 * DY_, 50 * DX, 15 * DY_, 1);
+    Put_St(20 * DX, 14 * DY_, 50 * DX, 15 * DY_, "Преобразователь", BLACK);
     for (int i = 0; i < 6; ++i)
-        Put_St(20 * DX, (15 + i) * _DY, 50 * DX, (16 + i) * _DY, kUnits[i], LIGHTGRAY);
+        Put_St(20 * DX, (15 + i) * DY_, 50 * DX, (16 + i) * DY_, kUnits[i], LIGHTGRAY);
 
     // The generator box and the arrows of the chain.
     setcolor(LIGHTGRAY);
-    rectangle(3 * DX, 14 * _DY, 18 * DX, 18 * _DY);
-    Put_St(3 * DX, 14 * _DY, 18 * DX, 18 * _DY, "Генератор", LIGHTGRAY);
+    rectangle(3 * DX, 14 * DY_, 18 * DX, 18 * DY_);
+    Put_St(3 * DX, 14 * DY_, 18 * DX, 18 * DY_, "Генератор", LIGHTGRAY);
     PointsLabel();
-    TextAt(18 * DX, 15 * _DY, LIGHTGRAY, "->");
-    TextAt(50 * DX, 15 * _DY, LIGHTGRAY, "--->");
+    TextAt(18 * DX, 15 * DY_, LIGHTGRAY, "->");
+    TextAt(50 * DX, 15 * DY_, LIGHTGRAY, "--->");
 
     // The picture of the display settings: grid, box, ticks and labels.
-    const int left = 54 * DX, right = 64 * DX, top = 14 * _DY, bottom = 18 * _DY;
+    const int left = 54 * DX, right = 64 * DX, top = 14 * DY_, bottom = 18 * DY_;
     PutRazmX(left, top, right, bottom);
     PutRazmY(left, top, right, bottom);
     setcolor(LIGHTGRAY);
@@ -60,27 +60,27 @@ void PutScr1() {
     line(right, bottom, right, bottom + dy);
     line(right, top, right + 4, top);
     line(right, bottom, right + 4, bottom);
-    TextAt(52 * DX, 19 * _DY, LIGHTGRAY, Format("%5.2f", double(X0)).c_str());
-    TextAt(62 * DX, 19 * _DY, LIGHTGRAY, Format("%5.2f", double(X1)).c_str());
-    TextAt(65 * DX, 14 * _DY - dy, LIGHTGRAY, Format("%5.2f", double(Y1)).c_str());
-    TextAt(65 * DX, 18 * _DY - dy, LIGHTGRAY, Format("%5.2f", double(Y0)).c_str());
+    TextAt(52 * DX, 19 * DY_, LIGHTGRAY, Format("%5.2f", double(X0)).c_str());
+    TextAt(62 * DX, 19 * DY_, LIGHTGRAY, Format("%5.2f", double(X1)).c_str());
+    TextAt(65 * DX, 14 * DY_ - dy, LIGHTGRAY, Format("%5.2f", double(Y1)).c_str());
+    TextAt(65 * DX, 18 * DY_ - dy, LIGHTGRAY, Format("%5.2f", double(Y0)).c_str());
 
     // A decorative histogram, higher in the middle, with random heights.
     setfillstyle(SOLID_FILL, GREEN);
     for (int i = 0; i < 10; ++i) {
-        const int32_t h = int32_t(2 * _DY - 3 * std::abs(i - 5)) * int32_t(rand()) / 32768;
-        bar((54 + i) * DX, 22 * _DY - h, (55 + i) * DX, 22 * _DY);
+        const int32_t h = int32_t(2 * DY_ - 3 * std::abs(i - 5)) * int32_t(rand()) / 32768;
+        bar((54 + i) * DX, 22 * DY_ - h, (55 + i) * DX, 22 * DY_);
     }
-    TextAt(54 * DX, 22 * _DY + dy, LIGHTGRAY, Format("N=%d", int(NN)).c_str());
+    TextAt(54 * DX, 22 * DY_ + dy, LIGHTGRAY, Format("N=%d", int(NN)).c_str());
 }
 
 void PutInfo() {
     using namespace bgi;
     setfillstyle(SOLID_FILL, BLUE);
-    bar(DX, 2 * _DY, 79 * DX, 10 * _DY);
+    bar(DX, 2 * DY_, 79 * DX, 10 * DY_);
     for (int i = 0; i < N && i < kMaxLaws; ++i) {
         FormatSt("%s", LawLine(Type[i], X[0][i], X[1][i]).c_str());
-        TextAt(2 * DX, (i + 2) * _DY + dy, LIGHTGRAY, st);
+        TextAt(2 * DX, (i + 2) * DY_ + dy, LIGHTGRAY, st);
     }
 }
 
@@ -93,7 +93,7 @@ void NewN() {
     using namespace bgi;
     Npixel = NextNpixel(Npixel);
     setfillstyle(SOLID_FILL, BLUE);
-    bar(4 * DX, 17 * _DY, 12 * DX, 17 * _DY + DY + 1);
+    bar(4 * DX, 17 * DY_, 12 * DX, 17 * DY_ + DY + 1);
     PointsLabel();
 }
 
@@ -123,15 +123,15 @@ bool DisplaySettingsAccepted(float x0, float x1, float y0, float y1) {
 void NewXYNN() {
     using namespace bgi;
     do {
-        Read_floatXY(52 * DX, 19 * _DY - dy, X0, &X0, 6, BLUE, WHITE, LIGHTGRAY, BLACK, BROWN,
+        Read_floatXY(52 * DX, 19 * DY_ - dy, X0, &X0, 6, BLUE, WHITE, LIGHTGRAY, BLACK, BROWN,
                      GREEN);
-        Read_floatXY(62 * DX, 19 * _DY - dy, X1, &X1, 6, BLUE, WHITE, LIGHTGRAY, BLACK, BROWN,
+        Read_floatXY(62 * DX, 19 * DY_ - dy, X1, &X1, 6, BLUE, WHITE, LIGHTGRAY, BLACK, BROWN,
                      GREEN);
-        Read_floatXY(65 * DX, 14 * _DY - 2 * dy, Y1, &Y1, 6, BLUE, WHITE, LIGHTGRAY, BLACK, BROWN,
+        Read_floatXY(65 * DX, 14 * DY_ - 2 * dy, Y1, &Y1, 6, BLUE, WHITE, LIGHTGRAY, BLACK, BROWN,
                      GREEN);
-        Read_floatXY(65 * DX, 18 * _DY - 2 * dy, Y0, &Y0, 6, BLUE, WHITE, LIGHTGRAY, BLACK, BROWN,
+        Read_floatXY(65 * DX, 18 * DY_ - 2 * dy, Y0, &Y0, 6, BLUE, WHITE, LIGHTGRAY, BLACK, BROWN,
                      GREEN);
-        Read_intXY(54 * DX, 22 * _DY + 2, NN, &NN, 3, BLUE, WHITE, LIGHTGRAY, BLACK, BROWN, GREEN);
+        Read_intXY(54 * DX, 22 * DY_ + 2, NN, &NN, 3, BLUE, WHITE, LIGHTGRAY, BLACK, BROWN, GREEN);
     } while (!DisplaySettingsAccepted(X0, X1, Y0, Y1));
     NN = CorrectNN(NN);
 }

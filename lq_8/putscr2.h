@@ -1,5 +1,5 @@
 // The realisation screen: the curve of Y with its statistics line and the
-// mean, in the band from y0 + _DY to y0 + 12 _DY.
+// mean, in the band from y0 + DY_ to y0 + 12 DY_.
 #pragma once
 
 namespace lq_8 {

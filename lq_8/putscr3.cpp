@@ -18,7 +18,7 @@ void PutScr3() {
     Get_Max_0(MaxG, SG, MG, IG);
     _0G = 0.0f;
 
-    const int top = 14 * _DY, bottom = 22 * _DY;
+    const int top = 14 * DY_, bottom = 22 * DY_;
     // The value axis of the realisation below, the density axis beside.
     LowerPlotFrame(SY, _0Y, IY, SG, _0G, IG);
 
@@ -30,7 +30,7 @@ void PutScr3() {
         const int x = util::ToInt16(
             (b * range / NN + double(Y0) - double(_0Y) * MY) * 70.0 * DX / axis + 8.0 * DX);
         const int y =
-            util::ToInt16((1.0 - double(G[b]) / (double(SG) * MG)) * 8.0 * _DY + 14.0 * _DY);
+            util::ToInt16((1.0 - double(G[b]) / (double(SG) * MG)) * 8.0 * DY_ + 14.0 * DY_);
         bar(x, y, x + w, bottom);
     }
 

@@ -35,11 +35,11 @@ int PutScr4() {
 
     const int left = 8 * DX, right = 78 * DX;
     LowerPlotFrame(SF, _0F, IF, SS, _0S, IS);
-    Put_St(DX, 13 * _DY, 79 * DX, 14 * _DY, "Амплитудный спектор случайного процесса.", YELLOW);
+    Put_St(DX, 13 * DY_, 79 * DX, 14 * DY_, "Амплитудный спектор случайного процесса.", YELLOW);
 
     const double T = double(X1) - double(X0);
     auto ya = [&](float a) {
-        return util::ToInt16((1.0 - double(a) / (double(SS) * MS)) * 8.0 * _DY + 14.0 * _DY);
+        return util::ToInt16((1.0 - double(a) / (double(SS) * MS)) * 8.0 * DY_ + 14.0 * DY_);
     };
     setcolor(YELLOW);
     moveto(left, ya(Amplitude(0)));

@@ -15,7 +15,7 @@ void Band(int x1, int x2, int y) {
     using namespace bgi;
     setcolor(YELLOW);
     setwritemode(XOR_PUT);
-    for (int s = 0; s < _DY; ++s) line(x1, y + s, x2, y + s);
+    for (int s = 0; s < DY_; ++s) line(x1, y + s, x2, y + s);
     setwritemode(COPY_PUT);
 }
 
@@ -25,8 +25,8 @@ void TextAt(int x, int y, int color, const char* text) {
 }
 
 void KeyHelp(const char* text) {
-    Booton(0, MaxY - _DY, MaxX, MaxY, 7);
-    Put_St(0, MaxY - _DY, MaxX, MaxY, text, bgi::BLACK);
+    Booton(0, MaxY - DY_, MaxX, MaxY, 7);
+    Put_St(0, MaxY - DY_, MaxX, MaxY, text, bgi::BLACK);
 }
 
 void WaitKey() {
@@ -34,16 +34,16 @@ void WaitKey() {
 }
 
 void LowerPlotFrame(int xs, float x0, int xi, int ys, float y0, int yi) {
-    const int left = 8 * DX, right = 78 * DX, top = 14 * _DY, bottom = 22 * _DY;
-    Win(0, 12 * _DY, MaxX, 24 * _DY, bgi::BLUE);
+    const int left = 8 * DX, right = 78 * DX, top = 14 * DY_, bottom = 22 * DY_;
+    Win(0, 12 * DY_, MaxX, 24 * DY_, bgi::BLUE);
     PutRazmX(left, top, right, bottom);
     PutRazmY(left, top, right, bottom);
-    PutNumX(left, bottom, right, 23 * _DY, int8_t(xs), x0, xi);
+    PutNumX(left, bottom, right, 23 * DY_, int8_t(xs), x0, xi);
     PutNumY(2 * DX, top, left - 1, bottom, int8_t(ys), y0, yi);
 }
 
 int LowerHalf() {
-    return util::ToInt16(11.5 * _DY);
+    return util::ToInt16(11.5 * DY_);
 }
 
 }  // namespace lq_8

@@ -3,7 +3,7 @@
 
 namespace lq_8 {
 
-// The YELLOW selection band of a list row: _DY horizontal lines from x1 to
+// The YELLOW selection band of a list row: DY_ horizontal lines from x1 to
 // x2 starting at y, drawn in exclusive-or mode, so that drawing it again at
 // the same place removes it. Leaves the write mode normal.
 void Band(int x1, int x2, int y);
@@ -18,7 +18,7 @@ void KeyHelp(const char* text);
 void WaitKey();
 
 // The frame of a plot in the lower half: the BLUE window of rows 12 ... 24,
-// the grid of the plot (8 DX, 14 _DY)-(78 DX, 22 _DY), the labels of the
+// the grid of the plot (8 DX, 14 DY_)-(78 DX, 22 DY_), the labels of the
 // horizontal axis (span xs, start x0, exponent xi) below it and those of the
 // vertical axis (ys, y0, yi) left of it.
 void LowerPlotFrame(int xs, float x0, int xi, int ys, float y0, int yi);

@@ -10,7 +10,7 @@ int16_t MaxX = 639;
 int16_t MaxY = 349;
 int16_t DX = 8;
 int16_t DY = 8;
-int16_t _DY = 14;
+int16_t DY_ = 14;
 int16_t dy = 3;
 
 void SetScreenMetrics() {
@@ -18,8 +18,8 @@ void SetScreenMetrics() {
     MaxY = int16_t(bgi::getmaxy());
     DX = int16_t(bgi::textwidth("W"));
     DY = int16_t(bgi::textheight("I"));
-    _DY = int16_t((MaxY + 1) / 25);
-    dy = int16_t((_DY - DY) / 2);
+    DY_ = int16_t((MaxY + 1) / 25);
+    dy = int16_t((DY_ - DY) / 2);
 }
 
 int Win(int X1, int Y1, int X2, int Y2, int Color) {

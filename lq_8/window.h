@@ -1,10 +1,10 @@
 // The screen metrics of LQ_8 and its framed window.
 //
 // The screen is a grid of 80 columns by 25 rows whatever the resolution:
-// row r is y = r·_DY, column k is x = k·DX. The program's entry sets the
+// row r is y = r·DY_, column k is x = k·DX. The program's entry sets the
 // metrics once, right after the graphics screen is opened:
 //   MaxX = getmaxx(); MaxY = getmaxy(); DX = textwidth("W"); DY = textheight("I");
-//   _DY = (MaxY + 1) / 25; dy = (_DY - DY) / 2;
+//   DY_ = (MaxY + 1) / 25; dy = (DY_ - DY) / 2;
 #pragma once
 
 #include <cstdint>
@@ -15,7 +15,7 @@ extern int16_t MaxX;  // largest x of the screen (639)
 extern int16_t MaxY;  // largest y of the screen (479, 349 or 199)
 extern int16_t DX;    // width of one text column (8)
 extern int16_t DY;    // height of a line of text (8)
-extern int16_t _DY;   // height of one of 25 screen rows (19, 14 or 8)
+extern int16_t DY_;   // height of one of 25 screen rows (19, 14 or 8)
 extern int16_t dy;    // offset that centres a line of text in a screen row
 
 // Sets the metrics from the open graphics screen, as above.

@@ -1,5 +1,6 @@
 // Menus of LQ8: the main window's and those of the popup windows.
 #include "platform/win/resource.h"
+#include "resources/ids.h"
 #include "resources/resources.h"
 
 namespace lq8 {
@@ -13,70 +14,70 @@ using win::Separator;
 void RegisterMenus() {
     win::RegisterMenu("MAIN_MENU", {
         Popup("Файл", {
-            Item("Открыть...", 355),
-            Item("Сохранить как...", 356),
+            Item("Открыть...", kCmdOpen),
+            Item("Сохранить как...", kCmdSaveAs),
             Separator(),
-            Item("Выход", 357),
+            Item("Выход", kCmdExit),
         }),
         Popup("Закон", {
             Popup("Добавить...", {
-                Item("Равномерный", 311),
-                Item("Нормальный", 312),
-                Item("Экспоненциальный", 313),
-                Item("Арксинуса", 314),
-                Item("Пуассона", 315),
-                Item("Вейбула", 316),
-                Item("Синхронный телеграфный", 912),
-                Item("Фототелеграфный", 911),
+                Item("Равномерный", ZAK_RAVNOM),
+                Item("Нормальный", ZAK_NORMAL),
+                Item("Экспоненциальный", ZAK_EXPONENT),
+                Item("Арксинуса", ZAK_ARCSIN),
+                Item("Пуассона", ZAK_PUASSON),
+                Item("Вейбула", ZAK_VEYBUL),
+                Item("Синхронный телеграфный", ZAK_SYNCHRO),
+                Item("Фототелеграфный", ZAK_FOTO),
             }),
-            Item("Изменить", 317),
-            Item("Удалить", 318),
+            Item("Изменить", kCmdEditLaw),
+            Item("Удалить", kCmdDeleteLaw),
             Separator(),
-            Item("Теорет. сумма", 520),
+            Item("Теорет. сумма", kCmdTeorSum),
         }),
         Popup("Моделирование", {
-            Item("Моделирование", 320),
-            Item("Пред. результат", 321),
+            Item("Моделирование", kCmdModel),
+            Item("Пред. результат", kCmdLastResult),
         }),
         Popup("Преобразования", {
             Popup("Нелинейные преобразования", {
-                Item("Интервально-степенная функция", 337),
-                Item("Экспоненциальная функция", 334),
-                Item("Гиперболический тангенс", 336),
-                Item("Полином", 335),
+                Item("Интервально-степенная функция", kNeInterval),
+                Item("Экспоненциальная функция", kNeExp),
+                Item("Гиперболический тангенс", kNeTanh),
+                Item("Полином", kNePolynom),
                 Separator(),
-                Item("Импорт ВАХ из LQ-1", 333),
+                Item("Импорт ВАХ из LQ-1", kNeImport),
             }),
             Popup("Фильтрация", {
-                Item("ФНЧ", 341),
-                Item("ФВЧ", 342),
-                Item("ППФ", 343),
-                Item("ПЗФ", 344),
+                Item("ФНЧ", kLowPass),
+                Item("ФВЧ", kHighPass),
+                Item("ППФ", kBandPass),
+                Item("ПЗФ", kBandStop),
             }),
             Popup("Ограничение", {
-                Item("Сверху", 347),
-                Item("Снизу", 348),
-                Item("Двустороннее", 349),
+                Item("Сверху", kOgranMax),
+                Item("Снизу", kOgranMin),
+                Item("Двустороннее", kOgranBoth),
             }),
-            Item("Автокорреляция", 401),
-            Item("Взаимная корреляция", 402),
+            Item("Автокорреляция", kCmdAutoKor),
+            Item("Взаимная корреляция", kCmdKorKor),
         }),
-        Item("Параметры", 319),
+        Item("Параметры", kCmdParams),
         Popup("Помощь", {
-            Item("Помощь", 351),
-            Item("О программе", 352),
+            Item("Помощь", kCmdHelp),
+            Item("О программе", kCmdAbout),
         }),
     });
 
     win::RegisterMenu("MOD1_MENU", {
-        Item("Спектр амплитуд", 321),
-        Item("Спектр мощности", 325),
-        Item("Закрыть", 322),
+        Item("Спектр амплитуд", kCmdAmplSpectrum),
+        Item("Спектр мощности", kCmdPowerSpectrum),
+        Item("Закрыть", kCmdCloseModelling),
     });
-    win::RegisterMenu("MENU_SPECTR", {Item("Масштаб", 324), Item("Назад", 323)});
-    win::RegisterMenu("MENU_KOR", {Item("Назад", 521)});
-    win::RegisterMenu("MENU_PREOBR", {Item("Продолжить", 521)});
-    win::RegisterMenu("MENU_TEORSUM", {Item("Назад", 521)});
+    win::RegisterMenu("MENU_SPECTR", {Item("Масштаб", kCmdSpectrumScale), Item("Назад", kCmdSpectrumBack)});
+    win::RegisterMenu("MENU_KOR", {Item("Назад", kCmdBack)});
+    win::RegisterMenu("MENU_PREOBR", {Item("Продолжить", kCmdBack)});
+    win::RegisterMenu("MENU_TEORSUM", {Item("Назад", kCmdBack)});
 }
 
 // clang-format on

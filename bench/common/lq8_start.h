@@ -54,12 +54,12 @@ inline void AddTenLaws() {
     added = true;
     const int kinds[10] = {311, 312, 313, 314, 315, 316, 912, 911, 311, 312};
     for (int kind : kinds) {
-        lq8::ZT.Add(lq8::Hwnd[0], static_cast<unsigned>(kind));
+        lq8::ZT.Add(static_cast<unsigned>(kind));
         lq8::ZT.setP1(1);
         lq8::ZT.setP2(kind == 912 ? 0.5f : 2);
         lq8::ZT.setP3(8);
     }
-    win::RedrawWindow(lq8::Hwnd[0], nullptr,
+    win::RedrawWindow(lq8::Hwnd[lq8::kSlotMain], nullptr,
                       win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_ALLCHILDREN);
 }
 

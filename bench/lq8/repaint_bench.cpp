@@ -8,6 +8,7 @@
 
 #include "bench/common/lq8_start.h"
 #include "bench/common/over_fill.h"
+#include "lq8/initapp.h"
 #include "platform/win/layer.h"
 #include "platform/win/window.h"
 
@@ -22,7 +23,7 @@ bool StartOnce() {
 
 void Repaint() {
     win::RedrawWindow(
-        lq8::Hwnd[0], nullptr,
+        lq8::Hwnd[lq8::kSlotMain], nullptr,
         win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_ALLCHILDREN | win::RDW_UPDATENOW);
     benchmark::DoNotOptimize(&win::ComposeScreen());
 }

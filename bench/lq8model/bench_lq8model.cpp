@@ -298,7 +298,7 @@ void TenLaws(int n) {
         {ZAK_RAVNOM, 0, 2, 0},
     };
     for (const Law& l : laws) {
-        ZT.Add(nullptr, static_cast<unsigned>(l.kind));
+        ZT.Add(static_cast<unsigned>(l.kind));
         ZT.setP1(l.p1);
         ZT.setP2(l.p2);
         ZT.setP3(l.p3);

@@ -14,6 +14,7 @@
 
 #include "bench/common/lq8_start.h"
 #include "bench/common/over_fill.h"
+#include "lq8/initapp.h"
 #include "lq8/kor.h"
 #include "lq8/w_main.h"
 #include "platform/win/layer.h"
@@ -22,12 +23,12 @@
 namespace {
 
 enum Slot {
-    kModelling = 20,
-    kSpectrum = 24,
-    kElement = 25,
-    kFilter = 28,
-    kLimiter = 32,
-    kCorrelation = 37
+    kModelling = lq8::kSlotModelling,
+    kSpectrum = lq8::kSlotSpectrum,
+    kElement = lq8::kSlotNe,
+    kFilter = lq8::kSlotFilter,
+    kLimiter = lq8::kSlotOgran,
+    kCorrelation = lq8::kSlotKor
 };
 
 constexpr int kPopups[] = {kSpectrum, kCorrelation, kElement, kLimiter, kFilter};

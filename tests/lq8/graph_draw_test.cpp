@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lq8/graph.h"
+#include "lq8/initapp.h"
 #include "lq8/table.h"
 #include "lq8/vars.h"
 #include "platform/gfx/png.h"
@@ -47,6 +48,7 @@ class Lq8Renderers : public testing::Test {
                                   nullptr, nullptr, nullptr, nullptr);
         ASSERT_NE(hwnd_, nullptr);
         lq8::ResetVars();
+        lq8::ResetWindows();
         lq8::ZT.ClearAll();
         lq8::greenpen = win::CreatePen(win::PS_SOLID, 1, win::RGB(0, 128, 0));
     }
@@ -54,6 +56,7 @@ class Lq8Renderers : public testing::Test {
         win::DeleteObject(reinterpret_cast<win::HGDIOBJ>(lq8::greenpen));
         lq8::greenpen = nullptr;
         lq8::ResetVars();
+        lq8::ResetWindows();
         lq8::ZT.ClearAll();
         win::StopLayer();
     }
@@ -63,14 +66,14 @@ class Lq8Renderers : public testing::Test {
     template <class Render>
     gfx::Bitmap Draw(int z, gfx::Rect frame, float minX, float maxX, float minY, float maxY,
                      Render render) {
-        lq8::_WXN[z] = static_cast<int16_t>(frame.left);
-        lq8::_WXK[z] = static_cast<int16_t>(frame.right);
-        lq8::_WYK[z] = static_cast<int16_t>(frame.top);
-        lq8::_WYN[z] = static_cast<int16_t>(frame.bottom);
-        lq8::_MinX[z] = minX;
-        lq8::_MaxX[z] = maxX;
-        lq8::_MinY[z] = minY;
-        lq8::_MaxY[z] = maxY;
+        lq8::WXN_[z] = static_cast<int16_t>(frame.left);
+        lq8::WXK_[z] = static_cast<int16_t>(frame.right);
+        lq8::WYK_[z] = static_cast<int16_t>(frame.top);
+        lq8::WYN_[z] = static_cast<int16_t>(frame.bottom);
+        lq8::MinX_[z] = minX;
+        lq8::MaxX_[z] = maxX;
+        lq8::MinY_[z] = minY;
+        lq8::MaxY_[z] = maxY;
         win::HDC hdc = win::GetDC(hwnd_);
         win::RECT all{0, 0, kW, kH};
         win::FillRect(hdc, &all,
@@ -105,10 +108,10 @@ TEST_F(Lq8Renderers, GridLabelsAndCurve) {
         lq8::PutGraphik(hdc, X.data(), Y.data(), 21, z);
     });
     // Axes -12 ... 12 (E1) and 0 ... 0.6 (E-1).
-    EXPECT_FLOAT_EQ(lq8::_Xs[z], 2.4f);
-    EXPECT_EQ(lq8::_Xi[z], 1);
-    EXPECT_FLOAT_EQ(lq8::_Ys[z], 6);
-    EXPECT_EQ(lq8::_Yi[z], -1);
+    EXPECT_FLOAT_EQ(lq8::Xs_[z], 2.4f);
+    EXPECT_EQ(lq8::Xi_[z], 1);
+    EXPECT_FLOAT_EQ(lq8::Ys_[z], 6);
+    EXPECT_EQ(lq8::Yi_[z], -1);
     // Five dotted blue lines per axis, at x = 30 + i*340/4 and y = 270 - i*240/4.
     for (int x : {30, 115, 200, 285, 370}) {
         const int n = lqtest::CountColour(b, {x, 31, x + 1, 269}, kBlue);
@@ -157,7 +160,7 @@ TEST_F(Lq8Renderers, HistogramBarsAndDensity) {
         return Draw(z, {30, 30, 370, 270}, -2, 1, 0, 0.4f,
                     [&](win::HDC hdc) { lq8::PutGist(hdc, X.data(), Y.data(), 4, z); });
     };
-    lq8::ZT.Add(nullptr, 311);
+    lq8::ZT.Add(311);
     gfx::Bitmap b = draw();
     // Three hatched magenta bars; the last class has no right edge.
     for (int i = 0; i < 3; ++i) {
@@ -193,7 +196,7 @@ TEST_F(Lq8Renderers, HistogramBarsAndDensity) {
     EXPECT_EQ(lqtest::CountColour(b, {0, 0, kW, kH}, kGreen), 0);
     lq8::IsSignalConverted = 0;
     lq8::ZT.ClearAll();
-    lq8::ZT.Add(nullptr, 7);
+    lq8::ZT.Add(7);
     b = draw();
     EXPECT_EQ(lqtest::CountColour(b, {0, 0, kW, kH}, kGreen), 0);
 }
@@ -214,7 +217,7 @@ TEST_F(Lq8Renderers, StemsFromTheZeroLine) {
 
 TEST_F(Lq8Renderers, UniformRowIsAnExactRectangle) {
     // A law-table row: a uniform law on [-1, 1] sampled on 128 points.
-    lq8::ZT.Add(nullptr, 311);
+    lq8::ZT.Add(311);
     lq8::ZT.setP1(-1);
     lq8::ZT.setP2(1);
     std::vector<float> TX(128), TY(128);
@@ -236,7 +239,7 @@ TEST_F(Lq8Renderers, UniformRowIsAnExactRectangle) {
 }
 
 TEST_F(Lq8Renderers, LawRowsLabelOnlyTheLastLawAndTheFifthRow) {
-    for (int i = 0; i < 3; ++i) lq8::ZT.Add(nullptr, 312);
+    for (int i = 0; i < 3; ++i) lq8::ZT.Add(312);
     std::vector<float> X = {-10, 0, 10}, Y = {0, 1, 0};
     struct Case {
         int z;

@@ -67,12 +67,12 @@ TEST(Lq8GetScale, StartRoundsDownWideningRoundsToNearest) {
 
 TEST(Lq8Mapping, ValuesToPixelsAndBack) {
     const int N = 36;
-    lq8::_WXN[N] = 30;
-    lq8::_WXK[N] = 370;
-    lq8::_WYN[N] = 240;
-    lq8::_WYK[N] = 30;
-    lq8::GetScale(10, -10, &lq8::_Xs[N], &lq8::_X0[N], &lq8::_Xm[N], &lq8::_Xi[N]);
-    lq8::GetScale(0.5f, 0, &lq8::_Ys[N], &lq8::_Y0[N], &lq8::_Ym[N], &lq8::_Yi[N]);
+    lq8::WXN_[N] = 30;
+    lq8::WXK_[N] = 370;
+    lq8::WYN_[N] = 240;
+    lq8::WYK_[N] = 30;
+    lq8::GetScale(10, -10, &lq8::Xs_[N], &lq8::X0_[N], &lq8::Xm_[N], &lq8::Xi_[N]);
+    lq8::GetScale(0.5f, 0, &lq8::Ys_[N], &lq8::Y0_[N], &lq8::Ym_[N], &lq8::Yi_[N]);
     // x axis -12 .. 12 over 340 pixels, y axis 0 .. 0.6 over 210 pixels upwards.
     EXPECT_EQ(lq8::toWX(-12, N), 30);
     EXPECT_EQ(lq8::toWX(0, N), 200);

@@ -51,6 +51,7 @@ class Lq8Shell : public testing::Test {
         if (started_) win::StopLayer();
         win::SetMessageBoxRecorder({});
         lq8::ResetVars();
+        lq8::ResetWindows();
     }
 
     // Runs the program's entry on the script; the windows stay until the end
@@ -59,6 +60,7 @@ class Lq8Shell : public testing::Test {
         if (!wintest::StartLayerOnScript(lqtest::Join(lines))) return -1;
         started_ = true;
         lq8::ResetVars();
+        lq8::ResetWindows();
         classes::UseLayerFileDialogs();
         lq8::RegisterResources();
         static int instance;
@@ -111,9 +113,9 @@ TEST_F(Lq8Shell, StartBuildsTheWindowTree) {
         EXPECT_FALSE(win::IsWindowVisible(lq8::Hwnd[slot])) << slot;
     // The table area below a strip 100 pixels high.
     // Its client area is inside its one-pixel border.
-    EXPECT_EQ(lq8::nWidth[1], lq8::nWidth[0] - 2);
-    EXPECT_EQ(lq8::nHeight[1], lq8::nHeight[0] - 100 - 2);
-    const int w = lq8::nWidth[1], h = lq8::nHeight[1];
+    EXPECT_EQ(lq8::nWidth[lq8::kSlotTable], lq8::nWidth[lq8::kSlotMain] - 2);
+    EXPECT_EQ(lq8::nHeight[lq8::kSlotTable], lq8::nHeight[lq8::kSlotMain] - 100 - 2);
+    const int w = lq8::nWidth[lq8::kSlotTable], h = lq8::nHeight[lq8::kSlotTable];
     struct Cell {
         int slot, x, width;
     };
@@ -123,9 +125,9 @@ TEST_F(Lq8Shell, StartBuildsTheWindowTree) {
              {Cell{4 + k, 0, 30}, Cell{9 + k, 30, w - 300}, Cell{14 + k, w - 270, 250}}) {
             win::RECT r, parent;
             win::GetWindowRect(lq8::Hwnd[c.slot], &r);
-            win::GetWindowRect(lq8::Hwnd[1], &parent);
+            win::GetWindowRect(lq8::Hwnd[lq8::kSlotTable], &parent);
             win::POINT origin{0, 0};
-            win::ClientToScreen(lq8::Hwnd[1], &origin);
+            win::ClientToScreen(lq8::Hwnd[lq8::kSlotTable], &origin);
             EXPECT_EQ(r.left - origin.x, c.x) << c.slot;
             EXPECT_EQ(r.top - origin.y, y) << c.slot;
             EXPECT_EQ(r.right - r.left, c.width) << c.slot;
@@ -134,28 +136,28 @@ TEST_F(Lq8Shell, StartBuildsTheWindowTree) {
     }
     // The graph cells' plot frames.
     for (int z = 14; z <= 18; ++z) {
-        EXPECT_EQ(lq8::_WXN[z], 30);
-        EXPECT_EQ(lq8::_WXK[z], lq8::nWidth[14] - 10);
-        EXPECT_EQ(lq8::_WYK[z], 10);
-        EXPECT_EQ(lq8::_WYN[z], lq8::nHeight[14] - 10);
+        EXPECT_EQ(lq8::WXN_[z], 30);
+        EXPECT_EQ(lq8::WXK_[z], lq8::nWidth[lq8::kSlotRowDensity] - 10);
+        EXPECT_EQ(lq8::WYK_[z], 10);
+        EXPECT_EQ(lq8::WYN_[z], lq8::nHeight[lq8::kSlotRowDensity] - 10);
     }
     int lo = -1, hi = -1;
-    win::GetScrollRange(lq8::Hwnd[19], win::SB_CTL, &lo, &hi);
+    win::GetScrollRange(lq8::Hwnd[lq8::kSlotTableScroll], win::SB_CTL, &lo, &hi);
     EXPECT_EQ(lo, 0);
     EXPECT_EQ(hi, 5);
-    EXPECT_EQ(win::GetScrollPos(lq8::Hwnd[19], win::SB_CTL), 0);
+    EXPECT_EQ(win::GetScrollPos(lq8::Hwnd[lq8::kSlotTableScroll], win::SB_CTL), 0);
     // A new size of the main window: the strip keeps 100 pixels, the table
     // area and its cells follow.
-    win::MoveWindow(lq8::Hwnd[0], 0, 0, 700, 500, win::TRUE);
+    win::MoveWindow(lq8::Hwnd[lq8::kSlotMain], 0, 0, 700, 500, win::TRUE);
     {
-        const int w1 = lq8::nWidth[1], h1 = lq8::nHeight[1];
-        EXPECT_EQ(w1, lq8::nWidth[0] - 2);
-        EXPECT_EQ(h1, lq8::nHeight[0] - 102);
+        const int w1 = lq8::nWidth[lq8::kSlotTable], h1 = lq8::nHeight[lq8::kSlotTable];
+        EXPECT_EQ(w1, lq8::nWidth[lq8::kSlotMain] - 2);
+        EXPECT_EQ(h1, lq8::nHeight[lq8::kSlotMain] - 102);
         win::RECT r;
-        win::GetWindowRect(lq8::Hwnd[9 + 4], &r);
+        win::GetWindowRect(lq8::Hwnd[lq8::kSlotRowParams + 4], &r);
         EXPECT_EQ(r.right - r.left, w1 - 300);
         EXPECT_EQ(r.bottom - r.top, (h1 - 20) / 5);
-        EXPECT_EQ(lq8::_WXK[18], 250 - 2 - 10);  // the graph cell's client width less 10
+        EXPECT_EQ(lq8::WXK_[18], 250 - 2 - 10);  // the graph cell's client width less 10
     }
     // The smallest sizes the windows can be dragged to.
     for (auto [slot, w, h] : {std::tuple{0, 600, 400}, std::tuple{36, 400, 300}}) {
@@ -307,10 +309,12 @@ TEST_F(Lq8Shell, ScrollCodesKeepTheFirstRowInRange) {
     };
     for (const auto& c : cases) {
         lq8::ZT.FirstPos = static_cast<int16_t>(c.start);
-        win::SendMessage(lq8::Hwnd[1], win::WM_VSCROLL, static_cast<win::WPARAM>(c.code),
+        win::SendMessage(lq8::Hwnd[lq8::kSlotTable], win::WM_VSCROLL,
+                         static_cast<win::WPARAM>(c.code),
                          win::MAKELPARAM(static_cast<unsigned>(c.thumb), 0));
         EXPECT_EQ(lq8::ZT.FirstPos, c.expected) << c.code;
-        EXPECT_EQ(win::GetScrollPos(lq8::Hwnd[19], win::SB_CTL), c.expected) << c.code;
+        EXPECT_EQ(win::GetScrollPos(lq8::Hwnd[lq8::kSlotTableScroll], win::SB_CTL), c.expected)
+            << c.code;
     }
 }
 
@@ -325,16 +329,16 @@ TEST_F(Lq8Shell, TheoreticalSumOfOneUniformLaw) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Отсутствуют теоретические законы");
     EXPECT_EQ(boxes[0].type, win::MB_TASKMODAL);
-    EXPECT_TRUE(win::IsWindowVisible(lq8::Hwnd[36]));
+    EXPECT_TRUE(win::IsWindowVisible(lq8::Hwnd[lq8::kSlotTeorSum]));
     // The range of the curve: -10 ... 10 by 0 ... 0.5.
-    EXPECT_NEAR(lq8::_MaxY[36], 0.5, 0.01);
-    EXPECT_NEAR(lq8::_MinX[36], -10, 0.01);
+    EXPECT_NEAR(lq8::MaxY_[36], 0.5, 0.01);
+    EXPECT_NEAR(lq8::MinX_[36], -10, 0.01);
     // The x axis chosen for the grid -10 ... 10 - dt: -10 ... 10.
-    EXPECT_FLOAT_EQ(lq8::_Xs[36], 2);
-    EXPECT_FLOAT_EQ(lq8::_X0[36], -1);
-    EXPECT_EQ(lq8::_Xi[36], 1);
+    EXPECT_FLOAT_EQ(lq8::Xs_[36], 2);
+    EXPECT_FLOAT_EQ(lq8::X0_[36], -1);
+    EXPECT_EQ(lq8::Xi_[36], 1);
     // The y axis holds the height 0.5.
-    EXPECT_GE((double(lq8::_Y0[36]) + lq8::_Ys[36]) * lq8::_Ym[36], 0.5);
+    EXPECT_GE((double(lq8::Y0_[36]) + lq8::Ys_[36]) * lq8::Ym_[36], 0.5);
     EXPECT_EQ(lq8::IsModeled, 0);  // the sum runs the generator without modelling
 }
 
@@ -366,7 +370,7 @@ TEST_F(Lq8Shell, OpeningSignalFiles) {
     EXPECT_EQ(lq8::Npixel, 128);
     EXPECT_EQ(lq8::X1, 5);
     EXPECT_EQ(lq8::IsModeled, 1);  // modelling then keeps the file's samples
-    EXPECT_TRUE(win::IsWindowVisible(lq8::Hwnd[20]));
+    EXPECT_TRUE(win::IsWindowVisible(lq8::Hwnd[lq8::kSlotModelling]));
 }
 
 TEST_F(Lq8Shell, EscEndsTheProgramFromAnyWindow) {
@@ -408,13 +412,13 @@ TEST_F(Lq8Shell, FilterAndLimiterWindowsShowTheirFields) {
     s.push_back("menu @\"LQ-8\" Преобразования/Ограничение/Снизу");
     ASSERT_EQ(Run(s), 0);
     EXPECT_EQ(lq8::CurFilter, 343);
-    EXPECT_EQ(win::GetWindowTextString(lq8::Hwnd[28]), "Полосо-пропускной фильтр");
-    EXPECT_TRUE(win::IsWindowVisible(lq8::Hwnd[28]));
-    EXPECT_TRUE(win::IsWindowVisible(lq8::Hwnd[31]));
+    EXPECT_EQ(win::GetWindowTextString(lq8::Hwnd[lq8::kSlotFilter]), "Полосо-пропускной фильтр");
+    EXPECT_TRUE(win::IsWindowVisible(lq8::Hwnd[lq8::kSlotFilter]));
+    EXPECT_TRUE(win::IsWindowVisible(lq8::Hwnd[lq8::kSlotFilterF2]));
     EXPECT_EQ(lq8::CurOgran, 348);
-    EXPECT_EQ(win::GetWindowTextString(lq8::Hwnd[32]), "Ограничение снизу");
-    EXPECT_TRUE(win::IsWindowVisible(lq8::Hwnd[34]));
-    EXPECT_FALSE(win::IsWindowVisible(lq8::Hwnd[35]));
+    EXPECT_EQ(win::GetWindowTextString(lq8::Hwnd[lq8::kSlotOgran]), "Ограничение снизу");
+    EXPECT_TRUE(win::IsWindowVisible(lq8::Hwnd[lq8::kSlotOgranMin]));
+    EXPECT_FALSE(win::IsWindowVisible(lq8::Hwnd[lq8::kSlotOgranMax]));
 }
 
 }  // namespace
@@ -501,11 +505,11 @@ TEST_F(Lq8Shell, TheCheckMarkFollowsConfirmedNonlinearElements) {
     s.push_back("menu @\"LQ-8\" Преобразования/Нелинейные преобразования/Экспоненциальная функция");
     s.push_back("control 115 click");  // "Отмена": the mark stays
     ASSERT_EQ(Run(s), 0);
-    win::HMENU menu = win::GetMenu(lq8::Hwnd[0]);
+    win::HMENU menu = win::GetMenu(lq8::Hwnd[lq8::kSlotMain]);
     EXPECT_TRUE(win::GetMenuState(menu, 337, win::MF_BYCOMMAND) & win::MF_CHECKED);
     EXPECT_FALSE(win::GetMenuState(menu, 335, win::MF_BYCOMMAND) & win::MF_CHECKED);
     EXPECT_FALSE(win::GetMenuState(menu, 334, win::MF_BYCOMMAND) & win::MF_CHECKED);
-    EXPECT_TRUE(win::IsWindowVisible(lq8::Hwnd[25]));
+    EXPECT_TRUE(win::IsWindowVisible(lq8::Hwnd[lq8::kSlotNe]));
     EXPECT_EQ(lq8::IsOKSelected, 0);
 }
 

@@ -17,10 +17,10 @@
 #include "classes/binfile.h"
 #include "classes/openfile.h"
 #include "lq8/kor.h"
+#include "lq8/message.h"
 #include "lq8/models.h"
 #include "lq8/spectr.h"
 #include "lq8/vars.h"
-#include "platform/win/msgbox.h"
 #include "tests/support/random.h"
 #include "tests/support/temp_dir.h"
 
@@ -39,15 +39,11 @@ class AnalysisTest : public ::testing::Test {
 
     void SetUp() override {
         Init(1024);
-        win::SetMessageBoxRecorder(
-            [this](win::HWND, std::string_view text, std::string_view, win::UINT) {
-                messages.emplace_back(text);
-                return win::IDOK;
-            });
+        lq8::SetMessageHook([this](const char* text) { messages.emplace_back(text); });
     }
 
     void TearDown() override {
-        win::SetMessageBoxRecorder(nullptr);
+        lq8::SetMessageHook(nullptr);
         classes::SetFileDialogs(nullptr, nullptr);
         lq8::SetKorWindowView(nullptr);
         lq8::SetFilterEdgeView(nullptr);
@@ -96,7 +92,7 @@ class AnalysisTest : public ::testing::Test {
     int opened = 0, saved = 0;
 
   private:
-    win::BOOL Answer(classes::OPENFILENAME* ofn, int& count) {
+    int Answer(classes::OPENFILENAME* ofn, int& count) {
         ++count;
         if (answer.empty()) return 0;
         std::strncpy(ofn->lpstrFile, answer.c_str(), ofn->nMaxFile - 1);

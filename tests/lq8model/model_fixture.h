@@ -1,4 +1,4 @@
-// Start-up state of the model for each test, with message boxes recorded.
+// Start-up state of the model for each test, with its messages recorded.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "lq8/message.h"
 #include "lq8/table.h"
 #include "lq8/val.h"
 #include "lq8/vars.h"
-#include "platform/win/msgbox.h"
 
 class ModelTest : public ::testing::Test {
   protected:
@@ -20,14 +20,10 @@ class ModelTest : public ::testing::Test {
         ASSERT_EQ(lq8::AllocBuffers(lq8::Npixel, lq8::NN), 1);
         lq8::ZT.ClearAll();
         lq8::SetRandState(1);
-        win::SetMessageBoxRecorder(
-            [this](win::HWND, std::string_view text, std::string_view, win::UINT) {
-                messages.emplace_back(text);
-                return win::IDOK;
-            });
+        lq8::SetMessageHook([this](const char* text) { messages.emplace_back(text); });
     }
     void TearDown() override {
-        win::SetMessageBoxRecorder(nullptr);
+        lq8::SetMessageHook(nullptr);
         lq8::FreeBuffers();
     }
 
@@ -36,7 +32,7 @@ class ModelTest : public ::testing::Test {
     }
     // Appends a law with its parameters, as the law dialog would store them.
     void AddLaw(int16_t kind, float p1, float p2 = 0, float p3 = 0) {
-        ASSERT_EQ(lq8::ZT.Add(nullptr, static_cast<unsigned>(kind)), 1);
+        ASSERT_EQ(lq8::ZT.Add(static_cast<unsigned>(kind)), 1);
         lq8::ZT.setP1(p1);
         lq8::ZT.setP2(p2);
         lq8::ZT.setP3(p3);

@@ -11,18 +11,17 @@ using namespace lq8;
 using Lq8Table = ModelTest;
 
 TEST_F(Lq8Table, TenLawsFitTheEleventhIsRefused) {
-    for (int i = 0; i < 10; ++i) ASSERT_EQ(ZT.Add(nullptr, ZAK_NORMAL), 1);
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(ZT.Add(ZAK_NORMAL), 1);
     EXPECT_EQ(ZT.getSize(), 10);
-    EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(ZT.Add(nullptr, ZAK_RAVNOM), 0);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Таблица законов полностью заполнена");
+    EXPECT_TRUE(ZT.IsFull());
+    EXPECT_EQ(ZT.Add(ZAK_RAVNOM), 0);
     EXPECT_EQ(ZT.getSize(), 10);
     EXPECT_EQ(ZT.getT(9), ZAK_NORMAL);
-    // A signal file with ten laws in the table also ends in the message.
-    EXPECT_EQ(ZT.Add(nullptr, ZAK_FILE), 0);
-    EXPECT_EQ(messages.size(), 2u);
+    // A signal file with ten laws in the table is refused as well.
+    EXPECT_EQ(ZT.Add(ZAK_FILE), 0);
     EXPECT_EQ(ZT.getT(0), ZAK_NORMAL);
+    // The window that adds the law says that the table is full.
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(Lq8Table, NewLawKeepsTheParametersLeftInItsSlot) {
@@ -34,7 +33,7 @@ TEST_F(Lq8Table, NewLawKeepsTheParametersLeftInItsSlot) {
     EXPECT_EQ(ZT.getSize(), 9);
     EXPECT_EQ(ZT.getT(9), ZAK_EMPTY);
     EXPECT_EQ(ZT.getP1(9), 9.0f);  // slot 9 keeps the tenth law's values
-    ASSERT_EQ(ZT.Add(nullptr, ZAK_NORMAL), 1);
+    ASSERT_EQ(ZT.Add(ZAK_NORMAL), 1);
     EXPECT_EQ(ZT.CurrentPos, 9);
     EXPECT_EQ(ZT.getT(), ZAK_NORMAL);
     EXPECT_EQ(ZT.getP1(), 9.0f);
@@ -51,7 +50,7 @@ TEST_F(Lq8Table, LeftoverParametersMoveDownWithFurtherDeletions) {
     EXPECT_EQ(ZT.getT(8), ZAK_EMPTY);
     EXPECT_EQ(ZT.getP1(8), 9.0f);
     EXPECT_EQ(ZT.getP1(9), 9.0f);
-    ZT.Add(nullptr, ZAK_NORMAL);
+    ZT.Add(ZAK_NORMAL);
     EXPECT_EQ(ZT.getP1(), 9.0f);
 }
 
@@ -59,8 +58,8 @@ TEST_F(Lq8Table, FreshTableOpensNewLawsWithZeros) {
     AddLaw(ZAK_NORMAL, 1, 2, 3);
     ZT.CurrentPos = 0;
     ZT.Delete();
-    ASSERT_EQ(ZT.Add(nullptr, ZAK_VEYBUL), 1);
-    ASSERT_EQ(ZT.Add(nullptr, ZAK_ARCSIN), 1);
+    ASSERT_EQ(ZT.Add(ZAK_VEYBUL), 1);
+    ASSERT_EQ(ZT.Add(ZAK_ARCSIN), 1);
     EXPECT_EQ(ZT.getP1(), 0.0f);
     EXPECT_EQ(ZT.getP2(), 0.0f);
     EXPECT_EQ(ZT.getP3(), 0.0f);
@@ -72,17 +71,17 @@ TEST_F(Lq8Table, SignalFileReplacesTheTable) {
     AddLaw(ZAK_RAVNOM, 0, 1);
     AddLaw(ZAK_NORMAL, 0, 1);
     AddLaw(ZAK_EXPONENT, 1);
-    ASSERT_EQ(ZT.Add(nullptr, ZAK_FILE), 1);
+    ASSERT_EQ(ZT.Add(ZAK_FILE), 1);
     EXPECT_EQ(ZT.getSize(), 1);
     EXPECT_EQ(ZT.getT(0), ZAK_FILE);
     EXPECT_EQ(ZT.CurrentPos, 1);
     EXPECT_EQ(ZT.getT(1), ZAK_EMPTY);
     EXPECT_EQ(ZT.getP1(0), 0.0f);
-    EXPECT_EQ(ZT.Add(nullptr, ZAK_NORMAL), 0);
+    EXPECT_EQ(ZT.Add(ZAK_NORMAL), 0);
     EXPECT_TRUE(messages.empty());  // refused silently
     ZT.CurrentPos = 0;
     ASSERT_EQ(ZT.Delete(), 1);
-    EXPECT_EQ(ZT.Add(nullptr, ZAK_NORMAL), 1);
+    EXPECT_EQ(ZT.Add(ZAK_NORMAL), 1);
 }
 
 TEST_F(Lq8Table, DeletingTheLastEntryLeavesTheCursorOnTheEmptySlot) {

@@ -265,7 +265,7 @@ TEST_F(Lq8Teor, RememberedSumHasTheBitsOfAFreshOne) {
          }},
         {"law added",
          [] {
-             ZT.Add(nullptr, ZAK_VEYBUL);
+             ZT.Add(ZAK_VEYBUL);
              ZT.setP1(1);
              ZT.setP2(2);
          }},

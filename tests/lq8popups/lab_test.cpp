@@ -109,7 +109,7 @@ TEST_F(Lq8Lab, MouseAlone) {
     ASSERT_EQ(Final().Y.size(), 1024u);
     // A constant realisation keeps a scale: its range widened by 0.001 each side,
     // the magenta mean line lying on the flat curve.
-    EXPECT_NEAR(double(lq8::_MaxY[21]) - lq8::_MinY[21], 0.002, 1e-6);
+    EXPECT_NEAR(double(lq8::MaxY_[21]) - lq8::MinY_[21], 0.002, 1e-6);
     const gfx::Bitmap mod = Shot("m_mod.png");
     const gfx::Rect graph = ClientOnScreen(21);
     EXPECT_GT(lqtest::CountColour(mod, graph, 0xFF00FF), 500);

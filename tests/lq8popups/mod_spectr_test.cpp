@@ -6,6 +6,7 @@
 
 #include "classes/floatio.h"
 #include "lq8/graph.h"
+#include "lq8/initapp.h"
 #include "lq8/kor.h"
 #include "lq8/spectr.h"
 #include "lq8/vars.h"
@@ -58,7 +59,7 @@ TEST_F(Lq8Lab, ModellingLayoutMinimumSizeAndClose) {
     ModelUniform(s, "-1", "1");
     s.push_back("menu Закрыть");
     Run(s);
-    const int w = lq8::nWidth[20], h = lq8::nHeight[20];
+    const int w = lq8::nWidth[lq8::kSlotModelling], h = lq8::nHeight[lq8::kSlotModelling];
     struct Child {
         int slot, y, height;
     };
@@ -66,24 +67,25 @@ TEST_F(Lq8Lab, ModellingLayoutMinimumSizeAndClose) {
         win::RECT r{};
         win::GetWindowRect(lq8::Hwnd[c.slot], &r);
         win::POINT o{0, 0};
-        win::ClientToScreen(lq8::Hwnd[20], &o);
+        win::ClientToScreen(lq8::Hwnd[lq8::kSlotModelling], &o);
         EXPECT_EQ(r.top - o.y, c.y) << c.slot;
         EXPECT_EQ(r.bottom - r.top, c.height) << c.slot;
         EXPECT_EQ(r.right - r.left, w) << c.slot;
     }
     for (int z : {21, 22}) {
-        EXPECT_EQ(lq8::_WXN[z], 30);
-        EXPECT_EQ(lq8::_WXK[z], lq8::nWidth[z] - 30);
-        EXPECT_EQ(lq8::_WYK[z], 30);
-        EXPECT_EQ(lq8::_WYN[z], lq8::nHeight[z] - 30);
+        EXPECT_EQ(lq8::WXN_[z], 30);
+        EXPECT_EQ(lq8::WXK_[z], lq8::nWidth[z] - 30);
+        EXPECT_EQ(lq8::WYK_[z], 30);
+        EXPECT_EQ(lq8::WYN_[z], lq8::nHeight[z] - 30);
     }
     win::MINMAXINFO mm{};
-    win::SendMessage(lq8::Hwnd[20], win::WM_GETMINMAXINFO, 0, reinterpret_cast<win::LPARAM>(&mm));
+    win::SendMessage(lq8::Hwnd[lq8::kSlotModelling], win::WM_GETMINMAXINFO, 0,
+                     reinterpret_cast<win::LPARAM>(&mm));
     EXPECT_EQ(mm.ptMinTrackSize.x, 600);
     EXPECT_EQ(mm.ptMinTrackSize.y, 400);
     // "Закрыть" hid the window and its plots; the main window has the focus.
     for (int slot : {20, 21, 22, 23}) EXPECT_FALSE(Visible(slot)) << slot;
-    EXPECT_EQ(win::GetFocus(), lq8::Hwnd[0]);
+    EXPECT_EQ(win::GetFocus(), lq8::Hwnd[lq8::kSlotMain]);
 }
 
 TEST_F(Lq8Lab, SignalFromAFileHasNoTheoreticalDensity) {
@@ -140,7 +142,7 @@ TEST_F(Lq8Lab, PowerSpectrumSquaresTheAmplitudes) {
     EXPECT_TRUE(HasText(Shot("power.png"), lq8::kPowerSpectrTitle, 0xFFFFFF, {0, 0, 4096, 4096}));
     // Half the lines are drawn: the data range ends at the line below N/2.
     ASSERT_EQ(Final().F.size(), 1024u);
-    EXPECT_EQ(lq8::_MaxX[24], Final().F[lq8::Npixel / 2 - 1]);
+    EXPECT_EQ(lq8::MaxX_[24], Final().F[lq8::Npixel / 2 - 1]);
 }
 
 TEST(Lq8SpectrLines, CountsTheLinesUpToTheHighestFrequency) {
@@ -183,10 +185,10 @@ TEST_F(Lq8Lab, ScaleLimitsTheLinesAndOkAloneRedrawsTheSame) {
     EXPECT_TRUE(HasText(Shot("stays.png"), "Максимальная частота", 0xFFFFFF, {0, 0, 4096, 4096}));
     // MaxFq = 1 over 10 ms: lines 0 ... 10, the one at exactly 1 included.
     EXPECT_EQ(lq8::MaxFq, 1.0f);
-    EXPECT_EQ(lq8::_MaxX[24], 1.0f);
+    EXPECT_EQ(lq8::MaxX_[24], 1.0f);
     EXPECT_GT(lqtest::CountDiffering(Shot("before.png"), Shot("one.png"), client), 1000);
     EXPECT_FALSE(Visible(24));
-    EXPECT_EQ(win::GetFocus(), lq8::Hwnd[20]);
+    EXPECT_EQ(win::GetFocus(), lq8::Hwnd[lq8::kSlotModelling]);
 }
 
 TEST_F(Lq8Lab, NegativeHighestFrequencyLeavesTheSpectrumEmpty) {
@@ -239,7 +241,7 @@ TEST_F(Lq8Lab, BackWithModellingClosedGivesMainWindowTheKeys) {
     EXPECT_FALSE(Visible(24));
     EXPECT_FALSE(Visible(37));
     EXPECT_TRUE(Visible(20));
-    EXPECT_EQ(win::GetFocus(), lq8::Hwnd[20]);
+    EXPECT_EQ(win::GetFocus(), lq8::Hwnd[lq8::kSlotModelling]);
 }
 
 TEST_F(Lq8Lab, CorrelationsFromTheMainMenu) {
@@ -272,7 +274,7 @@ TEST_F(Lq8Lab, CorrelationsFromTheMainMenu) {
     EXPECT_GT(lqtest::CountColour(Shot("auto.png"), ClientOnScreen(37), kRed), 200);
     ASSERT_FALSE(probes.empty());
     ASSERT_FALSE(probes[0].KORX.empty());
-    EXPECT_EQ(lq8::_MinX[37], probes[0].KORX[0]);
+    EXPECT_EQ(lq8::MinX_[37], probes[0].KORX[0]);
 }
 
 }  // namespace

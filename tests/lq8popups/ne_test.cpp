@@ -9,6 +9,7 @@
 
 #include "classes/floatio.h"
 #include "lq8/graph.h"
+#include "lq8/initapp.h"
 #include "lq8/models.h"
 #include "lq8/vars.h"
 #include "platform/win/menu.h"
@@ -160,7 +161,7 @@ TEST_F(Lq8Lab, CancelKeepsTheCharacteristicAndOkMovesTheCheckMark) {
     EXPECT_EQ(Final().TH_IN, 3.0f);
     EXPECT_EQ(Final().TH_EM, 0.5f);
     EXPECT_EQ(Final().Cur_NE, 336);
-    win::HMENU menu = win::GetMenu(lq8::Hwnd[0]);
+    win::HMENU menu = win::GetMenu(lq8::Hwnd[lq8::kSlotMain]);
     for (unsigned id : {333u, 334u, 335u, 337u})
         EXPECT_FALSE(win::GetMenuState(menu, id, win::MF_BYCOMMAND) & win::MF_CHECKED) << id;
     EXPECT_TRUE(win::GetMenuState(menu, 336, win::MF_BYCOMMAND) & win::MF_CHECKED);
@@ -239,7 +240,7 @@ TEST_F(Lq8Lab, ImportOfACharacteristicFromTheMenu) {
     Run(s);
     EXPECT_EQ(boxes, (std::vector<std::string>{"Отказ от открытия файла", "Файл не содержит ВАХ"}));
     EXPECT_EQ(Final().Cur_NE, 333);
-    EXPECT_TRUE(win::GetMenuState(win::GetMenu(lq8::Hwnd[0]), 333, win::MF_BYCOMMAND) &
+    EXPECT_TRUE(win::GetMenuState(win::GetMenu(lq8::Hwnd[lq8::kSlotMain]), 333, win::MF_BYCOMMAND) &
                 win::MF_CHECKED);
     ExpectPattern(Final().Y, {1.5f, -0.5f, 2.5f});
 }

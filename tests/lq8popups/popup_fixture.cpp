@@ -41,6 +41,7 @@ void Lq8Lab::TearDown() {
     started_ = false;
     win::SetMessageBoxRecorder({});
     lq8::ResetVars();
+    lq8::ResetWindows();
     cwd_.reset();
 }
 
@@ -79,6 +80,7 @@ int Lq8Lab::Run(const Lines& lines) {
     win::InstallDialogLayer();
     classes::UseLayerFileDialogs();  // as the program entry does
     lq8::ResetVars();
+    lq8::ResetWindows();
     lq8::RegisterResources();
     static int instance;
     const int status = lq8::WINMAIN(reinterpret_cast<win::HINSTANCE>(&instance), nullptr, "", 1);

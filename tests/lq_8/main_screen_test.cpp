@@ -114,7 +114,7 @@ TEST(KbMain, AddALawWithInsTheMenuAndTheDialog) {
     EXPECT_GT(
         lqtest::CountValue(dialog, lqtest::Corners(12 * DX, 7 * R, 36 * DX, 7 * R + 7), BLACK),
         50);  // second label
-    // The field's BROWN frame: 8 characters wide, from (36 DX, 6 _DY - dy).
+    // The field's BROWN frame: 8 characters wide, from (36 DX, 6 DY_ - dy).
     const int fx = 36 * DX, fy = 6 * R - 3;
     EXPECT_EQ(lqtest::CountValue(dialog, lqtest::Corners(fx, fy, fx + 8 * 8 + 10, fy), 6),
               8 * 8 + 11);

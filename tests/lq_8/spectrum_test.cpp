@@ -69,7 +69,7 @@ TEST_F(KbSpectrum, TheCurveEndsAtHalfTheSamplingRateOrAtTheAxis) {
         EXPECT_EQ(PutScr4(), c.result) << c.npixel << " " << c.fv;
         // A cut curve ends one pixel past the plot's right edge.
         int past = 0;
-        for (int y = 14 * _DY; y <= 22 * _DY; ++y)
+        for (int y = 14 * DY_; y <= 22 * DY_; ++y)
             past += bgi::getpixel(78 * DX + 1, y) == bgi::YELLOW;
         if (c.result == 0) {
             EXPECT_GT(past, 0);

@@ -194,7 +194,7 @@ TEST(KbGraphMenu, OpenMenuPixels) {
     const lqtest::TempDir dir("lq_8kit_menu");
     const std::string shot1 = dir.File("menu1.png"), shot2 = dir.File("menu2.png");
     Session s("screenshot " + shot1 + "\nkey Down\nscreenshot " + shot2 + "\nkey Esc\n");
-    const int L = 32, T = 28;  // 4·DX, 2·_DY
+    const int L = 32, T = 28;  // 4·DX, 2·DY_
     EXPECT_EQ(lq_8::graphmenu("Закон распределения", lq_8::Menu1, L, T, 1, 6), 0);
     std::string err;
     auto png = gfx::ReadPng(shot1, &err);
@@ -247,7 +247,7 @@ TEST(KbGraphMenu, PagingPromptsShowWhereThereIsAPage) {
     const lqtest::TempDir dir("lq_8kit_page");
     const std::string first = dir.File("page1.png"), middle = dir.File("page2.png");
     Session s("screenshot " + first + "\nkey PgDn\nscreenshot " + middle + "\nkey Esc\n");
-    const int L = 80, T = 210;  // 10·DX, 15·_DY as the file menu opens
+    const int L = 80, T = 210;  // 10·DX, 15·DY_ as the file menu opens
     EXPECT_EQ(lq_8::graphmenu("*.dat", twenty.list.data(), L, T, 1, 8), 0);
     // Width: (2 + 4)·8 = 48, the prompts make it 116; height 8·12 + 24 = 120.
     const int W = 116, H = 120, P = 40;

@@ -103,7 +103,7 @@ TEST_F(KbPlot, MetricsOfTheScreen) {
     EXPECT_EQ(lq_8::MaxY, 349);
     EXPECT_EQ(lq_8::DX, 8);
     EXPECT_EQ(lq_8::DY, 8);
-    EXPECT_EQ(lq_8::_DY, 14);
+    EXPECT_EQ(lq_8::DY_, 14);
     EXPECT_EQ(lq_8::dy, 3);
 }
 
