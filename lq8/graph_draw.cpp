@@ -1,12 +1,16 @@
 // The plot renderers: grid and labels, curve, histogram, stems.
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "lq8/graph.h"
+#include "lq8/label_layout.h"
 #include "lq8/table.h"
 #include "lq8/vars.h"
 #include "platform/util/convert.h"
 #include "platform/win/gdi.h"
+#include "platform/win/window.h"
 
 namespace lq8 {
 
@@ -38,47 +42,151 @@ void Delete(T object) {
 
 constexpr int NX = 4, NY = 4;
 
-// Writes a label; the label buffer holds 20 characters, a longer text is cut.
-void Label(HDC hdc, int x, int y, const std::string& text) {
-    const std::string cut = text.substr(0, 19);
-    TextOut(hdc, x, y, cut.c_str(), static_cast<int>(cut.size()));
+// The label buffer holds 20 characters: a longer text is cut.
+std::string LabelText(const char* text) {
+    return std::string(text).substr(0, 19);
 }
 
-void ValueLabel(HDC hdc, int x, int y, double v) {
+std::string ValueText(double v) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%3.2f", v);
-    Label(hdc, x, y, buf);
+    return LabelText(buf);
 }
 
-void ExponentLabel(HDC hdc, int x, int y, int e) {
+std::string ExponentText(int e) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "E%d", e);
-    Label(hdc, x, y, buf);
+    return LabelText(buf);
+}
+
+struct Label {
+    PlotLabel at;
+    std::string text;
+};
+using Labels = std::vector<Label>;
+
+int TextWidth(HDC hdc, const std::string& text) {
+    SIZE size{};
+    GetTextExtentPoint(hdc, text.c_str(), static_cast<int>(text.size()), &size);
+    return size.cx;
+}
+
+Label MakeLabel(HDC hdc, int x, int y, std::string text) {
+    Label l{{x, y, TextWidth(hdc, text)}, std::move(text)};
+    return l;
+}
+
+void Write(HDC hdc, const Label& l) {
+    TextOut(hdc, l.at.x, l.at.y, l.text.c_str(), static_cast<int>(l.text.size()));
+}
+
+// The rows of a line box that digits and capitals cover: about three
+// quarters of the ascent, up from the baseline.
+void InkRows(HDC hdc, int* top, int* bottom) {
+    TEXTMETRIC tm;
+    GetTextMetrics(hdc, &tm);
+    *bottom = tm.tmAscent;
+    *top = tm.tmAscent - (3 * tm.tmAscent + 2) / 4;
+}
+
+// The room the labels of slot z have: its frame, its window, the rows of
+// their glyphs and a space's width between two labels.
+LabelSpace SpaceOf(HDC hdc, int z) {
+    LabelSpace s;
+    s.left = WXN_[z];
+    s.right = WXK_[z];
+    s.top = WYK_[z];
+    s.bottom = WYN_[z];
+    if (HWND w = WindowFromDC(hdc)) {
+        RECT r{};
+        GetClientRect(w, &r);
+        s.clientWidth = r.right;
+        s.clientHeight = r.bottom;
+    }
+    InkRows(hdc, &s.inkTop, &s.inkBottom);
+    s.gapX = TextWidth(hdc, " ");
+    s.gapY = 1;
+    return s;
+}
+
+// Places the labels: those that keep their place are written at once, in
+// the order of the grid; the moved ones are returned, to be written over the
+// plot once it is drawn, so that no curve covers them.
+Labels Place(HDC hdc, int z, Labels& xs, Labels& ys) {
+    std::vector<PlotLabel> X, Y;
+    for (const Label& l : xs) X.push_back(l.at);
+    for (const Label& l : ys) Y.push_back(l.at);
+    PlaceLabels(X, Y, SpaceOf(hdc, z));
+    Labels moved;
+    for (size_t i = 0; i < xs.size(); ++i) xs[i].at = X[i];
+    for (size_t i = 0; i < ys.size(); ++i) ys[i].at = Y[i];
+    for (const Labels* axis : {&xs, &ys})
+        for (const Label& l : *axis)
+            if (l.at.moved) moved.push_back(l);
+    return moved;
+}
+
+// Writes moved labels over the plot: the band their glyphs cover (the rows
+// of digits, without the side bearings) is cleared to the background first
+// and the rest of each line box is left as it is, so that labels standing
+// close to each other or to a frame line do not cut into them.
+void WriteLabels(HDC hdc, const Labels& labels) {
+    if (labels.empty()) return;
+    int inkTop = 0, inkBottom = 0;
+    InkRows(hdc, &inkTop, &inkBottom);
+    HBRUSH paper = CreateSolidBrush(GetBkColor(hdc));
+    const int mode = SetBkMode(hdc, TRANSPARENT);
+    for (const Label& l : labels) {
+        const RECT band{l.at.x + 1, l.at.y + inkTop, l.at.x + l.at.width - 1, l.at.y + inkBottom};
+        FillRect(hdc, &band, paper);
+        Write(hdc, l);
+    }
+    SetBkMode(hdc, mode);
+    Delete(paper);
 }
 
 // Chooses both axes of slot z and draws the dotted blue grid with its labels:
 // five lines per axis, four values, the exponent in place of the fifth.
-void Grid(HDC hdc, int z, bool xLabels, bool yLabels) {
+// Returns the labels that had to move, for WriteLabels after the plot.
+Labels Grid(HDC hdc, int z, bool xLabels, bool yLabels) {
     const int SXN = WXN_[z], SXK = WXK_[z], SYN = WYN_[z], SYK = WYK_[z];
     GetScale(MaxX_[z], MinX_[z], &Xs_[z], &X0_[z], &Xm_[z], &Xi_[z]);
     GetScale(MaxY_[z], MinY_[z], &Ys_[z], &Y0_[z], &Ym_[z], &Yi_[z]);
+    // 16-bit arithmetic: the product first, then the division.
+    int gx[NX + 1], gy[NY + 1];
+    for (int i = 0; i <= NX; ++i) gx[i] = util::Wrap16(SXN + util::Wrap16(i * (SXK - SXN)) / NX);
+    for (int i = 0; i <= NY; ++i) gy[i] = util::Wrap16(SYN + util::Wrap16(i * (SYK - SYN)) / NY);
+    Labels xs, ys;
+    if (xLabels) {
+        for (int i = 0; i < NX; ++i)
+            xs.push_back(MakeLabel(hdc, gx[i], SYN, ValueText(double(i) * Xs_[z] / NX + X0_[z])));
+        xs.push_back(MakeLabel(hdc, SXK - 15, SYN, ExponentText(Xi_[z])));
+    }
+    if (yLabels) {
+        for (int i = 0; i < NY; ++i)
+            ys.push_back(
+                MakeLabel(hdc, SXN - 25, gy[i] - 5, ValueText(double(i) * Ys_[z] / NY + Y0_[z])));
+        ys.push_back(MakeLabel(hdc, SXN - 25, SYK - 5, ExponentText(Yi_[z])));
+    }
+    const Labels moved = Place(hdc, z, xs, ys);
+    auto inPlace = [](const Labels& axis, size_t i) {
+        return i < axis.size() && !axis[i].at.moved;
+    };
     HPEN pen = CreatePen(PS_DOT, 1, RGB(0, 0, 255));
     HPEN old = SelectObject(hdc, pen);
     for (int i = 0; i <= NX; ++i) {
-        // 16-bit arithmetic: the product first, then the division.
-        const int x = util::Wrap16(SXN + util::Wrap16(i * (SXK - SXN)) / NX);
-        Line(hdc, x, SYN, x, SYK);
-        if (i < NX && xLabels) ValueLabel(hdc, x, SYN, double(i) * Xs_[z] / NX + X0_[z]);
+        Line(hdc, gx[i], SYN, gx[i], SYK);
+        if (i < NX && inPlace(xs, i)) Write(hdc, xs[i]);
     }
-    if (xLabels) ExponentLabel(hdc, SXK - 15, SYN, Xi_[z]);
+    if (inPlace(xs, NX)) Write(hdc, xs[NX]);
     for (int i = 0; i <= NY; ++i) {
-        const int y = util::Wrap16(SYN + util::Wrap16(i * (SYK - SYN)) / NY);
-        Line(hdc, SXN, y, SXK, y);
-        if (i < NY && yLabels) ValueLabel(hdc, SXN - 25, y - 5, double(i) * Ys_[z] / NY + Y0_[z]);
+        Line(hdc, SXN, gy[i], SXK, gy[i]);
+        if (i < NY && inPlace(ys, i)) Write(hdc, ys[i]);
     }
-    if (yLabels) ExponentLabel(hdc, SXN - 25, SYK - 5, Yi_[z]);
+    if (inPlace(ys, NY)) Write(hdc, ys[NY]);
     SelectObject(hdc, old);
     Delete(pen);
+    return moved;
 }
 
 // x labels of the curve and stem plots: in the first four rows of the law
@@ -124,7 +232,7 @@ float Inverse(float a) {
 }  // namespace
 
 void PutGraphik(HDC hdc, const float* X_, const float* Y_, int DIM, int z) {
-    Grid(hdc, z, ShowXLabels(z), ShowYLabels(z));
+    const Labels late = Grid(hdc, z, ShowXLabels(z), ShowYLabels(z));
     HPEN pen = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
     HPEN old = SelectObject(hdc, pen);
     const int SXN = WXN_[z], SXK = WXK_[z];
@@ -168,10 +276,31 @@ void PutGraphik(HDC hdc, const float* X_, const float* Y_, int DIM, int z) {
     }
     SelectObject(hdc, old);
     Delete(pen);
+    WriteLabels(hdc, late);
 }
 
+namespace {
+
+// The theoretical density over the x range of the histogram, its values
+// held inside the y range (TZSY itself is left as computed).
+void Density(HDC hdc, int z) {
+    bool first = true;
+    for (int i = 0; i < Npixel; ++i) {
+        if (!(TZSX[i] >= MinX_[z] && TZSX[i] <= MaxX_[z])) continue;
+        float v = TZSY[i];
+        if (v < MinY_[z]) v = MinY_[z];
+        if (v > MaxY_[z]) v = MaxY_[z];
+        const int px = X(TZSX[i], z), py = Yp(v, z);
+        if (first) MoveTo(hdc, px, py);
+        first = false;
+        LineTo(hdc, px, py);
+    }
+}
+
+}  // namespace
+
 void PutGist(HDC hdc, const float* X_, const float* Y_, int DIM, int z) {
-    Grid(hdc, z, true, true);
+    const Labels late = Grid(hdc, z, true, true);
     gistpen = CreatePen(PS_SOLID, 1, RGB(255, 0, 255));
     gistbrush = CreateHatchBrush(HS_FDIAGONAL, RGB(255, 0, 255));
     HPEN oldPen = SelectObject(hdc, gistpen);
@@ -187,24 +316,12 @@ void PutGist(HDC hdc, const float* X_, const float* Y_, int DIM, int z) {
     gistbrush = nullptr;
 
     SelectObject(hdc, greenpen);
-    if (ZT.getT(0) == ZAK_FILE || IsSignalConverted) return;
-    // The theoretical density over the x range of the histogram, its values
-    // held inside the y range (TZSY itself is left as computed).
-    bool first = true;
-    for (int i = 0; i < Npixel; ++i) {
-        if (!(TZSX[i] >= MinX_[z] && TZSX[i] <= MaxX_[z])) continue;
-        float v = TZSY[i];
-        if (v < MinY_[z]) v = MinY_[z];
-        if (v > MaxY_[z]) v = MaxY_[z];
-        const int px = X(TZSX[i], z), py = Yp(v, z);
-        if (first) MoveTo(hdc, px, py);
-        first = false;
-        LineTo(hdc, px, py);
-    }
+    if (ZT.getT(0) != ZAK_FILE && !IsSignalConverted) Density(hdc, z);
+    WriteLabels(hdc, late);
 }
 
 void PutSpectr(HDC hdc, const float* X_, const float* Y_, int DIM, int z) {
-    Grid(hdc, z, ShowXLabels(z), ShowYLabels(z));
+    const Labels late = Grid(hdc, z, ShowXLabels(z), ShowYLabels(z));
     HPEN pen = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
     HPEN old = SelectObject(hdc, pen);
     const PixelMap mx = XMap(z), my = YMap(z);
@@ -225,6 +342,7 @@ void PutSpectr(HDC hdc, const float* X_, const float* Y_, int DIM, int z) {
     }
     SelectObject(hdc, old);
     Delete(pen);
+    WriteLabels(hdc, late);
 }
 
 }  // namespace lq8

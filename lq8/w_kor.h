@@ -1,4 +1,4 @@
-// The correlation window (slot 37): the last auto- or cross-correlation
+// The correlation window (kSlotKor): the last auto- or cross-correlation
 // function computed, against its lag axis.
 #pragma once
 

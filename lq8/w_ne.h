@@ -1,4 +1,4 @@
-// The nonlinear element window (slot 25): the characteristic in force with
+// The nonlinear element window (kSlotNe): the characteristic in force with
 // a marker at the bias voltage, the bias typed into its field or clicked on
 // the plot, and "Продолжить" passing the realisation through the element.
 #pragma once

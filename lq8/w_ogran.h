@@ -1,4 +1,4 @@
-// The limiter window (slot 32): the realisation with the clipping levels
+// The limiter window (kSlotOgran): the realisation with the clipping levels
 // marked, the bounds typed into its fields or clicked (left: lower bound,
 // right: upper bound), and "Продолжить" clipping the realisation.
 #pragma once

@@ -1,5 +1,5 @@
-// The spectrum window (slot 24) with its highest-frequency dialog, and the
-// correlation window (slot 37, in w_kor.h). Both are owned by the modelling
+// The spectrum window (kSlotSpectrum) with its highest-frequency dialog, and the
+// correlation window (kSlotKor, in w_kor.h). Both are owned by the modelling
 // window and return the focus to it on "Назад".
 #pragma once
 

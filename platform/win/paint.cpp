@@ -177,6 +177,13 @@ HDC GetWindowDC(HWND hwnd) {
     return MakeWindowDC(w, true);
 }
 
+HWND WindowFromDC(HDC hdc) {
+    DeviceContext* dc = DC(hdc);
+    if (!dc || dc->kind != DeviceContext::Kind::Window) return nullptr;
+    const HWND h = H(dc->window);
+    return W(h) ? h : nullptr;
+}
+
 int ReleaseDC(HWND, HDC hdc) {
     DeviceContext* dc = DC(hdc);
     if (!dc || dc->kind != DeviceContext::Kind::Window) return 0;

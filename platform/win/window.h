@@ -236,6 +236,7 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
 HDC GetDC(HWND hwnd);        // the client area, clipped to its visible part
 HDC GetWindowDC(HWND hwnd);  // the whole window, frame included
 int ReleaseDC(HWND hwnd, HDC hdc);
+HWND WindowFromDC(HDC hdc);  // the window a context draws in; null for a memory context
 
 // ---- System -------------------------------------------------------------------------
 int GetSystemMetrics(int index);

@@ -4,17 +4,16 @@
 
 #include "classes/ne.h"
 #include "fuzz_util.h"
+#include "lq8/message.h"
 #include "lq8/models.h"
 #include "lq8/nelem.h"
 #include "lq8/vars.h"
-#include "platform/win/msgbox.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     lq8::ResetVars();
     if (lq8::AllocBuffers(256, 64) != 1) std::abort();
     lq8::CreateModelObjects();
-    win::SetMessageBoxRecorder(
-        [](win::HWND, std::string_view, std::string_view, win::UINT) { return win::IDOK; });
+    lq8::SetMessageHook([](const char*) {});  // the messages are not the point here
     return 0;
 }
 

@@ -9,18 +9,17 @@
 #include "fuzz_util.h"
 #include "lq8/file_sig.h"
 #include "lq8/kor.h"
+#include "lq8/message.h"
 #include "lq8/models.h"
 #include "lq8/spectr.h"
 #include "lq8/val.h"
 #include "lq8/vars.h"
-#include "platform/win/msgbox.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     lq8::ResetVars();
     if (lq8::AllocBuffers(1024, 64) != 1) std::abort();
     lq8::CreateModelObjects();
-    win::SetMessageBoxRecorder(
-        [](win::HWND, std::string_view, std::string_view, win::UINT) { return win::IDOK; });
+    lq8::SetMessageHook([](const char*) {});  // the messages are not the point here
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,8 +75,10 @@ class Lq8Renderers : public testing::Test {
         lq8::MaxX_[z] = maxX;
         lq8::MinY_[z] = minY;
         lq8::MaxY_[z] = maxY;
+        win::RECT all{};
+        win::GetClientRect(hwnd_, &all);
+        const int w = all.right, h = all.bottom;
         win::HDC hdc = win::GetDC(hwnd_);
-        win::RECT all{0, 0, kW, kH};
         win::FillRect(hdc, &all,
                       reinterpret_cast<win::HBRUSH>(win::GetStockObject(win::WHITE_BRUSH)));
         render(hdc);
@@ -85,9 +88,9 @@ class Lq8Renderers : public testing::Test {
         win::ClientToScreen(hwnd_, &origin);
         win::RECT wr;
         win::GetWindowRect(hwnd_, &wr);
-        gfx::Bitmap out(kW, kH, gfx::PixelFormat::Rgb);
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x)
+        gfx::Bitmap out(w, h, gfx::PixelFormat::Rgb);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
                 out.Set(x, y, store->ColorAt(x + origin.x - wr.left, y + origin.y - wr.top));
         if (const char* dir = std::getenv("LQ_PICTURES_OUT"))  // to look at them
             gfx::WritePng(out, std::string(dir) + "/plot" + std::to_string(z) + ".png", nullptr);
@@ -120,9 +123,8 @@ TEST_F(Lq8Renderers, GridLabelsAndCurve) {
     }
     for (int y : {270, 210, 150, 90, 30})
         EXPECT_GT(lqtest::CountColour(b, {31, y, 369, y + 1}, kBlue), 100) << y;
-    // Four values and the exponent under the x axis, beside the y axis (the
-    // y axis label "0.00" is written over the minus of the first x value).
-    const char* xs[] = {"1.20", "-0.60", "0.00", "0.60", "E1"};
+    // Four values and the exponent under the x axis, beside the y axis.
+    const char* xs[] = {"-1.20", "-0.60", "0.00", "0.60", "E1"};
     const int xat[] = {30, 115, 200, 285, 355};
     for (int i = 0; i < 5; ++i) {
         auto at = lqtest::FindText(b, xs[i], 0x000000, {xat[i] - 2, 268, xat[i] + 60, 300});
@@ -252,6 +254,115 @@ TEST_F(Lq8Renderers, LawRowsLabelOnlyTheLastLawAndTheFifthRow) {
         });
         EXPECT_EQ(lqtest::FindText(b, "E1", 0x000000, {200, 85, 260, 110}).has_value(), c.labels)
             << c.z;
+    }
+}
+
+// Where a text stands whole in a region of the picture, in black, with
+// nothing drawn over its glyphs.
+std::optional<gfx::Point> Whole(const gfx::Bitmap& b, const std::string& text, gfx::Rect r) {
+    return lqtest::FindText(b, text, 0x000000, r);
+}
+
+TEST_F(Lq8Renderers, WidestLabelsStayWholeApartAndOverThePlot) {
+    // Labels such as "-322.00" and "-2.25" beside negative ranges, over a
+    // dense curve or dense stems that pass under every label reaching into
+    // the plot; a law-table cell as narrow as its five widest x labels.
+    struct Case {
+        const char* what;
+        int z, width, height;
+        gfx::Rect frame;
+        float minX, maxX, minY, maxY;
+        bool stems;
+        std::vector<std::string> xs, ys;  // left to right, bottom to top
+        bool xsInPlace;                   // the x labels fit at their grid lines
+    };
+    const Case cases[] = {
+        {"curve",
+         36,
+         400,
+         300,
+         {30, 30, 370, 270},
+         -2.2f,
+         1,
+         -322,
+         -319,
+         false,
+         {"-2.25", "-1.35", "-0.45", "0.45", "E0"},
+         {"-322.00", "-321.20", "-320.40", "-319.60", "E0"},
+         true},
+        {"stems",
+         24,
+         400,
+         300,
+         {30, 30, 370, 270},
+         0,
+         10,
+         -0.6f,
+         -0.1f,
+         true,
+         {"0.00", "0.30", "0.60", "0.90", "E1"},
+         {"-6.00", "-4.00", "-2.00", "0.00", "E-1"},
+         true},
+        {"law-table cell",
+         18,
+         250,
+         110,
+         {30, 10, 240, 100},
+         -322,
+         -319,
+         0,
+         0.5f,
+         false,
+         {"-322.00", "-321.20", "-320.40", "-319.60", "E0"},
+         {"0.00", "1.50", "3.00", "4.50", "E-1"},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        win::SetWindowPos(hwnd_, nullptr, 0, 0, c.width, c.height, 0);
+        // A zigzag over the whole range at every pixel column.
+        const int n = c.frame.Width() + 1;
+        std::vector<float> X(n), Y(n);
+        for (int i = 0; i < n; ++i) {
+            X[i] = c.minX + (c.maxX - c.minX) * float(i) / float(n - 1);
+            Y[i] = i % 2 ? c.maxY : c.minY;
+        }
+        const gfx::Bitmap b = Draw(c.z, c.frame, c.minX, c.maxX, c.minY, c.maxY, [&](win::HDC hdc) {
+            if (c.stems)
+                lq8::PutSpectr(hdc, X.data(), Y.data(), n, c.z);
+            else
+                lq8::PutGraphik(hdc, X.data(), Y.data(), n, c.z);
+        });
+        ASSERT_EQ(b.width(), c.width);
+        std::vector<gfx::Rect> glyphs;  // the rows of digits: 3 ... 12 of a line box
+        std::vector<gfx::Point> xAt, yAt;
+        // The x labels left to right in the rows about the frame's bottom, each
+        // right of the one before; the y labels upwards left of the plot.
+        gfx::Rect xRow{0, c.frame.bottom - 16, c.width, c.height};
+        gfx::Rect yColumn{0, 0, c.frame.left + 40, c.frame.bottom + 16};
+        for (const auto* axis : {&c.xs, &c.ys})
+            for (const std::string& text : *axis) {
+                const bool x = axis == &c.xs;
+                const auto at = Whole(b, text, x ? xRow : yColumn);
+                ASSERT_TRUE(at.has_value()) << text;
+                const int w = lqtest::TextWidth(text);
+                (x ? xAt : yAt).push_back(*at);
+                if (x)
+                    xRow.left = at->x + w;
+                else
+                    yColumn.bottom = at->y + 8;
+                glyphs.push_back(gfx::Rect{at->x + 1, at->y + 3, at->x + w - 1, at->y + 13});
+            }
+        for (size_t i = 0; i < glyphs.size(); ++i)
+            for (size_t k = i + 1; k < glyphs.size(); ++k)
+                EXPECT_TRUE(glyphs[i].Intersect(glyphs[k]).Empty()) << i << " " << k;
+        for (size_t i = 1; i < xAt.size(); ++i) EXPECT_GT(xAt[i].x, xAt[i - 1].x) << i;
+        for (size_t i = 1; i < yAt.size(); ++i) EXPECT_LT(yAt[i].y, yAt[i - 1].y) << i;
+        if (c.xsInPlace)
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_EQ(xAt[i].x, c.frame.left + i * c.frame.Width() / 4) << i;
+                EXPECT_EQ(xAt[i].y, c.frame.bottom) << i;
+            }
     }
 }
 

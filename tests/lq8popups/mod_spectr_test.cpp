@@ -54,6 +54,23 @@ TEST_F(Lq8Lab, ModellingWindowShowsStatisticsRealisationAndHistogram) {
               50);
 }
 
+TEST_F(Lq8Lab, ModellingLabelsReadWholeAtTheCorners) {
+    // Both plots run from -1.00: the realisation's lowest y label and the
+    // histogram's first x label meet the other axis's first label there.
+    Lines s;
+    ModelUniform(s, "-1", "1");
+    s.push_back("screenshot mod.png");
+    Run(s);
+    const gfx::Bitmap shot = Shot("mod.png");
+    const gfx::Rect graph = ClientOnScreen(21), gist = ClientOnScreen(22);
+    for (const char* text : {"-1.00", "-0.50", "0.00", "0.50", "E0"})
+        EXPECT_TRUE(HasText(shot, text, kBlack, gist)) << text;
+    EXPECT_TRUE(HasText(shot, "-1.00", kBlack, graph));  // over the red curve, not under it
+    EXPECT_TRUE(HasText(
+        shot, "0.00", kBlack,
+        {graph.left, graph.bottom - 30, graph.right, graph.bottom}));  // the first time label
+}
+
 TEST_F(Lq8Lab, ModellingLayoutMinimumSizeAndClose) {
     Lines s;
     ModelUniform(s, "-1", "1");

@@ -8,14 +8,29 @@
 
 namespace lqtest {
 
-std::optional<gfx::Point> FindText(const gfx::Bitmap& shot, const std::string& text,
-                                   gfx::Rgb colour, const gfx::Rect& region) {
+namespace {
+
+// The system font of the windowing layer; null when it cannot be opened.
+const gfx::TrueTypeFace* SystemFont() {
     static std::unique_ptr<gfx::TrueTypeFace> face;
     if (!face) {
         std::string error;
         face = gfx::TrueTypeFace::Open({}, &error);
-        if (!face) return std::nullopt;
     }
+    return face.get();
+}
+
+}  // namespace
+
+int TextWidth(const std::string& text) {
+    const gfx::TrueTypeFace* face = SystemFont();
+    return face ? face->TextWidth(text) : 0;
+}
+
+std::optional<gfx::Point> FindText(const gfx::Bitmap& shot, const std::string& text,
+                                   gfx::Rgb colour, const gfx::Rect& region) {
+    const gfx::TrueTypeFace* face = SystemFont();
+    if (!face) return std::nullopt;
     const int w = face->TextWidth(text), h = face->LineHeight();
     gfx::Bitmap mask(w, h, gfx::PixelFormat::Rgb, gfx::kWhite);
     gfx::Painter p(mask);

@@ -13,6 +13,9 @@ namespace lqtest {
 // colour; where it was found.
 std::optional<gfx::Point> FindText(const gfx::Bitmap& shot, const std::string& text,
                                    gfx::Rgb colour, const gfx::Rect& region);
+// Width of TEXT in the system font, in pixels.
+int TextWidth(const std::string& text);
+
 inline bool HasText(const gfx::Bitmap& shot, const std::string& text, gfx::Rgb colour,
                     const gfx::Rect& region) {
     return FindText(shot, text, colour, region).has_value();
