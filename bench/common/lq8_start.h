@@ -12,9 +12,9 @@
 #include "lq8/models.h"
 #include "lq8/table.h"
 #include "lq8/vars.h"
-#include "platform/win/gdi.h"
-#include "platform/win/layer.h"
-#include "platform/win/window.h"
+#include "platform/win/core/gdi.h"
+#include "platform/win/core/layer.h"
+#include "platform/win/core/window.h"
 #include "resources/resources.h"
 
 namespace bench {

@@ -9,8 +9,8 @@
 #include "bench/common/lq8_start.h"
 #include "bench/common/over_fill.h"
 #include "lq8/initapp.h"
-#include "platform/win/layer.h"
-#include "platform/win/window.h"
+#include "platform/win/core/layer.h"
+#include "platform/win/core/window.h"
 
 namespace {
 

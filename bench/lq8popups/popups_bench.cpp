@@ -17,8 +17,8 @@
 #include "lq8/initapp.h"
 #include "lq8/kor.h"
 #include "lq8/w_main.h"
-#include "platform/win/layer.h"
-#include "platform/win/window.h"
+#include "platform/win/core/layer.h"
+#include "platform/win/core/window.h"
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "lq8/file_sig.h"
 #include "lq8/models.h"
 #include "lq8/vars.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -60,21 +61,15 @@ std::vector<std::string> Leftovers(const fs::path& dir, const std::string& keep)
     return out;
 }
 
-class SaveFault : public ::testing::Test {
+class Lq8SaveFault : public ::testing::Test {
   protected:
     void SetUp() override {
         lq8::ResetVars();
         ASSERT_EQ(lq8::AllocBuffers(kPoints, 64), 1);
-        char pattern[] = "/tmp/lq8-savefault-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir = pattern;
     }
     void TearDown() override {
         if (mounted) ::umount2(dir.c_str(), MNT_DETACH);
         lq8::FreeBuffers();
-        std::error_code ec;
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir, ec);
     }
 
     // A small filesystem of its own at dir; false where the machine does not
@@ -99,11 +94,12 @@ class SaveFault : public ::testing::Test {
         EXPECT_EQ(Leftovers(dir, "old.sig"), std::vector<std::string>{});
     }
 
-    fs::path dir;
+    const lqtest::TempDir folder{"lq8_savefault"};
+    const fs::path dir = folder.path();
     bool mounted = false;
 };
 
-TEST_F(SaveFault, ReadOnlyFolder) {
+TEST_F(Lq8SaveFault, ReadOnlyFolder) {
     const fs::path target = dir / "old.sig";
     if (::geteuid() == 0) {
         // Permissions do not stop the superuser: a filesystem mounted read-only does.
@@ -117,7 +113,7 @@ TEST_F(SaveFault, ReadOnlyFolder) {
     ExpectRefusedAndUnchanged(target);
 }
 
-TEST_F(SaveFault, FullFilesystem) {
+TEST_F(Lq8SaveFault, FullFilesystem) {
     // Room for the old file and a little more, not for a second copy.
     if (!MountTmpfs("size=24k")) GTEST_SKIP() << "cannot mount a small filesystem here";
     const fs::path target = dir / "old.sig";
@@ -126,7 +122,7 @@ TEST_F(SaveFault, FullFilesystem) {
     ExpectRefusedAndUnchanged(target);
 }
 
-TEST_F(SaveFault, FileSizeLimitInAChild) {
+TEST_F(Lq8SaveFault, FileSizeLimitInAChild) {
     // The limit and the signal's default action hold in a child, which must
     // come back with a refused save instead of being killed.
     const fs::path target = dir / "old.sig";
@@ -149,7 +145,7 @@ TEST_F(SaveFault, FileSizeLimitInAChild) {
     EXPECT_EQ(Leftovers(dir, "old.sig"), std::vector<std::string>{});
 }
 
-TEST_F(SaveFault, KilledAtRandomMomentsOfRepeatedSaves) {
+TEST_F(Lq8SaveFault, KilledAtRandomMomentsOfRepeatedSaves) {
     const fs::path target = dir / "old.sig";
     WriteBytes(target, Version(0));
     std::mt19937 rng(20261225);
