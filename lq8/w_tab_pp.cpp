@@ -267,6 +267,23 @@ LRESULT ZPARWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
 }
 
+bool LawDensityCurve(int n, std::vector<float>& TX, std::vector<float>& TY) {
+    const int kind = ZT.getT(n);
+    TX.assign(128, 0.0f);
+    TY.assign(128, 0.0f);
+    if (kind == ZAK_EMPTY || kind == ZAK_FILE) return false;
+    dt = static_cast<float>((double(Y1) - Y0) / 128);
+    // The telegraph densities read Npixel: 128 for this curve.
+    const int16_t keep = Npixel;
+    Npixel = 128;
+    for (int i = 0; i < 128; ++i) {
+        TX[i] = static_cast<float>(double(i) * (double(Y1) - Y0) / 128 + Y0);
+        TY[i] = TeorPlotnost(TX[i], static_cast<int16_t>(n));
+    }
+    Npixel = keep;
+    return true;
+}
+
 LRESULT ZGRWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
         case WM_SIZE: {
@@ -287,18 +304,9 @@ LRESULT ZGRWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             const int k = RowOf(hwnd, kSlotRowDensity);
             const int z = kSlotRowDensity + k, n = ZT.FirstPos + k;
             const int kind = ZT.getT(n);
-            const bool drawn = kind != ZAK_EMPTY && kind != ZAK_FILE;
-            std::vector<float> TX(128, 0.0f), TY(128, 0.0f);
+            std::vector<float> TX, TY;
+            const bool drawn = LawDensityCurve(n, TX, TY);
             if (drawn) {
-                dt = static_cast<float>((double(Y1) - Y0) / 128);
-                // The telegraph densities read Npixel: 128 for this paint.
-                const int16_t keep = Npixel;
-                Npixel = 128;
-                for (int i = 0; i < 128; ++i) {
-                    TX[i] = static_cast<float>(double(i) * (double(Y1) - Y0) / 128 + Y0);
-                    TY[i] = TeorPlotnost(TX[i], static_cast<int16_t>(n));
-                }
-                Npixel = keep;
                 GetMinMax(TX.data(), MinX_[z], MaxX_[z], 128);
                 GetMinMax(TY.data(), MinY_[z], MaxY_[z], 128);
             }

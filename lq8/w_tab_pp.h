@@ -3,6 +3,8 @@
 // cells of the five visible rows.
 #pragma once
 
+#include <vector>
+
 #include "platform/win/core/types.h"
 
 namespace lq8 {
@@ -13,6 +15,10 @@ win::LRESULT MAIN1TITLEWNDPROC(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
 win::LRESULT ZNRWNDPROC(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
 win::LRESULT ZPARWNDPROC(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
 win::LRESULT ZGRWNDPROC(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
+
+// The density curve the cell of law-table row n draws: 128 points over
+// Y0 ... Y1. False (and zeros) for an empty row or a file row, which draw none.
+bool LawDensityCurve(int n, std::vector<float>& TX, std::vector<float>& TY);
 
 // Shows and repaints the fifteen cells, row by row.
 int RedrawMAIN1Wins();

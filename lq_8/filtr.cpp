@@ -5,6 +5,7 @@
 
 #include "classes/bpf.h"
 #include "classes/log2.h"
+#include "lq_8/export.h"
 #include "lq_8/get.h"
 #include "lq_8/get_ch.h"
 #include "lq_8/getgist.h"
@@ -111,9 +112,12 @@ int Filtr() {
                 GetE();
                 GetGist();
                 PutScr2(LowerHalf());
-                WaitKey();
+                WaitResultKey(false);
                 return 0;
             }
+            case KEY_F2:
+                ExportTable(SpectrumTable());
+                break;
             case KEY_ESC:
             case KEY_F10:
                 // The unchanged spectrum transformed back gives the realisation again.

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "lq_8/booton.h"
+#include "lq_8/export.h"
 #include "lq_8/get_ch.h"
 #include "lq_8/getgist.h"
 #include "lq_8/getparam.h"
@@ -111,7 +112,7 @@ void Modelling() {
     PutScr2(0);
     GetGist();
     PutScr3();
-    WaitKey();
+    WaitResultKey(true);
 }
 
 // The law menu over row y; its result becomes the row's kind (Esc or a menu

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lq_8/export.h"
 #include "lq_8/filtr.h"
 #include "lq_8/get_ch.h"
 #include "lq_8/getgist.h"
@@ -32,7 +33,7 @@ void ShowTransformed() {
     GetE();
     GetGist();
     PutScr2(LowerHalf());
-    WaitKey();
+    WaitResultKey(false);
 }
 
 void RunUnit(int row) {
@@ -53,7 +54,7 @@ void RunUnit(int row) {
             PutScr2(0);
             PutScr3();
             ClrKBD();
-            WaitKey();
+            WaitResultKey(true);
             break;
         case kFilter:
             Filtr();

@@ -12,6 +12,10 @@
 
 namespace lq_8 {
 
+std::string StatisticsLine() {
+    return Format("Мат. ожидание Mx=%f, Дисперсия  Dx=%f", double(E0), double(Ex));
+}
+
 int PutScr2(int y0) {
     using namespace bgi;
     Win(0, y0 + DY_, MaxX, y0 + 12 * DY_, BLUE);
@@ -26,8 +30,7 @@ int PutScr2(int y0) {
     PutGr(left, top, right, bottom, Y, X0, X1, Npixel, int8_t(SX), _0X, IX, int8_t(SY), _0Y, IY,
           LIGHTGREEN);
 
-    Put_St(2 * DX, y0 + 2 * DY_, right, top,
-           Format("Мат. ожидание Mx=%f, Дисперсия  Dx=%f", double(E0), double(Ex)).c_str(), WHITE);
+    Put_St(2 * DX, y0 + 2 * DY_, right, top, StatisticsLine().c_str(), WHITE);
 
     // The mean across the plot (not clipped to it).
     const int y = util::ToInt16(double(bottom) -

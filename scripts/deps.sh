@@ -16,6 +16,7 @@ TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfftw3-dev python3-numpy
   clang-format clang
+  desktop-file-utils man-db dpkg-dev
 )
 
 wanted=("${RUNTIME_PACKAGES[@]}")

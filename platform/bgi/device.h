@@ -58,6 +58,10 @@ struct Device {
 
 Device& Dev();
 
+// The picture key (Print Screen): writes the screen into the pictures folder
+// and says where on the screen for a moment.
+void TakePicture();
+
 // Sets grNoInitGraph and returns false when no screen is open.
 bool Ready();
 

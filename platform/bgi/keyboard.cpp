@@ -141,7 +141,12 @@ bool Pump(bool wait) {
             if (!got) break;
         }
         if (e.type == host::EventType::Close) std::exit(0);
-        if (e.type == host::EventType::KeyDown) Translate(e);
+        if (e.type != host::EventType::KeyDown) continue;
+        // The picture key is the layer's own: the program never sees it.
+        if (e.key == Key::PrintScreen)
+            detail::TakePicture();
+        else
+            Translate(e);
     }
     return true;
 }

@@ -101,7 +101,8 @@ enum class Key : uint16_t {
     RightBracket,
     Backslash,
     Backquote,
-    Other,  // a key without a name here; its text (if any) is still given
+    PrintScreen,  // the picture key: taken by the layers, never given to the program
+    Other,        // a key without a name here; its text (if any) is still given
 };
 
 // Script name of a key ("A", "7", "Esc", "PgDn", "F10", "Ctrl", ...), and back.

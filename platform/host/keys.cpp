@@ -54,6 +54,7 @@ constexpr Named kNamed[] = {
     {Key::RightBracket, "RightBracket"},
     {Key::Backslash, "Backslash"},
     {Key::Backquote, "Backquote"},
+    {Key::PrintScreen, "PrintScreen"},
     {Key::Other, "Other"},
 };
 

@@ -66,6 +66,7 @@ class Screen {
     virtual ScreenKind kind() const = 0;
 
     virtual void SetTitle(const std::string& title) = 0;
+    virtual std::string Title() const = 0;
     // Changes the screen's size (a Graphics screen changing its mode). The
     // contents are cleared to 0.
     virtual void Resize(int width, int height) = 0;

@@ -14,6 +14,7 @@ class ScreenBase : public Screen {
 
     gfx::Bitmap& bitmap() override { return bitmap_; }
     ScreenKind kind() const override { return options_.kind; }
+    std::string Title() const override { return options_.title; }
     bool Screenshot(const std::string& path, std::string* error) override;
     gfx::Point mouse() const override { return mouse_; }
     long presents() const override { return presents_; }

@@ -177,6 +177,9 @@ Key KeyOfScancode(SDL_Scancode s) {
             return Key::Backslash;
         case SDL_SCANCODE_GRAVE:
             return Key::Backquote;
+        case SDL_SCANCODE_PRINTSCREEN:
+        case SDL_SCANCODE_SYSREQ:  // Alt+Print Screen on many keyboards
+            return Key::PrintScreen;
         case SDL_SCANCODE_KP_0:
             return Key::Num0;
         default:

@@ -106,6 +106,18 @@ bool LoadSettings(Settings* out, std::string* error) {
     return true;
 }
 
+const char* SettingsHelp() {
+    return "Settings (environment variables):\n"
+           "  LQ_VIDEO=headless   no window: the screen exists only in memory\n"
+           "  LQ_INPUT=FILE       take the input from the script FILE\n"
+           "  LQ_SCALE=N          integer zoom of the window, 1-16\n"
+           "  LQ_SCREEN=WxH       size of LQ8's screen, default 1024x768\n"
+           "  LQ_CLOCK=SECONDS    the clock reads this fixed time (seconds since 1970 UTC)\n"
+           "Print Screen writes a picture of the screen (Alt+Print Screen: of LQ8's active\n"
+           "window) into $XDG_PICTURES_DIR/LQ-8, else ~/Pictures/LQ-8, else the current\n"
+           "folder.\n";
+}
+
 double ClockSeconds() {
     double t;
     if (const char* v = Env("LQ_CLOCK"); v && ParseClock(v, &t)) return t;

@@ -39,6 +39,10 @@ bool ParseScreenSize(std::string_view text, int* width, int* height);  // "800x6
 bool ParseScale(std::string_view text, int* scale);                    // "1".."16"
 bool ParseClock(std::string_view text, double* seconds);               // "12345" or "12345.5"
 
+// The settings and the picture key as `--help` of both programs lists them,
+// one line each, ended by '\n'.
+const char* SettingsHelp();
+
 // Seconds since 1970-01-01 UTC: LQ_CLOCK's fixed time when it is set, the
 // real time otherwise.
 double ClockSeconds();

@@ -13,13 +13,13 @@
 #include "lq8/table.h"
 #include "lq8/vars.h"
 #include "platform/gfx/png.h"
-#include "platform/host/settings.h"
 #include "platform/win/core/gdi.h"
 #include "platform/win/core/layer.h"
 #include "platform/win/core/window.h"
 #include "tests/support/palette.h"
 #include "tests/support/pixels.h"
 #include "tests/support/text_find.h"
+#include "tests/support/win_fixture.h"
 
 namespace {
 
@@ -32,13 +32,7 @@ constexpr int kW = 400, kH = 300;
 class Lq8Renderers : public testing::Test {
   protected:
     void SetUp() override {
-        host::Settings settings;
-        settings.headless = true;
-        win::LayerOptions options;
-        options.settings = settings;
-        options.exit_at_script_end = false;
-        std::string error;
-        ASSERT_TRUE(win::StartLayer(options, &error)) << error;
+        ASSERT_TRUE(wintest::StartHeadlessLayer(wintest::LayerStart()));
         win::WNDCLASS wc;
         wc.lpfnWndProc = win::DefWindowProc;
         wc.hbrBackground =

@@ -80,6 +80,20 @@ TEST(KbProgram, ExitStatus) {
     }
 }
 
+TEST(KbProgram, HelpAndVersionAnswerWithoutAScreen) {
+    const lqtest::TempDir scoped = NewDir();
+    const Result usage = RunProgram(scoped.path(), "", "'?'");
+    const Result help = RunProgram(scoped.path(), "", "--help");
+    EXPECT_EQ(help.status, 0);
+    // The usage lines of "?" come first, then the settings and keys.
+    EXPECT_EQ(help.out.rfind(usage.out, 0), 0u) << help.out;
+    for (const char* part : {"LQ_VIDEO=headless", "LQ_CLOCK", "Print Screen", "F2"})
+        EXPECT_NE(help.out.find(part), std::string::npos) << part;
+    const Result version = RunProgram(scoped.path(), "", "--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("lq_8 ") + LQ_VERSION + "\n");
+}
+
 TEST(KbProgram, DemoLab) {
     const lqtest::TempDir scoped = NewDir();
     const std::string& dir = scoped.path();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "classes/bpf.h"
 #include "classes/log2.h"
@@ -13,7 +14,7 @@
 #include "lq_8/vars.h"
 #include "lq_8/window.h"
 #include "platform/bgi/graphics.h"
-#include "platform/bgi/host_link.h"
+#include "tests/support/bgi_session.h"
 
 namespace {
 
@@ -22,13 +23,10 @@ using namespace lq_8;
 class KbSpectrum : public testing::Test {
   protected:
     static void SetUpTestSuite() {
-        ASSERT_TRUE(bgi::UseInputScript(""));
-        int driver = bgi::EGA, mode = bgi::EGAHI;
-        bgi::initgraph(&driver, &mode, "");
-        ASSERT_EQ(bgi::graphresult(), bgi::grOk);
+        session_.emplace();
         SetScreenMetrics();
     }
-    static void TearDownTestSuite() { bgi::closegraph(); }
+    static void TearDownTestSuite() { session_.reset(); }
 
     // Y = c + um cos(2 pi f t) on Npixel points of 0 ... 10 s, transformed.
     static void Transformed(int16_t npixel, double c, double um, double f) {
@@ -41,6 +39,8 @@ class KbSpectrum : public testing::Test {
         }
         classes::Bpf(-1, 10.0f, Y, S, classes::Log2(Npixel));
     }
+
+    static inline std::optional<bgi_test::Session> session_;  // the EGA screen
 };
 
 TEST_F(KbSpectrum, AHarmonicShowsItsAmplitudeAndTheConstantItsValue) {

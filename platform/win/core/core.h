@@ -172,6 +172,8 @@ struct Layer {
     std::unique_ptr<gfx::TrueTypeFace> face;
     bool exitAtScriptEnd = true;
     std::string title = "LQ8";
+    std::string program = "lq8";
+    bool pictureNotice = false;  // the host title shows where a picture went
 
     std::vector<std::shared_ptr<WindowClass>> classes;
     std::vector<void (*)()> registrars;

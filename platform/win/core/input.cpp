@@ -2,7 +2,9 @@
 // and mouse drags on a frame move or size the window.
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 
+#include "platform/host/picture.h"
 #include "platform/win/core/core.h"
 
 namespace win {
@@ -247,8 +249,71 @@ void MouseMove(const host::Event& e) {
     if (Window* w = ClientTarget(top, p)) PostMouse(w, WM_MOUSEMOVE, p);
 }
 
+// The program's main window: the first window without owner or parent.
+Window* MainWindow() {
+    Layer& l = L();
+    // Handles are made in increasing order: the oldest window has the smallest.
+    Window* first = nullptr;
+    Window* firstPopup = nullptr;
+    auto older = [](const Window* a, const Window* b) {
+        return !b ||
+               ValueOf(a->handle) >> kHandleIndexBits < ValueOf(b->handle) >> kHandleIndexBits;
+    };
+    l.windows.ForEach([&](Window* w) {
+        if (w->parent || w->owner) return;
+        Window*& slot = (w->style & WS_POPUP) ? firstPopup : first;
+        if (older(w, slot)) slot = w;
+    });
+    return first ? first : firstPopup;
+}
+
+// The host window's title as the main window gives it.
+void RestoreHostTitle() {
+    Layer& l = L();
+    if (!l.pictureNotice) return;
+    l.pictureNotice = false;
+    const Window* m = MainWindow();
+    l.screen->SetTitle(m && !m->text.empty() ? m->text : l.title);
+}
+
+// The picture key: Print Screen (or Ctrl+Print Screen) pictures the whole
+// screen, Alt+Print Screen the active window with its frame. The host title
+// says where the picture went until the user's next key or click; nothing
+// else changes, whether the write succeeds or not.
+void TakePicture(uint8_t mods) {
+    Layer& l = L();
+    PaintFrames();
+    Compose();
+    const gfx::Bitmap& screen = l.screen->bitmap();
+    gfx::Rect area = screen.bounds();
+    const Window* named = MainWindow();
+    if (mods & host::kModAlt) {
+        const Window* top = l.active;
+        while (top && top->parent) top = top->parent;
+        if (top) {
+            area = top->rect;
+            named = top;
+        }
+    }
+    std::string path, error;
+    const std::string title = named ? named->text : l.title;
+    if (host::SavePicture(screen, area, l.program, title, &path, &error)) {
+        l.screen->SetTitle("Снимок экрана: " + path);
+    } else {
+        l.screen->SetTitle("Снимок экрана не записан: " + error);
+        std::fprintf(stderr, "%s\n", error.c_str());
+    }
+    l.pictureNotice = true;
+}
+
 void KeyDown(const host::Event& e) {
     Layer& l = L();
+    if (e.key == host::Key::PrintScreen) {
+        l.altAlone = false;
+        TakePicture(e.mods);
+        return;
+    }
+    RestoreHostTitle();
     const UINT vk = VirtualKey(e.key);
     l.altAlone = e.key == host::Key::Alt;
     Window* target = l.focus ? l.focus : l.active;
@@ -306,24 +371,6 @@ void ScreenResized() {
         if (Window* t = W(ht); t && t->maximized) SetWindowRect(t, s, true);
 }
 
-// The program's main window: the first window without owner or parent.
-Window* MainWindow() {
-    Layer& l = L();
-    // Handles are made in increasing order: the oldest window has the smallest.
-    Window* first = nullptr;
-    Window* firstPopup = nullptr;
-    auto older = [](const Window* a, const Window* b) {
-        return !b ||
-               ValueOf(a->handle) >> kHandleIndexBits < ValueOf(b->handle) >> kHandleIndexBits;
-    };
-    l.windows.ForEach([&](Window* w) {
-        if (w->parent || w->owner) return;
-        Window*& slot = (w->style & WS_POPUP) ? firstPopup : first;
-        if (older(w, slot)) slot = w;
-    });
-    return first ? first : firstPopup;
-}
-
 }  // namespace
 
 void TranslateEvent(const host::Event& e) {
@@ -342,6 +389,7 @@ void TranslateEvent(const host::Event& e) {
             l.mouse = {e.x, e.y};
             l.buttons |= ButtonBit(e.button);
             l.altAlone = false;
+            RestoreHostTitle();
             MouseDown(e);
             break;
         case host::EventType::MouseUp:

@@ -35,6 +35,7 @@ bool OpenScreen(const LayerOptions& options, std::string* error) {
     if (!l.screen) return false;
     l.exitAtScriptEnd = options.exit_at_script_end;
     l.title = options.title;
+    l.program = options.program;
     l.screenDirty = Region(l.screen->bitmap().bounds());
     return true;
 }

@@ -26,6 +26,8 @@ namespace win {
 struct LayerOptions {
     std::optional<host::Settings> settings;  // none: host::LoadSettings()
     std::string title = "LQ8";
+    // First word of the names of the picture key's pictures (Print Screen).
+    std::string program = "lq8";
     // false: GetMessage returns 0 when the input script is used up (tests).
     bool exit_at_script_end = true;
 };
