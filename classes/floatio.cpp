@@ -101,9 +101,12 @@ std::string NearestFloatText(float f, int width, FloatReader read) {
 std::string FloatToText(float f) {
     if (std::isnan(f)) return "nan";
     if (std::isinf(f)) return f < 0 ? "-inf" : "inf";
-    // Three decimals in the 9 characters the fields were made for.
+    // Three decimals in the 9 characters the fields were made for, where they
+    // hold the value to four significant digits (|f| >= 1) or exactly (0.5,
+    // 0.125). A smaller value would lose its digits ("0.000" for 0.0001, which
+    // OK would then store as 0) and is shown by the nearest text instead.
     const std::string s = Printf("%*.3f", 3, f);
-    if (s.size() <= 9) return s;
+    if (s.size() <= 9 && (std::fabs(f) >= 1.0f || ReadFieldText(s) == f)) return s;
     return NearestFloatText(f, kFloatFieldChars, ReadFieldText);
 }
 

@@ -132,8 +132,14 @@ TEST(FloatText, FormatsThreeDecimalsAndKeepsLongValuesReadable) {
         {-2.0f, "-2.000"},
         {-9999.999f, "-9999.999"},
         {99999.99f, "99999.992"},
-        {0.0004f, "0.000"},
-        {-0.0004f, "-0.000"},
+        {0.5f, "0.500"},
+        {0.1f, "0.100"},
+        // Below 1, three decimals only where they hold the value exactly;
+        // otherwise the text that reads back as it (0.0004 would be "0.000").
+        {0.0004f, "0.0004"},
+        {-0.0004f, "-0.0004"},
+        {0.0361111f, ".0361111"},
+        {1e-45f, "1e-45"},
         // Past 9 characters: the 8 characters that read back as the value,
         // or that come nearest.
         {123456.7f, "123456.7"},

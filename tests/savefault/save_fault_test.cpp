@@ -158,6 +158,14 @@ TEST_F(Lq8SaveFault, KilledAtRandomMomentsOfRepeatedSaves) {
             // Versions 1, 2, ... until killed.
             for (int v = 1;; ++v) Save(target, v);
         }
+        // Every fourth round waits for a first save to complete, so that a
+        // loaded machine, where the child may not run within the delay, still
+        // kills saves that follow a completed one.
+        if (round % 4 == 0) {
+            const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (ReadBytes(target) == Version(0) && std::chrono::steady_clock::now() < give_up)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(delay_us(rng)));
         ::kill(pid, SIGKILL);
         int status = 0;
