@@ -104,9 +104,14 @@ std::string FloatToText(float f) {
     // Three decimals in the 9 characters the fields were made for, where they
     // hold the value to four significant digits (|f| >= 1) or exactly (0.5,
     // 0.125). A smaller value would lose its digits ("0.000" for 0.0001, which
-    // OK would then store as 0) and is shown by the nearest text instead.
+    // OK would then store as 0) and is shown by the nearest text instead. A
+    // read takes 8 characters, so a 9-character text is kept only when its
+    // first 8 give f again: otherwise each OK on the untouched field would
+    // store a value one unit of the second decimal lower (89367.977 became
+    // 89367.969, then 89367.961, ...).
     const std::string s = Printf("%*.3f", 3, f);
-    if (s.size() <= 9 && (std::fabs(f) >= 1.0f || ReadFieldText(s) == f)) return s;
+    const bool fits = s.size() < 9 || (s.size() == 9 && ReadFieldText(s) == f);
+    if (fits && (std::fabs(f) >= 1.0f || ReadFieldText(s) == f)) return s;
     return NearestFloatText(f, kFloatFieldChars, ReadFieldText);
 }
 

@@ -11,9 +11,10 @@ namespace classes {
 // Number of characters of a field's text that a read takes into account.
 constexpr int kFloatFieldChars = 8;
 
-// f with three decimals ("%3.3f") when that text has at most 9 characters
-// (-9999.999 to 99999.999) and holds f to four significant digits (|f| >= 1)
-// or exactly (0.5, 0.125, 0). Otherwise the 8-character text
+// f with three decimals ("%3.3f") when that text has at most 8 characters
+// (or 9 whose first 8, what a read takes, give f again) and holds f to four
+// significant digits (|f| >= 1) or exactly (0.5, 0.125, 0). Otherwise the
+// 8-character text
 // (what a read takes) that reads back as f itself, or else as the float
 // nearest to f (see NearestFloatText), never one that reads as an infinity:
 // 3.4028235e38 is shown as "34028e34", not as "3.403e38". Not-a-number and

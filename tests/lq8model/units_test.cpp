@@ -130,7 +130,7 @@ TEST(FloatText, FormatsThreeDecimalsAndKeepsLongValuesReadable) {
         {0.0f, "0.000"},
         {1.5f, "1.500"},
         {-2.0f, "-2.000"},
-        {-9999.999f, "-9999.999"},
+        {-9999.999f, "-10000"},  // "-9999.99", what a read takes, is further
         {99999.99f, "99999.992"},
         {0.5f, "0.500"},
         {0.1f, "0.100"},
@@ -140,6 +140,9 @@ TEST(FloatText, FormatsThreeDecimalsAndKeepsLongValuesReadable) {
         {-0.0004f, "-0.0004"},
         {0.0361111f, ".0361111"},
         {1e-45f, "1e-45"},
+        // Nine characters only where the eight a read takes give the value:
+        // otherwise each OK would lower it by a unit of the second decimal.
+        {89367.977f, "89367.98"},
         // Past 9 characters: the 8 characters that read back as the value,
         // or that come nearest.
         {123456.7f, "123456.7"},
