@@ -472,6 +472,28 @@ int HitTest(Window* top, gfx::Point screen) {
     return HTBORDER;
 }
 
+gfx::Rect SystemBoxRect(const Window* top) {
+    const int f = FrameWidth(top);
+    return gfx::Rect{f, f, f + GetSystemMetrics(SM_CXSIZE), f + GetSystemMetrics(SM_CYCAPTION) - 1}
+        .Offset(top->rect.left, top->rect.top);
+}
+
+void OpenSystemMenu(Window* w) {
+    Layer& l = L();
+    if (!w || w->parent || !(w->style & WS_SYSMENU) || !l.menuHooks.systemMenu) return;
+    const gfx::Rect b = SystemBoxRect(w);
+    l.menuHooks.systemMenu(H(w), RECT{b.left, b.top, b.right, b.bottom});
+}
+
+gfx::Rect CaptionReachable(const gfx::Rect& r, int64_t dx, int64_t dy) {
+    // At least 40 pixels of the caption on the screen, its top never above it.
+    const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+    const int x = int(std::clamp<int64_t>(r.left + dx, int64_t(40) - r.Width(), sw - 40));
+    const int y =
+        int(std::clamp<int64_t>(r.top + dy, 0, std::max(0, sh - GetSystemMetrics(SM_CYCAPTION))));
+    return r.Offset(x - r.left, y - r.top);
+}
+
 void BeginDrag(Window* w, int hit) {
     const HWND hwnd = H(w);
     Layer& l = L();
