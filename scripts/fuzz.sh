@@ -68,7 +68,9 @@ if [[ "$mode" == "findings" ]]; then
   exit $open
 fi
 mkdir -p "$BUILD/findings" "$BUILD/logs"
-scratch="$(mktemp -d)"
+# The readers' input files go to memory where the machine has it: a save's
+# fsync on a disk would cost more than the rest of a run.
+scratch="$(mktemp -d -p /dev/shm lq8-fuzz.XXXXXX 2>/dev/null || mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
 run_one() {

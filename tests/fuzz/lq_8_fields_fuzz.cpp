@@ -1,10 +1,11 @@
-// LQ_8's number fields of 1 ... 19 cells: the text a real field shows for a
-// value (as much of it as fits its cells) reads back by the round-trip
-// property, and so does the value of any text typed into the cells; the
-// integer field reads a 16-bit value back and takes any text.
+// LQ_8's real fields of the widths the program has (6, 8 and 10 cells): the
+// text a field shows for a value (as much of it as fits its cells) reads
+// back by the round-trip property, and so does the value of any text typed
+// into the cells; the integer field reads a 16-bit value back and takes any
+// text.
 //
-// Input: 4 bytes of a float, a byte choosing the cell count, then the text
-// typed.
+// Input: 4 bytes of a float, a byte choosing the width (6, 8, 10 for 0, 1,
+// 2, ...), then the text typed.
 #include <cmath>
 #include <cstring>
 
@@ -17,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint32_t bits = input.U32();
     float f;
     std::memcpy(&f, &bits, 4);
-    const int cells = 1 + input.Byte() % 19;
+    constexpr int kWidths[] = {6, 8, 10};
+    const int cells = kWidths[input.Byte() % 3];
     const std::string text = input.Rest();
 
     const fuzz::Parser parse = [](const std::string& t) { return lq_8::ParseFloatText(t); };

@@ -45,14 +45,18 @@ put("script", "cga", "key F10\n\0" + "16\0" + "640x480\0" + "0\0" + "\0" + "1\0"
 
 for name, value, cells, text in [
     ("big", 3.4028e38, 8, "34028e34"),
-    ("law_max", 1.234e8, 10, "1.234e8"),
+    ("law_max", 1.234e8, 8, "1.234e8"),
     ("negative", -1.5e7, 8, "-1.5e7"),
     ("small", 1e-45, 6, "1e-45"),
-    ("plain", 25.6, 19, "25.6"),
+    ("plain", 25.6, 10, "25.6"),
     ("third", 0.036111111, 10, ".036111111"),
 ]:
-    put("lq_8_fields", name, struct.pack("<fB", value, cells - 1) + text.encode())
+    put("lq_8_fields", name, struct.pack("<fB", value, [6, 8, 10].index(cells)) + text.encode())
     put("lq8_fields", name, struct.pack("<f", value) + text.encode())
+    put("lq8_dialog_fields", name, struct.pack("<f", value) + text.encode())
+for name, text in [("int", " -12 "), ("unsigned", "65535"), ("beyond", "99999999999"),
+                   ("cyrillic", "Привет"), ("long", "7" * 300)]:
+    put("lq8_dialog_fields", name, struct.pack("<f", 1.5) + text.encode())
 
 
 def psf(height, mode=0, table=b""):

@@ -226,9 +226,12 @@ def run(binary, program, lines, timeout):
             "ASAN_OPTIONS": "detect_leaks=1:exitcode=%d" % SANITIZER_STATUS,
             "UBSAN_OPTIONS": "print_stacktrace=1:halt_on_error=1:exitcode=%d" % SANITIZER_STATUS,
         })
-        proc = subprocess.Popen([binary], cwd=folder, env=env, stdin=subprocess.DEVNULL,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-                                start_new_session=True)
+        try:
+            proc = subprocess.Popen([binary], cwd=folder, env=env, stdin=subprocess.DEVNULL,
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                    start_new_session=True)
+        except OSError as e:  # e.g. the program being rebuilt meanwhile
+            return "start", "cannot start %s: %s" % (binary, e)
         try:
             _, err = proc.communicate(timeout=timeout)
         except subprocess.TimeoutExpired:
