@@ -24,7 +24,8 @@ namespace classes {
 //    element is loaded once, goes through both butterflies with its rounding
 //    to float in between, and is stored once;
 //  - the butterflies of a group are independent, so where the processor
-//    has a vector unit they run four at a time in its double lanes.
+//    has a vector unit they run four or eight at a time in its double lanes
+//    (the widest unit present is chosen when the program runs).
 // The bit-reversal table of the final reordering is kept the same way.
 
 namespace {
@@ -297,26 +298,288 @@ LQ_AVX void LastTwoStagesAvx(float* X1, float* X2, int n, const double* cs0, con
         _mm_storeu_ps(i + 12, b3);
     }
 }
+// The same two passes on eight butterflies at a time in the eight double
+// lanes of the wider vector unit, with the same operations per lane. The
+// conversions are the masked forms with every lane selected (the same
+// results), which GCC 12 does not take for reads of undefined values.
+#define LQ_AVX512 __attribute__((target("avx512f,avx512vl")))
+
+LQ_AVX512 inline __m512d ToDoubles(__m256 v) {
+    return _mm512_maskz_cvtps_pd(0xFF, v);
+}
+LQ_AVX512 inline __m256 ToFloats(__m512d v) {
+    return _mm512_maskz_cvtpd_ps(0xFF, v);
+}
+
+LQ_AVX512 inline __m512d Widen8(const float* p) {
+    return ToDoubles(_mm256_loadu_ps(p));
+}
+
+LQ_AVX512 inline void Butterfly8Out(__m512d c, __m512d s, __m512d lr, __m512d li, __m512d ur,
+                                    __m512d ui, __m256& olr, __m256& oli, __m256& our,
+                                    __m256& oui) {
+    const __m512d xr = _mm512_sub_pd(_mm512_mul_pd(ur, c), _mm512_mul_pd(ui, s));
+    const __m512d xi = _mm512_add_pd(_mm512_mul_pd(ur, s), _mm512_mul_pd(ui, c));
+    our = ToFloats(_mm512_sub_pd(lr, xr));
+    oui = ToFloats(_mm512_sub_pd(li, xi));
+    olr = ToFloats(_mm512_add_pd(lr, xr));
+    oli = ToFloats(_mm512_add_pd(li, xi));
+}
+
+LQ_AVX512 inline void Butterfly8(__m512d c, __m512d s, __m512d& lr, __m512d& li, __m512d& ur,
+                                 __m512d& ui) {
+    __m256 a, b, e, f;
+    Butterfly8Out(c, s, lr, li, ur, ui, a, b, e, f);
+    lr = ToDoubles(a);
+    li = ToDoubles(b);
+    ur = ToDoubles(e);
+    ui = ToDoubles(f);
+}
+
+LQ_AVX512 inline void Put8(float* p, __m256 v, __m512d scale, bool scaled) {
+    _mm256_storeu_ps(p, scaled ? ToFloats(_mm512_mul_pd(ToDoubles(v), scale)) : v);
+}
+
+LQ_AVX512 void StageAvx512(float* X1, float* X2, int n, int NN, const double* cs0,
+                           const double* cs1, double scale) {
+    const bool scaled = scale != 1.0;
+    const __m512d k = _mm512_set1_pd(scale);
+    for (int base = 0, g = 0; base < n; base += 2 * NN, ++g) {
+        const __m512d c = _mm512_set1_pd(cs0[g]), s = _mm512_set1_pd(cs1[g]);
+        float* r0 = X1 + base;
+        float* i0 = X2 + base;
+        float* r1 = r0 + NN;
+        float* i1 = i0 + NN;
+        for (int j = 0; j < NN; j += 8) {
+            __m256 lr, li, ur, ui;
+            Butterfly8Out(c, s, Widen8(r0 + j), Widen8(i0 + j), Widen8(r1 + j), Widen8(i1 + j), lr,
+                          li, ur, ui);
+            Put8(r0 + j, lr, k, scaled);
+            Put8(i0 + j, li, k, scaled);
+            Put8(r1 + j, ur, k, scaled);
+            Put8(i1 + j, ui, k, scaled);
+        }
+    }
+}
+
+LQ_AVX512 void TwoStagesAvx512(float* X1, float* X2, int n, int q, const double* cs0,
+                               const double* cs1, double scale) {
+    const bool scaled = scale != 1.0;
+    const __m512d k = _mm512_set1_pd(scale);
+    for (int base = 0, g = 0; base < n; base += 4 * q, ++g) {
+        const __m512d c = _mm512_set1_pd(cs0[g]), s = _mm512_set1_pd(cs1[g]);
+        const __m512d cA = _mm512_set1_pd(cs0[2 * g]), sA = _mm512_set1_pd(cs1[2 * g]);
+        const __m512d cB = _mm512_set1_pd(cs0[2 * g + 1]), sB = _mm512_set1_pd(cs1[2 * g + 1]);
+        float* r = X1 + base;
+        float* i = X2 + base;
+        for (int j = 0; j < q; j += 8) {
+            __m512d r0 = Widen8(r + j), i0 = Widen8(i + j);
+            __m512d r1 = Widen8(r + q + j), i1 = Widen8(i + q + j);
+            __m512d r2 = Widen8(r + 2 * q + j), i2 = Widen8(i + 2 * q + j);
+            __m512d r3 = Widen8(r + 3 * q + j), i3 = Widen8(i + 3 * q + j);
+            Butterfly8(c, s, r0, i0, r2, i2);
+            Butterfly8(c, s, r1, i1, r3, i3);
+            __m256 o0, p0, o1, p1, o2, p2, o3, p3;
+            Butterfly8Out(cA, sA, r0, i0, r1, i1, o0, p0, o1, p1);
+            Butterfly8Out(cB, sB, r2, i2, r3, i3, o2, p2, o3, p3);
+            Put8(r + j, o0, k, scaled);
+            Put8(i + j, p0, k, scaled);
+            Put8(r + q + j, o1, k, scaled);
+            Put8(i + q + j, p1, k, scaled);
+            Put8(r + 2 * q + j, o2, k, scaled);
+            Put8(i + 2 * q + j, p2, k, scaled);
+            Put8(r + 3 * q + j, o3, k, scaled);
+            Put8(i + 3 * q + j, p3, k, scaled);
+        }
+    }
+}
+// Two stages with quarters of four (q = 4) on eight lanes: lanes 0-3 work on
+// block g, lanes 4-7 on block g + 1, each with its own twiddles.
+LQ_AVX512 inline __m512d Pair8(const float* a, const float* b) {
+    return ToDoubles(
+        _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(a)), _mm_loadu_ps(b), 1));
+}
+LQ_AVX512 inline void Unpair8(float* a, float* b, __m256 v, __m512d scale, bool scaled) {
+    if (scaled) v = ToFloats(_mm512_mul_pd(ToDoubles(v), scale));
+    _mm_storeu_ps(a, _mm256_castps256_ps128(v));
+    _mm_storeu_ps(b, _mm256_extractf128_ps(v, 1));
+}
+LQ_AVX512 inline __m512d Twiddles8(double first, double second) {
+    return _mm512_mask_blend_pd(0xF0, _mm512_set1_pd(first), _mm512_set1_pd(second));
+}
+
+LQ_AVX512 void QuarterFourAvx512(float* X1, float* X2, int n, const double* cs0, const double* cs1,
+                                 double scale) {
+    const bool scaled = scale != 1.0;
+    const __m512d k = _mm512_set1_pd(scale);
+    for (int base = 0, g = 0; base < n; base += 32, g += 2) {
+        const __m512d c = Twiddles8(cs0[g], cs0[g + 1]), s = Twiddles8(cs1[g], cs1[g + 1]);
+        const __m512d cA = Twiddles8(cs0[2 * g], cs0[2 * g + 2]);
+        const __m512d sA = Twiddles8(cs1[2 * g], cs1[2 * g + 2]);
+        const __m512d cB = Twiddles8(cs0[2 * g + 1], cs0[2 * g + 3]);
+        const __m512d sB = Twiddles8(cs1[2 * g + 1], cs1[2 * g + 3]);
+        float* r = X1 + base;
+        float* i = X2 + base;
+        __m512d r0 = Pair8(r, r + 16), i0 = Pair8(i, i + 16);
+        __m512d r1 = Pair8(r + 4, r + 20), i1 = Pair8(i + 4, i + 20);
+        __m512d r2 = Pair8(r + 8, r + 24), i2 = Pair8(i + 8, i + 24);
+        __m512d r3 = Pair8(r + 12, r + 28), i3 = Pair8(i + 12, i + 28);
+        Butterfly8(c, s, r0, i0, r2, i2);
+        Butterfly8(c, s, r1, i1, r3, i3);
+        __m256 o0, p0, o1, p1, o2, p2, o3, p3;
+        Butterfly8Out(cA, sA, r0, i0, r1, i1, o0, p0, o1, p1);
+        Butterfly8Out(cB, sB, r2, i2, r3, i3, o2, p2, o3, p3);
+        Unpair8(r, r + 16, o0, k, scaled);
+        Unpair8(i, i + 16, p0, k, scaled);
+        Unpair8(r + 4, r + 20, o1, k, scaled);
+        Unpair8(i + 4, i + 20, p1, k, scaled);
+        Unpair8(r + 8, r + 24, o2, k, scaled);
+        Unpair8(i + 8, i + 24, p2, k, scaled);
+        Unpair8(r + 12, r + 28, o3, k, scaled);
+        Unpair8(i + 12, i + 28, p3, k, scaled);
+    }
+}
+
+// The last two stages on eight lanes, four blocks of four elements
+// x0 x1 x2 x3 at a time, rearranged inside the registers: the first stage
+// pairs the lanes holding x0 x1 of each block with those holding x2 x3
+// (both lanes of a block with its twiddle), the second pairs x0 with x1 and
+// x2 with x3 (twiddles of the even and of the odd groups); the results are
+// interleaved back into the order of the elements.
+LQ_AVX512 inline void SplitHalves(const float* p, __m512d& low, __m512d& high) {
+    const __m512d a = ToDoubles(_mm256_loadu_ps(p)), b = ToDoubles(_mm256_loadu_ps(p + 8));
+    low = _mm512_permutex2var_pd(a, _mm512_set_epi64(13, 12, 9, 8, 5, 4, 1, 0), b);
+    high = _mm512_permutex2var_pd(a, _mm512_set_epi64(15, 14, 11, 10, 7, 6, 3, 2), b);
+}
+LQ_AVX512 inline void EvenOdd(__m512d a, __m512d b, __m512d& even, __m512d& odd) {
+    even = _mm512_permutex2var_pd(a, _mm512_set_epi64(14, 12, 10, 8, 6, 4, 2, 0), b);
+    odd = _mm512_permutex2var_pd(a, _mm512_set_epi64(15, 13, 11, 9, 7, 5, 3, 1), b);
+}
+LQ_AVX512 inline void StoreInterleaved(float* p, __m256 first, __m256 second, __m512d scale,
+                                       bool scaled) {
+    if (scaled) {
+        first = ToFloats(_mm512_mul_pd(ToDoubles(first), scale));
+        second = ToFloats(_mm512_mul_pd(ToDoubles(second), scale));
+    }
+    _mm256_storeu_ps(
+        p, _mm256_permutex2var_ps(first, _mm256_set_epi32(13, 5, 9, 1, 12, 4, 8, 0), second));
+    _mm256_storeu_ps(
+        p + 8, _mm256_permutex2var_ps(first, _mm256_set_epi32(15, 7, 11, 3, 14, 6, 10, 2), second));
+}
+
+LQ_AVX512 void LastTwoStagesAvx512(float* X1, float* X2, int n, const double* cs0,
+                                   const double* cs1, double scale) {
+    const bool scaled = scale != 1.0;
+    const __m512d k = _mm512_set1_pd(scale);
+    const __m512i pairs = _mm512_set_epi64(3, 3, 2, 2, 1, 1, 0, 0);
+    const __m512i evenFirst = _mm512_set_epi64(7, 5, 3, 1, 6, 4, 2, 0);
+    for (int g = 0; g < n / 4; g += 4) {
+        const __m512d c = _mm512_maskz_permutexvar_pd(
+            0xFF, pairs, _mm512_maskz_broadcast_f64x4(0xFF, _mm256_loadu_pd(cs0 + g)));
+        const __m512d s = _mm512_maskz_permutexvar_pd(
+            0xFF, pairs, _mm512_maskz_broadcast_f64x4(0xFF, _mm256_loadu_pd(cs1 + g)));
+        const __m512d cB =
+            _mm512_maskz_permutexvar_pd(0xFF, evenFirst, _mm512_loadu_pd(cs0 + 2 * g));
+        const __m512d sB =
+            _mm512_maskz_permutexvar_pd(0xFF, evenFirst, _mm512_loadu_pd(cs1 + 2 * g));
+        float* r = X1 + 4 * g;
+        float* i = X2 + 4 * g;
+        __m512d rl, rh, il, ih;
+        SplitHalves(r, rl, rh);
+        SplitHalves(i, il, ih);
+        Butterfly8(c, s, rl, il, rh, ih);
+        __m512d r02, r13, i02, i13;
+        EvenOdd(rl, rh, r02, r13);
+        EvenOdd(il, ih, i02, i13);
+        __m256 o02, p02, o13, p13;
+        Butterfly8Out(cB, sB, r02, i02, r13, i13, o02, p02, o13, p13);
+        StoreInterleaved(r, o02, o13, k, scaled);
+        StoreInterleaved(i, p02, p13, k, scaled);
+    }
+}
+// The final reordering in tiles of 8 x 8 for 64 points and more: index i
+// is read as (a, m, b), a its top three bits, b its bottom three, m those in
+// between; its bit-reversed index is (rev b, rev m, rev a). So the 64
+// elements of the tile m, rows a of eight consecutive elements b, go
+// transposed into the tile rev m, rows and columns taken in bit-reversed
+// order; tiles m and rev m trade places.
+LQ_AVX inline void Transpose8(__m256* r) {
+    const __m256 t0 = _mm256_unpacklo_ps(r[0], r[1]), t1 = _mm256_unpackhi_ps(r[0], r[1]);
+    const __m256 t2 = _mm256_unpacklo_ps(r[2], r[3]), t3 = _mm256_unpackhi_ps(r[2], r[3]);
+    const __m256 t4 = _mm256_unpacklo_ps(r[4], r[5]), t5 = _mm256_unpackhi_ps(r[4], r[5]);
+    const __m256 t6 = _mm256_unpacklo_ps(r[6], r[7]), t7 = _mm256_unpackhi_ps(r[6], r[7]);
+    const __m256 u0 = _mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(1, 0, 1, 0));
+    const __m256 u1 = _mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(3, 2, 3, 2));
+    const __m256 u2 = _mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(1, 0, 1, 0));
+    const __m256 u3 = _mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(3, 2, 3, 2));
+    const __m256 u4 = _mm256_shuffle_ps(t4, t6, _MM_SHUFFLE(1, 0, 1, 0));
+    const __m256 u5 = _mm256_shuffle_ps(t4, t6, _MM_SHUFFLE(3, 2, 3, 2));
+    const __m256 u6 = _mm256_shuffle_ps(t5, t7, _MM_SHUFFLE(1, 0, 1, 0));
+    const __m256 u7 = _mm256_shuffle_ps(t5, t7, _MM_SHUFFLE(3, 2, 3, 2));
+    r[0] = _mm256_permute2f128_ps(u0, u4, 0x20);
+    r[1] = _mm256_permute2f128_ps(u1, u5, 0x20);
+    r[2] = _mm256_permute2f128_ps(u2, u6, 0x20);
+    r[3] = _mm256_permute2f128_ps(u3, u7, 0x20);
+    r[4] = _mm256_permute2f128_ps(u0, u4, 0x31);
+    r[5] = _mm256_permute2f128_ps(u1, u5, 0x31);
+    r[6] = _mm256_permute2f128_ps(u2, u6, 0x31);
+    r[7] = _mm256_permute2f128_ps(u3, u7, 0x31);
+}
+
+constexpr int kRev3[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+// Loads the rows of tile M in bit-reversed order and transposes them.
+LQ_AVX inline void LoadTile(const float* x, int stride, int m, __m256* rows) {
+    for (int i = 0; i < 8; ++i) rows[i] = _mm256_loadu_ps(x + kRev3[i] * stride + 8 * m);
+    Transpose8(rows);
+}
+LQ_AVX inline void StoreTile(float* x, int stride, int m, const __m256* rows) {
+    for (int i = 0; i < 8; ++i) _mm256_storeu_ps(x + kRev3[i] * stride + 8 * m, rows[i]);
+}
+
+LQ_AVX void ReorderTiles(float* x, int Npow) {
+    const int middle = Npow - 6, stride = 1 << (Npow - 3);
+    for (int m = 0; m < (1 << middle); ++m) {
+        int r = 0;
+        for (int bit = 0; bit < middle; ++bit) r |= ((m >> bit) & 1) << (middle - 1 - bit);
+        if (r < m) continue;
+        __m256 a[8], b[8];
+        LoadTile(x, stride, m, a);
+        if (r == m) {
+            StoreTile(x, stride, m, a);
+            continue;
+        }
+        LoadTile(x, stride, r, b);
+        StoreTile(x, stride, r, a);
+        StoreTile(x, stride, m, b);
+    }
+}
 #endif
 
-bool& VectorUnitWanted() {
-    static bool wanted = true;
+BpfUnit& WidestWanted() {
+    static BpfUnit wanted = BpfUnit::Avx512;
     return wanted;
 }
 
-bool UseVectorUnit() {
+// The widest vector unit that is both wanted and present.
+BpfUnit Unit() {
 #ifdef LQ_BPF_AVX
-    static const bool present = __builtin_cpu_supports("avx2");
-    return present && VectorUnitWanted();
-#else
-    return false;
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    static const bool avx512 =
+        __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl");
+    const BpfUnit wanted = WidestWanted();
+    if (avx512 && wanted == BpfUnit::Avx512) return BpfUnit::Avx512;
+    if (avx2 && wanted != BpfUnit::Scalar) return BpfUnit::Avx2;
 #endif
+    return BpfUnit::Scalar;
 }
 
 void RunStage(float* X1, float* X2, int n, int NN, const double* cs0, const double* cs1,
               double scale) {
 #ifdef LQ_BPF_AVX
-    if (UseVectorUnit() && NN % 4 == 0) return StageAvx(X1, X2, n, NN, cs0, cs1, scale);
+    const BpfUnit unit = Unit();
+    if (unit == BpfUnit::Avx512 && NN % 8 == 0) return StageAvx512(X1, X2, n, NN, cs0, cs1, scale);
+    if (unit != BpfUnit::Scalar && NN % 4 == 0) return StageAvx(X1, X2, n, NN, cs0, cs1, scale);
 #endif
     Stage(X1, X2, n, NN, cs0, cs1, scale);
 }
@@ -324,8 +587,16 @@ void RunStage(float* X1, float* X2, int n, int NN, const double* cs0, const doub
 void RunTwoStages(float* X1, float* X2, int n, int q, const double* cs0, const double* cs1,
                   double scale) {
 #ifdef LQ_BPF_AVX
-    if (UseVectorUnit() && q % 4 == 0) return TwoStagesAvx(X1, X2, n, q, cs0, cs1, scale);
-    if (UseVectorUnit() && q == 1 && n >= 16) return LastTwoStagesAvx(X1, X2, n, cs0, cs1, scale);
+    const BpfUnit unit = Unit();
+    if (unit == BpfUnit::Avx512 && q % 8 == 0)
+        return TwoStagesAvx512(X1, X2, n, q, cs0, cs1, scale);
+    if (unit == BpfUnit::Avx512 && q == 4 && n >= 32)
+        return QuarterFourAvx512(X1, X2, n, cs0, cs1, scale);
+    if (unit == BpfUnit::Avx512 && q == 1 && n >= 16)
+        return LastTwoStagesAvx512(X1, X2, n, cs0, cs1, scale);
+    if (unit != BpfUnit::Scalar && q % 4 == 0) return TwoStagesAvx(X1, X2, n, q, cs0, cs1, scale);
+    if (unit != BpfUnit::Scalar && q == 1 && n >= 16)
+        return LastTwoStagesAvx(X1, X2, n, cs0, cs1, scale);
 #endif
     TwoStages(X1, X2, n, q, cs0, cs1, scale);
 }
@@ -342,8 +613,8 @@ void Reorder(float* X1, float* X2, const std::vector<int16_t>& swaps) {
 
 }  // namespace
 
-void BpfUseVectorUnit(bool wanted) {
-    VectorUnitWanted() = wanted;
+void BpfUseUnit(BpfUnit widest) {
+    WidestWanted() = widest;
 }
 
 void Bpf(int16_t Sign, float T, float* X1, float* X2, int16_t Npow) {
@@ -371,6 +642,13 @@ void Bpf(int16_t Sign, float T, float* X1, float* X2, int16_t Npow) {
     for (; LAYER < Npow; LAYER += 2, NN >>= 2)
         RunTwoStages(X1, X2, Nmax, NN / 2, t.cs0.data(), t.cs1.data(),
                      LAYER + 1 == Npow ? Delta : 1.0);
+#ifdef LQ_BPF_AVX
+    if (Npow >= 6 && Unit() != BpfUnit::Scalar) {
+        ReorderTiles(X1, Npow);
+        ReorderTiles(X2, Npow);
+        return;
+    }
+#endif
     Reorder(X1, X2, t.swaps);
 }
 

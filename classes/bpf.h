@@ -17,8 +17,10 @@ constexpr int kBpfMaxPow = 13;
 // natural order. Npow outside 0 ... 13 leaves the arrays untouched.
 void Bpf(int16_t Sign, float T, float* X1, float* X2, int16_t Npow);
 
-// The transform uses the processor's vector unit when it has one; both ways
-// give the same bits. Tests switch it off to check the plain way as well.
-void BpfUseVectorUnit(bool wanted);
+// The vector units the transform can run its butterflies on, narrowest
+// first. It uses the widest the processor has; every way gives the same
+// bits. Tests and benchmarks limit it to check and time the others.
+enum class BpfUnit { Scalar, Avx2, Avx512 };
+void BpfUseUnit(BpfUnit widest);
 
 }  // namespace classes

@@ -1,8 +1,10 @@
 #include "lq8/teor_fx.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "classes/bpf.h"
 #include "classes/log2.h"
@@ -118,24 +120,74 @@ void DirectConvolution(const float* a, const float* b, int N) {
     std::free(out);
 }
 
+// What the density of the sum depends on, bit for bit: the point count, the
+// range Y0 ... Y1 and every law's kind and two parameters.
+std::vector<uint32_t> SumInputs() {
+    std::vector<uint32_t> key = {uint32_t(Npixel), std::bit_cast<uint32_t>(Y0),
+                                 std::bit_cast<uint32_t>(Y1)};
+    for (int n = 0; n < ZT.getSize(); ++n) {
+        key.push_back(uint32_t(uint16_t(ZT.getT(n))));
+        key.push_back(std::bit_cast<uint32_t>(ZT.getP1(n)));
+        key.push_back(std::bit_cast<uint32_t>(ZT.getP2(n)));
+    }
+    return key;
+}
+
+// The last density of the sum and the inputs it was formed from: modelling
+// again with the same table (a new realisation) reuses it.
+struct RememberedSum {
+    std::vector<uint32_t> inputs;
+    std::vector<float> density;
+};
+
+RememberedSum& Remembered() {
+    static RememberedSum sum;
+    return sum;
+}
+
+void FillGrid(int N) {
+    dt = static_cast<float>((double(Y1) - Y0) / N);
+    for (int i = 0; i < N; ++i) TZSX[i] = static_cast<float>(Y0 + i * (double(Y1) - Y0) / N);
+}
+
+int FormTeorZakSum();
+
 }  // namespace
+
+void ForgetTeorZakSum() {
+    Remembered() = RememberedSum{};
+}
+
+int TeorZakSum() {
+    if (Npixel < 1) return 0;
+    RememberedSum& last = Remembered();
+    std::vector<uint32_t> inputs = SumInputs();
+    if (inputs == last.inputs && last.density.size() == size_t(Npixel)) {
+        FillGrid(Npixel);
+        std::copy(last.density.begin(), last.density.end(), TZSY);
+        return 0;
+    }
+    last = RememberedSum{};
+    if (FormTeorZakSum() == 0) last = RememberedSum{std::move(inputs), {TZSY, TZSY + Npixel}};
+    return 0;
+}
 
 float TeorPlotnost(float x, int16_t nPos) {
     return static_cast<float>(Density(x, ZT.getT(nPos), ZT.getP1(nPos), ZT.getP2(nPos)));
 }
 
-int TeorZakSum() {
+namespace {
+
+// Forms the density of the sum into TZSX and TZSY; returns 0, or 1 when
+// memory for the working arrays ran out (TZSY is then all zeros).
+int FormTeorZakSum() {
     const int N = Npixel;
-    if (N < 1) return 0;
     const float SIG_TA = static_cast<float>(double(Y1) - Y0);
     const float K = static_cast<float>(N);
-    dt = static_cast<float>((double(Y1) - Y0) / N);
     const int16_t SIZE_SIG_2 = classes::Log2(N);
 
-    for (int i = 0; i < N; ++i) {
-        TZSX[i] = static_cast<float>(Y0 + i * (double(Y1) - Y0) / N);
-        TZSY[i] = TeorPlotnost(TZSX[i], 0);
-    }
+    FillGrid(N);
+    for (int i = 0; i < N; ++i) TZSY[i] = TeorPlotnost(TZSX[i], 0);
     if (ZT.getSize() <= 1) return 0;
 
     // Working arrays: at least the largest point count of the dialog, and the
@@ -145,7 +197,7 @@ int TeorZakSum() {
     if (!work) {
         // Without memory no sum can be formed; show none rather than a part.
         std::fill(TZSY, TZSY + N, 0.0f);
-        return 0;
+        return 1;
     }
     float* W2 = work;
     float* RE1 = work + size;
@@ -186,5 +238,7 @@ int TeorZakSum() {
     std::free(work);
     return 0;
 }
+
+}  // namespace
 
 }  // namespace lq8

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "classes/minmax.h"
 #include "lq8/message.h"
@@ -25,11 +26,46 @@ double U() {
     return random(32000) / 32000.0;
 }
 
-// -ln(u) for the exponential and Weibull laws. A draw of 0 (probability
-// 2/32768) stands for the lowest cell of the draws, [0, 1/32000), and takes
-// its midpoint 1/64000, so the sample stays finite and no extra draw is made.
-double MinusLnU() {
-    const int16_t d = random(32000);
+int16_t Draw32000(uint32_t state) {
+    return static_cast<int16_t>((int32_t((state >> 16) & 0x7FFF) * 32000) / 32768);
+}
+
+// The next COUNT values of random(32000), in order, as COUNT calls give them,
+// the generator's state moved on as far. Eight copies of the generator run
+// side by side, copy k on the draws k, k + 8, ...: eight steps of
+// s -> a s + 1 are one step s -> a^8 s + (a^7 + ... + a + 1), all modulo 2^32
+// as the generator computes, so every draw is the same.
+const int16_t* Draws32000(int count) {
+    static std::vector<int16_t> out;
+    if (out.size() < size_t(count)) out.resize(size_t(count));
+    constexpr uint32_t a = 22695477u;
+    uint32_t a8 = 1, c8 = 0;
+    for (int k = 0; k < 8; ++k) {
+        c8 = c8 * a + 1u;
+        a8 *= a;
+    }
+    int i = 0;
+    if (count >= 8) {
+        uint32_t s[8];
+        uint32_t x = randState;
+        for (int k = 0; k < 8; ++k) s[k] = x = x * a + 1u;
+        for (;;) {
+            for (int k = 0; k < 8; ++k) out[size_t(i + k)] = Draw32000(s[k]);
+            i += 8;
+            if (i + 8 > count) break;
+            for (int k = 0; k < 8; ++k) s[k] = s[k] * a8 + c8;
+        }
+        randState = s[7];
+    }
+    for (; i < count; ++i) out[size_t(i)] = random(32000);
+    return out.data();
+}
+
+// -ln(u) of a draw D of random(32000), for the exponential and Weibull laws.
+// A draw of 0 (probability 2/32768) stands for the lowest cell of the draws,
+// [0, 1/32000), and takes its midpoint 1/64000, so the sample stays finite
+// and no extra draw is made.
+double MinusLnOf(int16_t d) {
     const double u = d == 0 ? 0.5 / 32000.0 : d / 32000.0;
     return -std::log(u);
 }
@@ -61,9 +97,12 @@ void Synchro(float* YYYY, int N, float p1, float p2, float p3) {
 
 void OneLaw(float* YYYY, int N, int16_t kind, float p1, float p2, float p3, float phi) {
     switch (kind) {
-        case ZAK_RAVNOM:
-            for (int i = 0; i < N; ++i) YYYY[i] = static_cast<float>((double(p2) - p1) * U() + p1);
+        case ZAK_RAVNOM: {
+            const int16_t* d = Draws32000(N);
+            for (int i = 0; i < N; ++i)
+                YYYY[i] = static_cast<float>((double(p2) - p1) * (d[i] / 32000.0) + p1);
             break;
+        }
         case ZAK_NORMAL: {
             // The twelve draws of each sample are taken in order, a block of
             // samples at a time; the rounded sums of the block's samples are
@@ -72,8 +111,9 @@ void OneLaw(float* YYYY, int N, int16_t kind, float p1, float p2, float p3, floa
             double u[kBlock][12];
             for (int start = 0; start < N; start += kBlock) {
                 const int count = std::min(kBlock, N - start);
+                const int16_t* d = Draws32000(12 * count);
                 for (int s = 0; s < count; ++s)
-                    for (int n = 0; n < 12; ++n) u[s][n] = U();
+                    for (int n = 0; n < 12; ++n) u[s][n] = d[12 * s + n] / 32000.0;
                 float r[kBlock] = {};
                 for (int n = 0; n < 12; ++n)
                     for (int s = 0; s < count; ++s) r[s] = static_cast<float>(r[s] + u[s][n]);
@@ -84,9 +124,11 @@ void OneLaw(float* YYYY, int N, int16_t kind, float p1, float p2, float p3, floa
             }
             break;
         }
-        case ZAK_EXPONENT:
-            for (int i = 0; i < N; ++i) YYYY[i] = static_cast<float>(double(p1) * MinusLnU());
+        case ZAK_EXPONENT: {
+            const int16_t* d = Draws32000(N);
+            for (int i = 0; i < N; ++i) YYYY[i] = static_cast<float>(double(p1) * MinusLnOf(d[i]));
             break;
+        }
         case ZAK_ARCSIN:
             for (int i = 0; i < N; ++i) {
                 const float t = static_cast<float>(X0 + i * (double(X1) - X0) / N);
@@ -110,22 +152,24 @@ void OneLaw(float* YYYY, int N, int16_t kind, float p1, float p2, float p3, floa
             }
             break;
         }
-        case ZAK_VEYBUL:
+        case ZAK_VEYBUL: {
+            const int16_t* d = Draws32000(N);
             for (int i = 0; i < N; ++i) {
-                const float w = static_cast<float>(MinusLnU());
+                const float w = static_cast<float>(MinusLnOf(d[i]));
                 YYYY[i] = static_cast<float>(p1 * std::pow(double(w), 1.0 / p2));
             }
             break;
+        }
         case ZAK_SYNCHRO:
             Synchro(YYYY, N, p1, p2, p3);
             break;
         case ZAK_FOTO: {
             if (N < 1) break;
             YYYY[0] = random(32000) > 16000 ? p1 : -p1;
+            const int16_t* d = Draws32000(N - 1);
             for (int i = 1; i < N; ++i) {
                 const float q = static_cast<float>(p2 * 32000.0 / N);
-                const int16_t d = random(32000);
-                YYYY[i] = q > d ? -YYYY[i - 1] : YYYY[i - 1];
+                YYYY[i] = q > d[i - 1] ? -YYYY[i - 1] : YYYY[i - 1];
             }
             break;
         }

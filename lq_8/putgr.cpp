@@ -1,6 +1,7 @@
 #include "lq_8/putgr.h"
 
 #include <cmath>
+#include <vector>
 
 #include "lq_8/window.h"
 #include "platform/bgi/graphics.h"
@@ -23,14 +24,17 @@ int PutGr(int X1, int Y1, int X2, int Y2, const float* Y, float T0, float T1, in
         return util::ToInt16((1 - (v - double(Y0) * My) / (double(YS) * My)) * (Y2 - Y1));
     };
     if (N > 0) {
-        int x = px(T0), y = py(Y[0]);
+        // From the first sample's point through every sample's, drawn as one
+        // polyline (segment by segment it would draw the same).
+        std::vector<int> points(2 * (size_t(N) + 1));
+        points[0] = px(T0);
+        points[1] = py(Y[0]);
         for (int i = 0; i < N; ++i) {
             const double t = T0 + i * (double(T1) - T0) / N;
-            const int nx = px(t), ny = py(Y[i]);
-            line(x, y, nx, ny);
-            x = nx;
-            y = ny;
+            points[2 * size_t(i) + 2] = px(t);
+            points[2 * size_t(i) + 3] = py(Y[i]);
         }
+        drawpoly(N + 1, points.data());
     }
     setviewport(0, 0, MaxX, MaxY, 1);
     return 1;

@@ -10,9 +10,11 @@
 #include "lq8/graph.h"
 #include "lq8/initapp.h"
 #include "lq8/models.h"
+#include "lq8/table.h"
 #include "lq8/vars.h"
 #include "platform/win/core/gdi.h"
 #include "platform/win/core/layer.h"
+#include "platform/win/core/window.h"
 #include "resources/resources.h"
 
 namespace bench {
@@ -42,6 +44,23 @@ inline bool StartLq8(int npixel) {
     lq8::CreateWins();
     started = 1;
     return true;
+}
+
+// Ten laws in LQ8's table, one of each kind and two more (once); the main
+// window is repainted when the screen is next painted.
+inline void AddTenLaws() {
+    static bool added = false;
+    if (added) return;
+    added = true;
+    const int kinds[10] = {311, 312, 313, 314, 315, 316, 912, 911, 311, 312};
+    for (int kind : kinds) {
+        lq8::ZT.Add(static_cast<unsigned>(kind));
+        lq8::ZT.setP1(1);
+        lq8::ZT.setP2(kind == 912 ? 0.5f : 2);
+        lq8::ZT.setP3(8);
+    }
+    win::RedrawWindow(lq8::Hwnd[lq8::kSlotMain], nullptr,
+                      win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_ALLCHILDREN);
 }
 
 }  // namespace bench

@@ -1,14 +1,16 @@
-// What the repaint benchmarks share: one fill of a whole 1024 x 768 RGB
-// screen, the yardstick every repaint is measured against, and the loop that
-// times a piece of work and that fill alternately, so that both see the same
-// state of a loaded machine. The "ratio" counter is the work's time over the
-// fill's.
+// What the repaint benchmarks share: the two yardsticks every repaint is
+// measured against, one fill of a whole 1024 x 768 screen and one copy of its
+// 1024 x 768 x 4 bytes (closer to what the memory can do at best), and the
+// loop that times a piece of work and both yardsticks alternately, so that
+// all three see the same state of a loaded machine.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <cstring>
+#include <vector>
 
+#include "bench/common/paired.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/painter.h"
 
@@ -29,27 +31,44 @@ class ScreenFill {
     gfx::Color colour_ = 0;
 };
 
+// One copy of a whole screen's bytes into another.
+class ScreenCopy {
+  public:
+    ScreenCopy() : from_(kBytes, 1), to_(kBytes) {}
+    void operator()() {
+        std::memcpy(to_.data(), from_.data(), kBytes);
+        benchmark::DoNotOptimize(to_.data());
+        benchmark::ClobberMemory();
+    }
+
+  private:
+    static constexpr size_t kBytes = 1024 * 768 * 4;
+    std::vector<unsigned char> from_, to_;
+};
+
 // The fill alone, to be read beside the ratios.
 inline void FullScreenFill(benchmark::State& state) {
     ScreenFill fill;
     for (auto _ : state) fill();
 }
 
-// WORK and the fill alternately in one loop; "ratio" is WORK's time over the fill's.
+// The fill, WORK and the copy in turn in one loop. Counters: "ratio", WORK's
+// time over the fill's, and "copies", WORK's time over the copy's (each the
+// median over the rounds, with quartiles).
 template <class Work>
 void OverFill(benchmark::State& state, Work&& work) {
     ScreenFill fill;
-    double filling = 0, working = 0;
+    ScreenCopy copy;
+    Ratios over_fill, over_copy;
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        fill();
-        const auto t1 = std::chrono::steady_clock::now();
-        work();
-        const auto t2 = std::chrono::steady_clock::now();
-        filling += std::chrono::duration<double>(t1 - t0).count();
-        working += std::chrono::duration<double>(t2 - t1).count();
+        const double filling = Seconds(fill);
+        const double working = Seconds(work);
+        const double copying = Seconds(copy);
+        over_fill.Add(working, filling);
+        over_copy.Add(working, copying);
     }
-    state.counters["ratio"] = filling > 0 ? working / filling : 0;
+    over_fill.Report(state, "ratio");
+    over_copy.Report(state, "copies");
 }
 
 }  // namespace bench

@@ -1,5 +1,6 @@
 // Speed of the raster core, each figure as a ratio to one full-screen memset
-// of the same bitmap measured in the same run (counter "x_memset").
+// of the same bitmap timed alternately in the same loop (counter "x_memset",
+// the median over the rounds).
 //
 // Targets: a full-screen fill about 1; a 4096-segment polyline (a plotted
 // signal: a sine with noise across the screen) at most 1; a line of 80
@@ -9,43 +10,44 @@
 //   build/<dir>/bench/gfx/bench_gfx
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "bench/common/paired.h"
 #include "platform/gfx/font.h"
 #include "platform/gfx/painter.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 gfx::Bitmap MakeScreen(bool indexed) {
     return indexed ? gfx::Bitmap(640, 350, gfx::PixelFormat::Indexed)
                    : gfx::Bitmap(1024, 768, gfx::PixelFormat::Rgb);
 }
 
-// Times `op` and a full-screen memset of the same bitmap in turn (the
-// benchmark's own time covers both); op_ns is the time of `op` alone and
-// x_memset the ratio of the two totals.
+// Times `op` and a full-screen memset of the same bitmap in turn, once each
+// per iteration; x_memset is the median ratio of their times over the
+// iterations (with quartiles x_memset_q1 and x_memset_q3), op_ns the mean
+// time of `op` alone.
 template <class Op>
 void Measure(benchmark::State& state, gfx::Bitmap& bm, Op op) {
-    double op_total = 0, memset_total = 0;
+    double op_total = 0;
     int fill = 0;
+    bench::Ratios ratios;
     for (auto _ : state) {
-        auto t0 = Clock::now();
-        op();
-        benchmark::ClobberMemory();
-        auto t1 = Clock::now();
-        std::memset(bm.data(), (++fill) & 7, bm.size_bytes());
-        benchmark::ClobberMemory();
-        auto t2 = Clock::now();
-        op_total += std::chrono::duration<double>(t1 - t0).count();
-        memset_total += std::chrono::duration<double>(t2 - t1).count();
+        const double op_seconds = bench::Seconds([&] {
+            op();
+            benchmark::ClobberMemory();
+        });
+        const double memset_seconds = bench::Seconds([&] {
+            std::memset(bm.data(), (++fill) & 7, bm.size_bytes());
+            benchmark::ClobberMemory();
+        });
+        op_total += op_seconds;
+        ratios.Add(op_seconds, memset_seconds);
     }
-    state.counters["x_memset"] = memset_total > 0 ? op_total / memset_total : 0;
+    ratios.Report(state, "x_memset");
     state.counters["op_ns"] = state.iterations() ? op_total * 1e9 / double(state.iterations()) : 0;
 }
 

@@ -1,9 +1,13 @@
-// Repainting LQ8's modelling window (statistics, realisation and histogram)
-// and its filter window (the spectrum with the band markers, which computes
-// the spectrum on every repaint) for a realisation of 4096 points, each
-// beside one fill of the whole 1024 x 768 screen measured in the same loop.
-// The "ratio" counter is the repaint's time over the fill's (target: at most
-// 3). Only the painting into the windows' backing stores is counted.
+// Repainting LQ8's popups for a realisation of 4096 points: the modelling
+// window (statistics, realisation and histogram), the filter window (the
+// spectrum with the band markers, computed on every repaint), the spectrum,
+// correlation, nonlinear element and limiter windows; and one frame of a
+// popup dragged across the main window. Each is timed beside one fill of the
+// whole 1024 x 768 screen and one copy of its bytes, alternately in the same
+// loop (counters "ratio" and "copies", see bench/common/over_fill.h; targets:
+// a ratio of at most 2.5 for the modelling window, 2 for the other windows,
+// 1.5 for a frame of the drag). Every repaint includes composing the
+// windows' stores into the screen, which the user waits for.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -11,12 +15,25 @@
 #include "bench/common/lq8_start.h"
 #include "bench/common/over_fill.h"
 #include "lq8/initapp.h"
+#include "lq8/kor.h"
 #include "lq8/w_main.h"
+#include "platform/win/core/layer.h"
 #include "platform/win/core/window.h"
 
 namespace {
 
-// LQ8 on 4096 points after modelling, with the low-pass filter window open.
+enum Slot {
+    kModelling = lq8::kSlotModelling,
+    kSpectrum = lq8::kSlotSpectrum,
+    kElement = lq8::kSlotNe,
+    kFilter = lq8::kSlotFilter,
+    kLimiter = lq8::kSlotOgran,
+    kCorrelation = lq8::kSlotKor
+};
+
+constexpr int kPopups[] = {kSpectrum, kCorrelation, kElement, kLimiter, kFilter};
+
+// LQ8 on 4096 points after modelling, with the modelling window open.
 bool StartOnce() {
     static bool modelled = false;
     if (!bench::StartLq8(4096)) return false;
@@ -30,39 +47,92 @@ bool StartOnce() {
     lq8::IsModeled = 1;
     lq8::IsSignalConverted = 1;  // no theoretical density over a sum of two tones
     lq8::UpdateModelWindow();
+    lq8::CalcAutoKor();
     lq8::CurFilter = 341;
     lq8::Filter_F1 = 50;
-    win::ShowWindow(lq8::Hwnd[lq8::kSlotFilter], win::SW_SHOW);
-    win::UpdateWindow(lq8::Hwnd[lq8::kSlotFilter]);
+    lq8::CurOgran = 347;
     modelled = true;
     return true;
+}
+
+// Shows SLOT's popup over the modelling window (or over the main window
+// when SLOT is 0), every other popup hidden, and paints the screen.
+void ShowOnly(int slot) {
+    win::ShowWindow(lq8::Hwnd[kModelling], slot == 0 ? win::SW_HIDE : win::SW_SHOW);
+    for (int popup : kPopups)
+        if (popup != slot) win::ShowWindow(lq8::Hwnd[popup], win::SW_HIDE);
+    if (slot != 0) win::ShowWindow(lq8::Hwnd[slot], win::SW_SHOW);
+    win::SettleScreen();
 }
 
 void Repaint(int slot) {
     win::RedrawWindow(
         lq8::Hwnd[slot], nullptr,
         win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_ALLCHILDREN | win::RDW_UPDATENOW);
-    benchmark::DoNotOptimize(win::WindowStore(lq8::Hwnd[slot]));
+    benchmark::DoNotOptimize(&win::ComposeScreen());
 }
 
-// The fill and a repaint of SLOT, alternately in one loop.
+// The fill, a repaint of SLOT and the copy, in turn in one loop.
 void RepaintOverFill(benchmark::State& state, int slot) {
     if (!StartOnce()) {
         state.SkipWithError("the windowing layer did not start");
         return;
     }
+    ShowOnly(slot);
     bench::OverFill(state, [slot] { Repaint(slot); });
 }
 
 void BM_ModellingWindowOverFill(benchmark::State& state) {
-    RepaintOverFill(state, 20);
+    RepaintOverFill(state, kModelling);
 }
 void BM_FilterWindowOverFill(benchmark::State& state) {
-    RepaintOverFill(state, 28);
+    RepaintOverFill(state, kFilter);
+}
+void BM_SpectrumWindowOverFill(benchmark::State& state) {
+    RepaintOverFill(state, kSpectrum);
+}
+void BM_CorrelationWindowOverFill(benchmark::State& state) {
+    RepaintOverFill(state, kCorrelation);
+}
+void BM_ElementWindowOverFill(benchmark::State& state) {
+    RepaintOverFill(state, kElement);
+}
+void BM_LimiterWindowOverFill(benchmark::State& state) {
+    RepaintOverFill(state, kLimiter);
+}
+
+// One frame of dragging the filter window across the main window with ten
+// laws in its table: the
+// window moved by a few pixels, everything uncovered or moved painted and
+// the screen composed, as the user sees it on the next frame.
+void BM_DragPopupFrameOverFill(benchmark::State& state) {
+    if (!StartOnce()) {
+        state.SkipWithError("the windowing layer did not start");
+        return;
+    }
+    bench::AddTenLaws();
+    ShowOnly(0);
+    win::ShowWindow(lq8::Hwnd[kFilter], win::SW_SHOW);
+    win::RECT r;
+    win::GetWindowRect(lq8::Hwnd[kFilter], &r);
+    int frame = 0;
+    bench::OverFill(state, [&] {
+        // Back and forth over 400 pixels, 4 pixels a frame.
+        const int step = frame++ % 200;
+        const int dx = 4 * (step < 100 ? step : 200 - step);
+        win::MoveWindow(lq8::Hwnd[kFilter], 100 + dx, r.top, r.right - r.left, r.bottom - r.top,
+                        win::TRUE);
+        benchmark::DoNotOptimize(&win::SettleScreen());
+    });
 }
 
 BENCHMARK(BM_ModellingWindowOverFill);
 BENCHMARK(BM_FilterWindowOverFill);
+BENCHMARK(BM_SpectrumWindowOverFill);
+BENCHMARK(BM_CorrelationWindowOverFill);
+BENCHMARK(BM_ElementWindowOverFill);
+BENCHMARK(BM_LimiterWindowOverFill);
+BENCHMARK(BM_DragPopupFrameOverFill);
 
 }  // namespace
 

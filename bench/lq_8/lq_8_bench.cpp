@@ -1,11 +1,10 @@
 // LQ_8's modelling and its two result screens, each reported as a ratio to
-// one full-screen fill of the 640 × 350 screen measured in the same run
-// (counter "per_fill": how many screen fills one operation costs).
+// one full-screen fill of the 640 × 350 screen, the two timed alternately in
+// one loop (counter "per_fill": how many screen fills one operation costs,
+// the median over the rounds with its quartiles).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdio>
-
+#include "bench/common/paired.h"
 #include "lq_8/getgist.h"
 #include "lq_8/putscr2.h"
 #include "lq_8/putscr3.h"
@@ -17,8 +16,6 @@
 #include "platform/bgi/host_link.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 bool OpenScreen() {
     static bool open = false;
@@ -55,8 +52,8 @@ void FullScreenFill() {
     bgi::bar(0, 0, 639, 349);
 }
 
-// Runs `op` once per iteration and then as many screen fills, and reports
-// the ratio of their times.
+// Runs one screen fill and `op` alternately, once each per iteration, and
+// reports the median ratio of their times with its quartiles.
 template <typename Op>
 void AgainstFill(benchmark::State& state, Op op) {
     if (!OpenScreen()) {
@@ -67,22 +64,10 @@ void AgainstFill(benchmark::State& state, Op op) {
     lq_8::Val();
     lq_8::GetE();
     lq_8::GetGist();
-    Clock::duration spent{};
-    int64_t runs = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        op();
-        spent += Clock::now() - t0;
-        ++runs;
-    }
-    const auto t0 = Clock::now();
-    for (int64_t i = 0; i < runs; ++i) {
+    bench::Paired(state, "per_fill", op, [] {
         FullScreenFill();
         benchmark::ClobberMemory();
-    }
-    const auto fill = Clock::now() - t0;
-    state.counters["per_fill"] =
-        double(spent.count()) / double(fill.count() > 0 ? fill.count() : 1);
+    });
 }
 
 void BM_ValEightLaws4096(benchmark::State& state) {

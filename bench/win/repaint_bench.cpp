@@ -1,7 +1,8 @@
 // A full repaint of a 1024 x 768 screen holding a main window with fifteen
 // child windows and a popup that plots 4096 points with a dotted grid and
-// labels, beside one fill of the whole screen measured in the same run. The
-// "ratio" counter is the repaint's time over the fill's (target: at most 3).
+// labels, beside one fill of the whole screen and one copy of its bytes,
+// timed alternately in the same loop (counters "ratio" and "copies", see
+// bench/common/over_fill.h; target: a ratio of at most 3).
 // BM_DragFrameOverFill measures the case the target is for: the popup
 // following a dragged sizing frame (repainted, composed where it changed).
 #include <benchmark/benchmark.h>
@@ -153,7 +154,7 @@ void BM_FullRepaint(benchmark::State& state) {
     for (auto _ : state) Repaint();
 }
 
-// The fill and the repaint alternately in one loop: the ratio of their times.
+// The fill, the repaint and the copy, in turn in one loop.
 void BM_RepaintOverFill(benchmark::State& state) {
     if (!StartOnce()) {
         state.SkipWithError("the windowing layer did not start");

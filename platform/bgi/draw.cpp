@@ -1,6 +1,7 @@
 // Colours, lines, fills and the viewport.
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "platform/bgi/device.h"
 #include "platform/bgi/graphics.h"
@@ -148,6 +149,17 @@ void rectangle(int left, int top, int right, int bottom) {
 void drawpoly(int numpoints, const int* polypoints) {
     if (!Ready() || numpoints < 2 || !polypoints) return;
     gfx::Painter p = LinePainter();
+    const gfx::LineStyle style = CurrentLineStyle();
+    if (Dev().write_mode == COPY_PUT && style.pattern == 0xFFFF && style.thickness == NORM_WIDTH) {
+        // Solid thin lines copied: the polyline of the raster core draws each
+        // joint once instead of twice, which leaves the same pixels, in one
+        // pass clipped once.
+        std::vector<gfx::Point> points(static_cast<size_t>(numpoints));
+        for (int i = 0; i < numpoints; ++i)
+            points[size_t(i)] = {polypoints[2 * i], polypoints[2 * i + 1]};
+        p.Polyline(points.data(), numpoints, gfx::Color(Ink(Dev().color)), style);
+        return;
+    }
     for (int i = 1; i < numpoints; ++i)
         DrawLine(p, polypoints[2 * i - 2], polypoints[2 * i - 1], polypoints[2 * i],
                  polypoints[2 * i + 1]);

@@ -69,9 +69,13 @@ struct FaceRequest {
 
 class TrueTypeFace : public Face {
   public:
-    // Finds the face through fontconfig; nullptr with a one-line error naming
-    // the package when it is missing.
+    // Finds the face (at the place the font package puts it, else through
+    // fontconfig); nullptr with a one-line error naming the package when it
+    // is missing.
     static std::unique_ptr<TrueTypeFace> Open(const FaceRequest& request, std::string* error);
+    // The file fontconfig picks for the request; empty when it has none of
+    // the family.
+    static std::string FontconfigFile(const FaceRequest& request);
     static std::unique_ptr<TrueTypeFace> OpenFile(const std::string& path, int pixel_size,
                                                   std::string* error);
     ~TrueTypeFace() override;

@@ -347,10 +347,15 @@ int Painter::Polyline(const Point* points, int count, Color c, const LineStyle& 
             const bool inside = ax >= cl && ax < cr && bx >= cl && bx < cr && ay >= ct && ay < cb &&
                                 by >= ct && by < cb;
             if (!inside) {
+                // A segment wholly on the far side of one clip edge has no
+                // pixel to draw; it still moves the pattern on.
+                const bool beyond = (ax < cl && bx < cl) || (ax >= cr && bx >= cr) ||
+                                    (ay < ct && by < ct) || (ay >= cb && by >= cb);
+                total += std::max(std::llabs(bx - ax), std::llabs(by - ay));
+                if (beyond) continue;
                 LineStyle seg;
                 seg.include_end = false;
                 Line(points[k], points[k + 1], c, seg);
-                total += std::max(std::llabs(bx - ax), std::llabs(by - ay));
                 continue;
             }
             const long long dx = bx - ax, dy = by - ay;

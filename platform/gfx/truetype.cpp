@@ -1,10 +1,13 @@
-// TrueType text: the face is found through fontconfig and rendered by
+// TrueType text: the face is found through fontconfig (or at its known
+// place) and rendered by
 // FreeType hinted for monochrome output. Widths come from the same hinted
 // monochrome load as the drawn glyphs, so a measured string is exactly as
 // wide as it is drawn. Rendered glyphs are cached per code point.
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+
+#include <unistd.h>
 
 #include <unordered_map>
 
@@ -78,9 +81,7 @@ struct TrueTypeFace::Impl {
 TrueTypeFace::TrueTypeFace(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 TrueTypeFace::~TrueTypeFace() = default;
 
-std::unique_ptr<TrueTypeFace> TrueTypeFace::Open(const FaceRequest& request, std::string* error) {
-    const std::string missing = "font " + request.family + (request.bold ? " Bold" : "") +
-                                " not found: install " + PackageFor(request.family);
+std::string TrueTypeFace::FontconfigFile(const FaceRequest& request) {
     std::string path;
     // A configuration of our own, destroyed after the look-up, so that
     // fontconfig keeps no global state (and nothing to leak at exit).
@@ -107,6 +108,38 @@ std::unique_ptr<TrueTypeFace> TrueTypeFace::Open(const FaceRequest& request, std
         FcPatternDestroy(pat);
         FcConfigDestroy(config);
     }
+    return path;
+}
+
+namespace {
+
+// Where the system's font package installs the faces the programs ask for.
+// Building a fontconfig configuration reads every configuration file and
+// font cache, a good part of a program's start; the known file is opened
+// directly instead when it is there and holds the family and weight asked
+// for.
+std::string KnownFile(const FaceRequest& request) {
+    if (request.family != "DejaVu Sans") return {};
+    return request.bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+                        : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+}
+
+}  // namespace
+
+std::unique_ptr<TrueTypeFace> TrueTypeFace::Open(const FaceRequest& request, std::string* error) {
+    const std::string known = KnownFile(request);
+    if (!known.empty() && access(known.c_str(), R_OK) == 0) {
+        auto face = OpenFile(known, request.pixel_size, nullptr);
+        if (face) {
+            const FT_Face f = face->impl_->face;
+            const bool bold = (f->style_flags & FT_STYLE_FLAG_BOLD) != 0;
+            if (f->family_name && request.family == f->family_name && bold == request.bold)
+                return face;
+        }
+    }
+    const std::string missing = "font " + request.family + (request.bold ? " Bold" : "") +
+                                " not found: install " + PackageFor(request.family);
+    const std::string path = FontconfigFile(request);
     if (path.empty()) {
         if (error) *error = missing;
         return nullptr;

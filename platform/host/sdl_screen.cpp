@@ -3,11 +3,13 @@
 // (see zoom.h), Alt+Enter for full screen, and the keyboard and mouse turned
 // into host events.
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #include "platform/host/chords.h"
 #include "platform/host/screen_base.h"
@@ -16,6 +18,91 @@
 namespace host {
 
 namespace {
+
+// SDL's functions, looked up in its library when a window is first wanted:
+// a program on the headless screen never loads SDL and the libraries SDL
+// needs, which are a good part of the time a program takes to start.
+#define LQ_SDL_FUNCTIONS(F)   \
+    F(CreateRenderer)         \
+    F(CreateTexture)          \
+    F(CreateWindow)           \
+    F(Delay)                  \
+    F(DestroyRenderer)        \
+    F(DestroyTexture)         \
+    F(DestroyWindow)          \
+    F(GetClipboardText)       \
+    F(GetDisplayBounds)       \
+    F(GetDisplayDPI)          \
+    F(GetDisplayUsableBounds) \
+    F(GetError)               \
+    F(GetModState)            \
+    F(GetMouseState)          \
+    F(GetRendererOutputSize)  \
+    F(GetTicks)               \
+    F(GetWindowFlags)         \
+    F(GetWindowSize)          \
+    F(Init)                   \
+    F(LockTexture)            \
+    F(PeepEvents)             \
+    F(PollEvent)              \
+    F(PumpEvents)             \
+    F(Quit)                   \
+    F(RenderClear)            \
+    F(RenderCopy)             \
+    F(RenderPresent)          \
+    F(SetClipboardText)       \
+    F(SetHint)                \
+    F(SetRenderDrawColor)     \
+    F(SetWindowFullscreen)    \
+    F(SetWindowSize)          \
+    F(SetWindowTitle)         \
+    F(StartTextInput)         \
+    F(UnlockTexture)          \
+    F(WaitEvent)              \
+    F(free)
+
+struct SdlLibrary {
+#define LQ_SDL_POINTER(name) decltype(&::SDL_##name) name = nullptr;
+    LQ_SDL_FUNCTIONS(LQ_SDL_POINTER)
+#undef LQ_SDL_POINTER
+};
+
+SdlLibrary& Sdl() {
+    static SdlLibrary library;
+    return library;
+}
+
+// Loads the library once; false with the reason when it or one of its
+// functions is missing.
+bool LoadSdl(std::string* error) {
+    static void* handle = nullptr;
+    static std::string failure;
+    if (handle || !failure.empty()) {
+        if (!handle) *error = failure;
+        return handle != nullptr;
+    }
+    void* h = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!h) {
+        failure = std::string("cannot load SDL2 (") + dlerror() +
+                  "): install libsdl2-2.0-0, or set LQ_VIDEO=headless to run without a window";
+        *error = failure;
+        return false;
+    }
+    SdlLibrary loaded;
+#define LQ_SDL_LOOK_UP(name)                                                       \
+    loaded.name = reinterpret_cast<decltype(loaded.name)>(dlsym(h, "SDL_" #name)); \
+    if (!loaded.name) failure = "SDL2 lacks SDL_" #name;
+    LQ_SDL_FUNCTIONS(LQ_SDL_LOOK_UP)
+#undef LQ_SDL_LOOK_UP
+    if (!failure.empty()) {
+        dlclose(h);
+        *error = failure;
+        return false;
+    }
+    Sdl() = loaded;
+    handle = h;
+    return true;
+}
 
 Key KeyOfScancode(SDL_Scancode s) {
     if (s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_Z) return Key(int(Key::A) + (s - SDL_SCANCODE_A));
@@ -140,36 +227,37 @@ class SdlScreen : public ScreenBase {
                 "window";
             return false;
         }
+        if (!LoadSdl(error)) return false;
         // Left alone, SDL tries Wayland first and prints about XDG_RUNTIME_DIR.
         if (!std::getenv("SDL_VIDEODRIVER") && std::getenv("DISPLAY") &&
             !std::getenv("WAYLAND_DISPLAY"))
-            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-            *error = std::string("no display found (") + SDL_GetError() +
+            Sdl().SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        Sdl().SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+        Sdl().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (Sdl().Init(SDL_INIT_VIDEO) != 0) {
+            *error = std::string("no display found (") + Sdl().GetError() +
                      "): set LQ_VIDEO=headless to run without a window";
-            SDL_Quit();
+            Sdl().Quit();
             return false;
         }
         started_ = true;
         zoom_ = FittingZoom();
         int w, h;
         WindowSize(&w, &h);
-        window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
+        window_ = Sdl().CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                     SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
         if (!window_) {
-            *error = std::string("cannot open a window (") + SDL_GetError() +
+            *error = std::string("cannot open a window (") + Sdl().GetError() +
                      "): set LQ_VIDEO=headless to run without a window";
             return false;
         }
-        renderer_ = SDL_CreateRenderer(window_, -1, 0);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        renderer_ = Sdl().CreateRenderer(window_, -1, 0);
+        if (!renderer_) renderer_ = Sdl().CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) {
-            *error = std::string("cannot draw into the window (") + SDL_GetError() + ")";
+            *error = std::string("cannot draw into the window (") + Sdl().GetError() + ")";
             return false;
         }
-        SDL_StartTextInput();
+        Sdl().StartTextInput();
         Present();
         return true;
     }
@@ -178,16 +266,16 @@ class SdlScreen : public ScreenBase {
 
     void SetTitle(const std::string& title) override {
         options_.title = title;
-        if (window_) SDL_SetWindowTitle(window_, title.c_str());
+        if (window_) Sdl().SetWindowTitle(window_, title.c_str());
     }
 
     void Resize(int width, int height) override {
         bitmap_.Resize(width, height);
         DropTexture();
-        if (window_ && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP)) {
+        if (window_ && !(Sdl().GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP)) {
             int w, h;
             WindowSize(&w, &h);
-            SDL_SetWindowSize(window_, w, h);
+            Sdl().SetWindowSize(window_, w, h);
         }
     }
 
@@ -197,15 +285,15 @@ class SdlScreen : public ScreenBase {
         const int w = bitmap_.width(), h = bitmap_.height();
         if (!texture_ || tex_w_ != w || tex_h_ != h) {
             DropTexture();
-            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_STREAMING, w, h);
+            texture_ = Sdl().CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STREAMING, w, h);
             tex_w_ = w;
             tex_h_ = h;
             if (!texture_) return;
         }
         void* pixels;
         int pitch;
-        if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+        if (Sdl().LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
             const gfx::Palette& pal = bitmap_.palette();
             for (int y = 0; y < h; ++y) {
                 auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) +
@@ -218,15 +306,15 @@ class SdlScreen : public ScreenBase {
                     for (int x = 0; x < w; ++x) dst[x] = 0xFF000000u | src[x];
                 }
             }
-            SDL_UnlockTexture(texture_);
+            Sdl().UnlockTexture(texture_);
         }
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
+        Sdl().SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        Sdl().RenderClear(renderer_);
         const SDL_Rect dst = Shown();
         // Whole multiples only: the screen's pixels become equal blocks.
-        SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
-        SDL_RenderPresent(renderer_);
-        last_present_ = SDL_GetTicks();
+        Sdl().RenderCopy(renderer_, texture_, nullptr, &dst);
+        Sdl().RenderPresent(renderer_);
+        last_present_ = Sdl().GetTicks();
     }
 
     bool WaitEvent(Event* e) override {
@@ -239,41 +327,41 @@ class SdlScreen : public ScreenBase {
             return ScriptEnded("input script ended");
         }
         SDL_Event ev;
-        while (SDL_WaitEvent(&ev))
+        while (Sdl().WaitEvent(&ev))
             if (Translate(ev, e)) return true;
         return false;
     }
 
     bool PollEvent(Event* e) override {
         if (TakePendingResize(e)) return true;
-        if (SDL_GetTicks() - last_present_ > 20) Present();
+        if (Sdl().GetTicks() - last_present_ > 20) Present();
         if (scripted()) return PumpWindowOnly(e);
         SDL_Event ev;
-        while (SDL_PollEvent(&ev))
+        while (Sdl().PollEvent(&ev))
             if (Translate(ev, e)) return true;
         return false;
     }
 
     std::string Clipboard() const override {
-        char* t = SDL_GetClipboardText();
+        char* t = Sdl().GetClipboardText();
         std::string s = t ? t : "";
-        SDL_free(t);
+        Sdl().free(t);
         return s;
     }
-    void SetClipboard(const std::string& utf8) override { SDL_SetClipboardText(utf8.c_str()); }
+    void SetClipboard(const std::string& utf8) override { Sdl().SetClipboardText(utf8.c_str()); }
 
   protected:
     void Shutdown() override {
         DropTexture();
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (window_) SDL_DestroyWindow(window_);
+        if (renderer_) Sdl().DestroyRenderer(renderer_);
+        if (window_) Sdl().DestroyWindow(window_);
         renderer_ = nullptr;
         window_ = nullptr;
-        if (started_) SDL_Quit();
+        if (started_) Sdl().Quit();
         started_ = false;
     }
 
-    void BetweenActions() override { SDL_Delay(40); }  // slow enough to watch a demo
+    void BetweenActions() override { Sdl().Delay(40); }  // slow enough to watch a demo
 
   private:
     // LQ_SCALE, or the display's DPI / 96; lowered until the window fits the
@@ -283,11 +371,12 @@ class SdlScreen : public ScreenBase {
         if (requested <= 0) {
             float ddpi = 0, hdpi = 0, vdpi = 0;
             double dpi = 96;
-            if (SDL_GetDisplayDPI(0, &ddpi, &hdpi, &vdpi) == 0 && hdpi > 0) dpi = hdpi;
+            if (Sdl().GetDisplayDPI(0, &ddpi, &hdpi, &vdpi) == 0 && hdpi > 0) dpi = hdpi;
             requested = std::max(1, int(std::floor(dpi / 96.0)));
         }
         SDL_Rect usable;
-        if (SDL_GetDisplayUsableBounds(0, &usable) != 0 && SDL_GetDisplayBounds(0, &usable) != 0)
+        if (Sdl().GetDisplayUsableBounds(0, &usable) != 0 &&
+            Sdl().GetDisplayBounds(0, &usable) != 0)
             return requested;
         const int w = bitmap_.width(), h = bitmap_.height();
         const int zoom = FitZoom(options_.kind, w, h, requested, usable.w, usable.h);
@@ -308,7 +397,7 @@ class SdlScreen : public ScreenBase {
     // Where the bitmap lands in the window.
     SDL_Rect Shown() const {
         int ow = 0, oh = 0;
-        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        Sdl().GetRendererOutputSize(renderer_, &ow, &oh);
         const gfx::Rect r =
             Placement(options_.kind, bitmap_.width(), bitmap_.height(), zoom_, ow, oh);
         return {r.left, r.top, r.Width(), r.Height()};
@@ -316,8 +405,8 @@ class SdlScreen : public ScreenBase {
 
     void ToScreen(int wx, int wy, int* x, int* y) const {
         int ww = 0, wh = 0, ow = 0, oh = 0;
-        SDL_GetWindowSize(window_, &ww, &wh);
-        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        Sdl().GetWindowSize(window_, &ww, &wh);
+        Sdl().GetRendererOutputSize(renderer_, &ow, &oh);
         // Window points to output pixels (they differ on high-DPI outputs).
         const long long px = ww > 0 ? (long long)wx * ow / ww : wx;
         const long long py = wh > 0 ? (long long)wy * oh / wh : wy;
@@ -328,12 +417,12 @@ class SdlScreen : public ScreenBase {
     }
 
     void ToggleFullScreen() {
-        const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        if (!full) SDL_GetWindowSize(window_, &windowed_w_, &windowed_h_);
-        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        const bool full = Sdl().GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        if (!full) Sdl().GetWindowSize(window_, &windowed_w_, &windowed_h_);
+        Sdl().SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         // Back from full screen: the size from before, also where no window
         // manager reports it.
-        if (full && windowed_w_ > 0) SDL_SetWindowSize(window_, windowed_w_, windowed_h_);
+        if (full && windowed_w_ > 0) Sdl().SetWindowSize(window_, windowed_w_, windowed_h_);
         Event resized;
         if (FollowWindow(&resized)) pending_resize_ = resized;
     }
@@ -346,7 +435,7 @@ class SdlScreen : public ScreenBase {
     }
 
     void DropTexture() {
-        if (texture_) SDL_DestroyTexture(texture_);
+        if (texture_) Sdl().DestroyTexture(texture_);
         texture_ = nullptr;
     }
 
@@ -357,7 +446,7 @@ class SdlScreen : public ScreenBase {
             return false;
         }
         int ow = 0, oh = 0;
-        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        Sdl().GetRendererOutputSize(renderer_, &ow, &oh);
         const int w = std::max(1, ow / zoom_), h = std::max(1, oh / zoom_);
         if (w == bitmap_.width() && h == bitmap_.height()) return false;
         bitmap_.Resize(w, h);
@@ -371,7 +460,7 @@ class SdlScreen : public ScreenBase {
     // Under a script: only closing and resizing the window count.
     bool PumpWindowOnly(Event* e) {
         SDL_Event ev;
-        while (SDL_PollEvent(&ev)) {
+        while (Sdl().PollEvent(&ev)) {
             *e = Event{};
             if (ev.type == SDL_QUIT ||
                 (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_CLOSE)) {
@@ -420,11 +509,11 @@ class SdlScreen : public ScreenBase {
                 if (ev.type == SDL_KEYDOWN) {
                     // The characters this press types arrive right behind it.
                     SDL_Event next;
-                    SDL_PumpEvents();
-                    if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) ==
+                    Sdl().PumpEvents();
+                    if (Sdl().PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) ==
                             1 &&
                         next.type == SDL_TEXTINPUT) {
-                        SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+                        Sdl().PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
                         e->text = Printable(next.text.text);
                     }
                 }
@@ -439,7 +528,7 @@ class SdlScreen : public ScreenBase {
                 e->type = EventType::MouseMove;
                 ToScreen(ev.motion.x, ev.motion.y, &e->x, &e->y);
                 e->buttons = ButtonsOf(ev.motion.state);
-                e->mods = ModsOf(Uint16(SDL_GetModState()));
+                e->mods = ModsOf(Uint16(Sdl().GetModState()));
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -450,8 +539,8 @@ class SdlScreen : public ScreenBase {
                 ToScreen(ev.button.x, ev.button.y, &e->x, &e->y);
                 e->clicks =
                     ev.type == SDL_MOUSEBUTTONDOWN ? (ev.button.clicks % 2 == 0 ? 2 : 1) : 0;
-                e->buttons = ButtonsOf(SDL_GetMouseState(nullptr, nullptr));
-                e->mods = ModsOf(Uint16(SDL_GetModState()));
+                e->buttons = ButtonsOf(Sdl().GetMouseState(nullptr, nullptr));
+                e->mods = ModsOf(Uint16(Sdl().GetModState()));
                 break;
             default:
                 return false;

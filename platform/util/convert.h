@@ -15,18 +15,17 @@ namespace util {
 
 // 16-bit int of the programs: truncates toward zero; -32768 when out of range.
 inline int16_t ToInt16(double value) {
-    // The range check runs on the truncated value so that -32768.9 still fits;
-    // a NaN fails both comparisons.
-    const double truncated = std::trunc(value);
-    if (!(truncated >= INT16_MIN && truncated <= INT16_MAX)) return INT16_MIN;
-    return static_cast<int16_t>(truncated);
+    // A value truncates into the range exactly when it lies strictly between
+    // the next integers outside it (so -32768.9 still fits); a NaN fails both
+    // comparisons. The cast itself truncates toward zero.
+    if (!(value > INT16_MIN - 1.0 && value < INT16_MAX + 1.0)) return INT16_MIN;
+    return static_cast<int16_t>(value);
 }
 
 // 32-bit long of the programs: truncates toward zero; -2147483648 when out of range.
 inline int32_t ToInt32(double value) {
-    const double truncated = std::trunc(value);
-    if (!(truncated >= INT32_MIN && truncated <= INT32_MAX)) return INT32_MIN;
-    return static_cast<int32_t>(truncated);
+    if (!(value > INT32_MIN - 1.0 && value < INT32_MAX + 1.0)) return INT32_MIN;
+    return static_cast<int32_t>(value);
 }
 
 // Wraps an integer result to 16 bits, as 16-bit int arithmetic does.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "platform/bgi/graphics.h"
 #include "tests/support/bgi_session.h"
 #include "tests/support/pixels.h"
@@ -116,6 +119,52 @@ TEST(Draw, SetBackgroundColourChangesPaletteEntryZero) {
     EXPECT_EQ(getbkcolor(), BLUE);
     EXPECT_EQ(s.screen().palette()[0], gfx::StandardPalette()[BLUE]);
     EXPECT_EQ(s.at(3, 3), 0);
+}
+
+TEST(Draw, PolygonLinesAreTheLinesBetweenItsPoints) {
+    // drawpoly takes a faster way for solid thin copied lines: random point
+    // lists (steep and flat segments, repeated points, points beyond the
+    // viewport and the screen) give the pixels of one line per segment, in
+    // every mode and style.
+    Session s;
+    std::mt19937 gen(11);
+    std::uniform_int_distribution<int> coord(-700, 1300), count(2, 40), small(-3, 3);
+    struct Style {
+        int write_mode, linestyle, thickness;
+    };
+    const Style styles[] = {{COPY_PUT, SOLID_LINE, NORM_WIDTH},
+                            {XOR_PUT, SOLID_LINE, NORM_WIDTH},
+                            {COPY_PUT, DOTTED_LINE, NORM_WIDTH},
+                            {COPY_PUT, SOLID_LINE, THICK_WIDTH}};
+    for (int round = 0; round < 200; ++round) {
+        const Style& st = styles[round % 4];
+        std::vector<int> points(2 * size_t(count(gen)));
+        for (size_t i = 0; i < points.size(); i += 2) {
+            const bool near = i > 0 && round % 3 == 0;  // short segments
+            points[i] = near ? points[i - 2] + small(gen) : coord(gen) / 2;
+            points[i + 1] = near ? points[i - 1] + small(gen) : coord(gen) / 4;
+        }
+        const int n = int(points.size() / 2);
+        auto draw = [&](bool as_polygon) {
+            setviewport(0, 0, 639, 349, 1);
+            clearviewport();
+            setviewport(40, 30, 600, 300, round % 2);
+            setcolor(1 + round % 15);
+            setwritemode(st.write_mode);
+            setlinestyle(st.linestyle, 0, st.thickness);
+            if (as_polygon)
+                drawpoly(n, points.data());
+            else
+                for (int i = 1; i < n; ++i)
+                    line(points[2 * i - 2], points[2 * i - 1], points[2 * i], points[2 * i + 1]);
+            setwritemode(COPY_PUT);
+            setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+            return s.screen();
+        };
+        const gfx::Bitmap polygon = draw(true);
+        EXPECT_EQ(polygon, draw(false)) << "round " << round;
+    }
+    setviewport(0, 0, 639, 349, 1);
 }
 
 }  // namespace

@@ -235,4 +235,16 @@ TEST(TrueTypeOpen, MissingFamilyNamesWhatToInstall) {
     EXPECT_GT(bold->TextWidth("Моделирование"), regular->TextWidth("Моделирование"));
 }
 
+TEST(TrueTypeOpen, OpensTheFileFontconfigPicks) {
+    // Whether found at the package's place or through fontconfig, the face
+    // is read from the same file.
+    for (bool bold : {false, true}) {
+        std::string err;
+        const gfx::FaceRequest request{.bold = bold};
+        auto face = gfx::TrueTypeFace::Open(request, &err);
+        ASSERT_TRUE(face) << err;
+        EXPECT_EQ(face->path(), gfx::TrueTypeFace::FontconfigFile(request)) << "bold " << bold;
+    }
+}
+
 }  // namespace

@@ -19,18 +19,12 @@ namespace fs = std::filesystem;
 class Pictures : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("lq_pictures_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                std::to_string(getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
         setenv("HOME", (dir_ / "home").c_str(), 1);
         setenv("XDG_PICTURES_DIR", (dir_ / "xdg").c_str(), 1);
         setenv("LQ_CLOCK", "1000000000", 1);  // 2001-09-09 01:46:40 UTC
     }
     lqtest::TempDir temp_{"lq_pictures"};
-    fs::path dir_{temp_.path()};
+    const fs::path dir_{temp_.path()};
 };
 
 TEST_F(Pictures, FolderIsXdgThenHomeThenCurrent) {

@@ -36,24 +36,26 @@ bool SameBits(const std::vector<float>& a, const std::vector<float>& b) {
 }
 
 // One case: the fast transform and the step-by-step one on the same noise.
-void ExpectSameBits(int npow, int16_t sign, float T, bool vector) {
-    classes::BpfUseVectorUnit(vector);
+void ExpectSameBits(int npow, int16_t sign, float T, classes::BpfUnit unit) {
+    classes::BpfUseUnit(unit);
     const int n = 1 << npow;
     Signal fast = Noise(n, 100 + npow);
     Signal slow = fast;
     classes::Bpf(sign, T, fast.re.data(), fast.im.data(), int16_t(npow));
     bpftest::BpfReference(sign, T, slow.re.data(), slow.im.data(), int16_t(npow));
     EXPECT_TRUE(SameBits(fast.re, slow.re) && SameBits(fast.im, slow.im))
-        << "Npow " << npow << " sign " << sign << " T " << T << " vector unit " << vector;
-    classes::BpfUseVectorUnit(true);
+        << "Npow " << npow << " sign " << sign << " T " << T << " vector unit " << int(unit);
+    classes::BpfUseUnit(classes::BpfUnit::Avx512);
 }
 
 TEST(Bpf, SameBitsAsTheStepByStepAlgorithm) {
-    // With and without the vector unit, for every length, both directions.
-    for (bool vector : {true, false})
+    // On every vector unit (one the processor lacks falls back to a narrower
+    // one), for every length, both directions.
+    for (classes::BpfUnit unit :
+         {classes::BpfUnit::Avx512, classes::BpfUnit::Avx2, classes::BpfUnit::Scalar})
         for (int npow = 0; npow <= classes::kBpfMaxPow; ++npow)
             for (int16_t sign : {int16_t(-1), int16_t(1)})
-                for (float T : {1.0f, 0.37f, 20.0f}) ExpectSameBits(npow, sign, T, vector);
+                for (float T : {1.0f, 0.37f, 20.0f}) ExpectSameBits(npow, sign, T, unit);
 }
 
 TEST(Bpf, RepeatedCallsGiveTheSameBits) {

@@ -1,5 +1,10 @@
 // Theoretical densities of the laws and the density of their sum.
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "lq8/teor_fx.h"
 #include "tests/lq8model/model_fixture.h"
@@ -209,6 +214,80 @@ TEST_F(Lq8Teor, HugeParametersStayWithinTheFloats) {
     Y0 = -3e38f;
     Y1 = 3e38f;
     EXPECT_EQ(TeorZakSum(), 0);
+}
+
+// The sum as the last call left it: grid, density and step.
+struct SumState {
+    std::vector<float> x, y;
+    float step;
+    bool operator==(const SumState& o) const {
+        return x.size() == o.x.size() && y.size() == o.y.size() &&
+               std::memcmp(x.data(), o.x.data(), x.size() * sizeof(float)) == 0 &&
+               std::memcmp(y.data(), o.y.data(), y.size() * sizeof(float)) == 0 &&
+               std::memcmp(&step, &o.step, sizeof step) == 0;
+    }
+};
+
+SumState Sum() {
+    EXPECT_EQ(TeorZakSum(), 0);
+    return {{TZSX, TZSX + Npixel}, {TZSY, TZSY + Npixel}, dt};
+}
+
+SumState FreshSum() {
+    ForgetTeorZakSum();
+    return Sum();
+}
+
+TEST_F(Lq8Teor, RememberedSumHasTheBitsOfAFreshOne) {
+    AddLaw(ZAK_NORMAL, 0.0f, 1.0f);
+    AddLaw(ZAK_PUASSON, 3.0f);
+    AddLaw(ZAK_RAVNOM, -1.0f, 2.0f);
+    // After each change of what the sum depends on, the next call gives what
+    // a call with nothing remembered gives; so does a call with no change
+    // after the arrays were overwritten or allocated anew.
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"none", [] {}},
+        {"overwritten",
+         [] {
+             std::fill(TZSY, TZSY + Npixel, 7.0f);
+             std::fill(TZSX, TZSX + Npixel, 7.0f);
+             dt = 7;
+         }},
+        {"Y0", [] { Y0 = -4.0f; }},
+        {"Y1", [] { Y1 = 6.5f; }},
+        {"p1", [] { ZT.p1[1] = 2.0f; }},
+        {"p2", [] { ZT.p2[0] = 0.5f; }},
+        {"p2 sign of zero", [] { ZT.p1[0] = -0.0f; }},
+        {"kind",
+         [] {
+             ZT.t[2] = ZAK_EXPONENT;
+             ZT.p1[2] = 1.0f;
+         }},
+        {"law added",
+         [] {
+             ZT.Add(ZAK_VEYBUL);
+             ZT.setP1(1);
+             ZT.setP2(2);
+         }},
+        {"law removed",
+         [] {
+             ZT.CurrentPos = 0;
+             ZT.Delete();
+         }},
+        {"unused p3", [] { ZT.p3[0] = 9.0f; }},
+    };
+    for (const auto& [name, change] : changes) {
+        Sum();
+        change();
+        const SumState got = Sum();
+        EXPECT_TRUE(got == FreshSum()) << name;
+    }
+    for (int npixel : {512, 2048, 1000}) {
+        Sum();
+        Resize(npixel);
+        const SumState got = Sum();
+        EXPECT_TRUE(got == FreshSum()) << npixel << " points";
+    }
 }
 
 }  // namespace

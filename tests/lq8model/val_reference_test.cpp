@@ -147,6 +147,16 @@ TEST_F(Lq8ValReference, EveryLawDrawForDraw) {
     };
     const Case cases[] = {
         {"uniform", 128, 0.0f, 10.0f, {{ZAK_RAVNOM, -2.0f, 3.1f, 0}}},
+        {"a point count no multiple of eight",
+         77,
+         0.0f,
+         10.0f,
+         {{ZAK_RAVNOM, -2.0f, 3.1f, 0},
+          {ZAK_NORMAL, 1.0f, 0.5f, 0},
+          {ZAK_EXPONENT, 0.7f, 0, 0},
+          {ZAK_VEYBUL, 2.0f, 0.5f, 0},
+          {ZAK_FOTO, 0.8f, 40.0f, 0}}},
+        {"two points", 2, 0.0f, 1.0f, {{ZAK_FOTO, 0.8f, 1.0f, 0}, {ZAK_NORMAL, 0.0f, 1.0f, 0}}},
         {"normal and exponentials",
          1024,
          0.0f,
