@@ -49,8 +49,8 @@ const gfx::Rect kMenuArea = lqtest::Corners(0, 20, 300, 250);
 TEST_F(SystemMenu, APressOnTheBoxDropsItWithGreyedItems) {
     struct Case {
         bool maximized;
-        gfx::Rgb restore, maximize;
-    } cases[] = {{false, kGrey, kInk}, {true, kInk, kGrey}};
+        gfx::Rgb restore, move, maximize;
+    } cases[] = {{false, kGrey, kInk, kInk}, {true, kInk, kGrey, kGrey}};
     for (const Case& k : cases) {
         const std::string shot = Shot(k.maximized ? "maximized" : "normal");
         Restart(1024, 768, "click 10 10\nscreenshot " + shot + "\nkey Esc\n");
@@ -62,7 +62,8 @@ TEST_F(SystemMenu, APressOnTheBoxDropsItWithGreyedItems) {
         const gfx::Bitmap b = lqtest::ReadShot(shot);
         EXPECT_TRUE(lqtest::HasText(b, "Восстановить", k.restore, kMenuArea));
         EXPECT_TRUE(lqtest::HasText(b, "Развернуть", k.maximize, kMenuArea));
-        EXPECT_TRUE(lqtest::HasText(b, "Переместить", kGrey, kMenuArea));
+        EXPECT_TRUE(lqtest::HasText(b, "Переместить", k.move, kMenuArea));
+        EXPECT_TRUE(lqtest::HasText(b, "Свернуть", kGrey, kMenuArea));
         EXPECT_TRUE(lqtest::HasText(b, "Закрыть", kInk, kMenuArea));
         EXPECT_TRUE(lqtest::HasText(b, "Alt+F4", kInk, kMenuArea));
         // Esc took the menu away without a command.
@@ -82,6 +83,31 @@ TEST_F(SystemMenu, AltSpaceDropsItAndEnterCarriesOutTheItem) {
     const gfx::Bitmap b = lqtest::ReadShot(shot);
     EXPECT_TRUE(lqtest::HasText(b, "Закрыть", kInk, kMenuArea));
     EXPECT_TRUE(IsZoomed(w));
+}
+
+TEST_F(SystemMenu, MoveAndSizeFollowTheArrowsUntilEnterOrEsc) {
+    // Two Downs reach Переместить, three Размер; the arrows step 8 pixels.
+    struct Case {
+        const char* keys;
+        RECT want;
+    } cases[] = {
+        {"key Down\nkey Down\nkey Enter\nkey Right\nkey Right\nkey Down\nkey Enter\n",
+         {16, 8, 616, 408}},
+        {"key Down\nkey Down\nkey Down\nkey Enter\nkey Right\nkey Up\nkey Enter\n",
+         {0, 0, 608, 392}},
+        {"key Down\nkey Down\nkey Enter\nkey Right\nkey Down\nkey Esc\n", {0, 0, 600, 400}},
+    };
+    for (const Case& k : cases) {
+        Restart(1024, 768, std::string("key Alt+Space\n") + k.keys);
+        HWND w = MakeMain();
+        RunLoop();
+        RECT r;
+        GetWindowRect(w, &r);
+        EXPECT_EQ(r.left, k.want.left) << k.keys;
+        EXPECT_EQ(r.top, k.want.top) << k.keys;
+        EXPECT_EQ(r.right, k.want.right) << k.keys;
+        EXPECT_EQ(r.bottom, k.want.bottom) << k.keys;
+    }
 }
 
 TEST_F(SystemMenu, ClosingFromTheMenuOrByDoubleClickEndsTheProgram) {

@@ -336,6 +336,8 @@ void OpenSystemMenu(Window* w);
 // window of that rectangle stays where the mouse reaches it on the screen.
 gfx::Rect CaptionReachable(const gfx::Rect& r, int64_t dx = 0, int64_t dy = 0);
 void BeginDrag(Window* w, int hit);
+// Moves (or sizes) w with the arrow keys until Enter, Esc or a press.
+void KeyboardMoveSize(Window* w, bool sizing);
 
 // Input.
 void TranslateEvent(const host::Event& e);

@@ -105,6 +105,10 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
                 case SC_RESTORE:
                     ShowWindow(H(w), SW_RESTORE);
                     break;
+                case SC_MOVE:
+                case SC_SIZE:
+                    KeyboardMoveSize(w, (wParam & 0xFFF0) == SC_SIZE);
+                    break;
                 case SC_KEYMENU:
                     KeyMenu(w, UINT(lParam));
                     break;

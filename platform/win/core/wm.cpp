@@ -494,6 +494,65 @@ gfx::Rect CaptionReachable(const gfx::Rect& r, int64_t dx, int64_t dy) {
     return r.Offset(x - r.left, y - r.top);
 }
 
+void KeyboardMoveSize(Window* w, bool sizing) {
+    const HWND hwnd = H(w);
+    if (w->parent || w->maximized || (sizing && !(w->style & WS_THICKFRAME))) return;
+    const gfx::Rect start = w->rect;
+    const MINMAXINFO mm = QueryMinMax(w);
+    if (!W(hwnd)) return;
+    constexpr int kStep = 8;
+    bool done = false;
+    // The arrows move the window, or its right and bottom edges when sizing;
+    // Enter or a press keeps the place, Esc goes back to where it was.
+    RunModalLoop(hwnd, done, [&](MSG& m) {
+        Window* t = W(hwnd);
+        if (!t) return done = true, false;
+        if (m.message == WM_LBUTTONDOWN || m.message == WM_NCLBUTTONDOWN ||
+            m.message == WM_RBUTTONDOWN)
+            return done = true;
+        if (m.message == WM_CHAR || m.message == WM_SYSCHAR || m.message == WM_KEYUP ||
+            m.message == WM_SYSKEYUP)
+            return true;
+        if (m.message != WM_KEYDOWN && m.message != WM_SYSKEYDOWN) return false;
+        int dx = 0, dy = 0;
+        switch (m.wParam) {
+            case VK_LEFT:
+                dx = -kStep;
+                break;
+            case VK_RIGHT:
+                dx = kStep;
+                break;
+            case VK_UP:
+                dy = -kStep;
+                break;
+            case VK_DOWN:
+                dy = kStep;
+                break;
+            case VK_RETURN:
+                done = true;
+                return true;
+            case VK_ESCAPE:
+                SetWindowRect(t, start, true);
+                done = true;
+                return true;
+            default:
+                return true;
+        }
+        gfx::Rect r = t->rect;
+        if (sizing) {
+            auto limit = [](int size, int lo, int hi) {
+                return std::clamp(size, lo, std::max(lo, hi));
+            };
+            r.right = r.left + limit(r.Width() + dx, mm.ptMinTrackSize.x, mm.ptMaxTrackSize.x);
+            r.bottom = r.top + limit(r.Height() + dy, mm.ptMinTrackSize.y, mm.ptMaxTrackSize.y);
+        } else {
+            r = CaptionReachable(r, dx, dy);
+        }
+        SetWindowRect(t, r, true);
+        return true;
+    });
+}
+
 void BeginDrag(Window* w, int hit) {
     const HWND hwnd = H(w);
     Layer& l = L();

@@ -432,19 +432,19 @@ void Keyboard(HWND window, HMENU menu, UINT key) {
 }
 
 // The items of the system menu of WINDOW, those that do not apply greyed.
-// The layer moves and sizes windows with the mouse only and shows no icons:
-// moving, sizing and minimizing from the menu stay greyed.
+// The layer shows no icons: minimizing from the menu stays greyed.
 MenuDef SystemMenuOf(HWND window) {
     const DWORD style = DWORD(GetWindowLong(window, GWL_STYLE));
     const bool maximized = IsZoomed(window);
     auto item = [](const char* text, WPARAM code, bool applies) {
         return Item(text, UINT(code), applies ? 0 : MF_GRAYED);
     };
-    return {Popup(
-        "", {item("&Восстановить", SC_RESTORE, maximized), item("&Переместить", SC_MOVE, false),
-             item("&Размер", SC_SIZE, false), item("&Свернуть", SC_MINIMIZE, false),
-             item("Р&азвернуть", SC_MAXIMIZE, (style & WS_MAXIMIZEBOX) && !maximized), Separator(),
-             item("&Закрыть\tAlt+F4", SC_CLOSE, true)})};
+    return {Popup("", {item("&Восстановить", SC_RESTORE, maximized),
+                       item("&Переместить", SC_MOVE, !maximized),
+                       item("&Размер", SC_SIZE, (style & WS_THICKFRAME) && !maximized),
+                       item("&Свернуть", SC_MINIMIZE, false),
+                       item("Р&азвернуть", SC_MAXIMIZE, (style & WS_MAXIMIZEBOX) && !maximized),
+                       Separator(), item("&Закрыть\tAlt+F4", SC_CLOSE, true)})};
 }
 
 void TrackSystemMenu(HWND window, RECT box) {
