@@ -1,173 +1,39 @@
-// Inside the windowing layer: the window and drawing structures and the one
-// state of the layer. Only the layer's own units include this.
+// Inside the windowing layer: the state of the layer, made of its parts
+// (window table, message queue, input, dragging, composition, drawing
+// objects), and what the layer's units share. Only the layer's own units
+// include this.
 #pragma once
 
-#include <deque>
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
-#include <unordered_set>
-#include <utility>
 #include <vector>
 
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/font.h"
 #include "platform/host/screen.h"
+#include "platform/win/core/composition.h"
 #include "platform/win/core/gdi.h"
+#include "platform/win/core/gdi_table.h"
 #include "platform/win/core/handles.h"
+#include "platform/win/core/input_state.h"
 #include "platform/win/core/layer.h"
+#include "platform/win/core/message_queue.h"
 #include "platform/win/core/region.h"
 #include "platform/win/core/window.h"
+#include "platform/win/core/window_table.h"
 
 namespace win {
 
-struct WindowClass {
-    std::string name;
-    UINT style = 0;
-    WNDPROC proc = nullptr;
-    int clsExtra = 0;
-    int wndExtra = 0;
-    HINSTANCE instance = nullptr;
-    HICON icon = nullptr;
-    HCURSOR cursor = nullptr;
-    HBRUSH background = nullptr;
-    std::string menuName;  // normalised ("#N" for a number); empty: none
-};
-
-struct Window {
-    HWND handle = nullptr;
-    std::shared_ptr<WindowClass> cls;
-    WNDPROC proc = nullptr;
-    DWORD style = 0;  // WS_VISIBLE, WS_DISABLED and WS_MAXIMIZE are kept in the flags below
-    DWORD exStyle = 0;
-    std::string text;
-    Window* parent = nullptr;       // children only
-    Window* owner = nullptr;        // top-level windows only
-    std::vector<Window*> children;  // creation order: later ones lie above
-    gfx::Rect rect;  // in the parent's client coordinates; on the screen for top-level windows
-    int id = 0;
-    HMENU menu = nullptr;
-    HINSTANCE instance = nullptr;
-    std::vector<uint8_t> extra;
-    LONG_PTR userData = 0;
-    std::map<std::string, LONG_PTR> props;
-    // What window classes keep with the window (SetWindowState), by key.
-    std::vector<std::pair<const void*, std::unique_ptr<WindowState>>> states;
-    bool visible = false;
-    bool enabled = true;
-    bool maximized = false;
-    gfx::Rect restoreRect;
-    int menuHeight = 0;  // rows of the menu bar, as hooks.height gave them
-
-    gfx::Rect update;  // client coordinates; empty: nothing to paint
-    bool erase = false;
-    bool frameDirty = true;
-    bool beganPaint = false;  // BeginPaint was called while handling WM_PAINT
-
-    std::unique_ptr<gfx::Bitmap> store;  // top-level windows only
-    // The lowest top-level window draws straight onto the screen where
-    // nothing covers it (store pixels; see ScreenParts); `direct` bounds what
-    // it drew there since its store was last brought up to date.
-    Region onScreen;
-    uint64_t onScreenEpoch = 0;
-    gfx::Rect direct;
-
-    bool IsChild() const { return parent != nullptr; }
-    int Width() const { return rect.Width(); }
-    int Height() const { return rect.Height(); }
-};
-
-struct DeviceContext;
-
-// ---- Drawing objects ---------------------------------------------------------------
-
-enum GdiKind { kGdiPen = 1, kGdiBrush, kGdiBitmap, kGdiFont };
-
-// What every drawing object has: the layer's bookkeeping.
-struct GdiRecord {
-    explicit GdiRecord(int k) : gdiKind(k) {}
-    virtual ~GdiRecord() = default;
-    HGDIOBJ handle = nullptr;
-    int gdiKind = 0;
-    bool gdiStock = false;
-    bool gdiDeleted = false;  // deleted while still selected: goes on release
-    int gdiSelections = 0;
-};
-
-struct PenImpl : GdiRecord {
-    PenImpl() : GdiRecord(kGdiPen) {}
-    int style = 0;
-    int width = 1;
-    COLORREF color = 0;
-};
-
-struct BrushImpl : GdiRecord {
-    BrushImpl() : GdiRecord(kGdiBrush) {}
-    UINT style = BS_SOLID;
-    int hatch = 0;
-    COLORREF color = 0;
-};
-
-struct BitmapImpl : GdiRecord {
-    BitmapImpl() : GdiRecord(kGdiBitmap) {}
-    gfx::Bitmap pixels;
-    bool mono = false;
-    DeviceContext* selectedIn = nullptr;
-};
-
-struct FontImpl : GdiRecord {
-    FontImpl() : GdiRecord(kGdiFont) {}
-};
-
-// A piece of a context's clip and the bitmap it is drawn into: the window's
-// store, or the screen where the screen shows the store directly. `rect` is
-// in the target's pixels; `shift` is added to store pixels to get there.
-struct ClipPart {
-    gfx::Rect rect;
-    gfx::Bitmap* target = nullptr;
-    gfx::Point shift;
-};
-
-struct DeviceContext {
-    HDC handle = nullptr;
-    enum class Kind { Window, Memory };
-    Kind kind = Kind::Window;
-    Window* window = nullptr;
-    bool whole = false;  // the whole window (frame included), not only the client area
-    gfx::Bitmap* target = nullptr;
-    gfx::Point origin;  // where logical (0, 0) lies in the target
-    Region clip;        // in target pixels
-    PenImpl* pen = nullptr;
-    BrushImpl* brush = nullptr;
-    FontImpl* font = nullptr;
-    BitmapImpl* bitmap = nullptr;  // memory DCs
-    // A painter kept ready for the next primitive (set to one clip rectangle).
-    std::optional<gfx::Painter> painter;
-    gfx::Bitmap* painterTarget = nullptr;
-    gfx::Rect painterClip;
-    // The clip split by target, for the clip version and layout epoch it was made for.
-    std::vector<ClipPart> parts;
-    uint64_t partsClip = 0;
-    uint64_t partsEpoch = 0;
-    gfx::Bitmap* partsTarget = nullptr;
-    COLORREF textColor = RGB(0, 0, 0);
-    COLORREF bkColor = RGB(255, 255, 255);
-    int bkMode = OPAQUE;
-    int rop2 = R2_COPYPEN;
-    POINT pos;
-};
-
 // ---- The layer's state ---------------------------------------------------------------
 
-constexpr UINT kScriptMessage = 0x03FF;  // a thread message: run the next script action
-
+// The layer's state, one part per concern.
 struct Layer {
     Layer() = default;
     Layer(const Layer&) = delete;
     Layer& operator=(const Layer&) = delete;
     ~Layer();  // frees the drawing objects and contexts the program did not
 
+    // The screen and the system font.
     std::unique_ptr<host::Screen> screen;
     std::unique_ptr<gfx::TrueTypeFace> face;
     bool exitAtScriptEnd = true;
@@ -175,64 +41,20 @@ struct Layer {
     std::string program = "lq8";
     bool pictureNotice = false;  // the host title shows where a picture went
 
-    std::vector<std::shared_ptr<WindowClass>> classes;
+    // What is built on the core: class registrars, stop hooks and the hooks
+    // of the menu bar and of script actions.
     std::vector<void (*)()> registrars;
     std::vector<void (*)()> stopHooks;
     bool registrarsRun = false;
-
-    HandleTable<Window> windows;                       // live windows
-    gfx::Bitmap nowhere{1, 1, gfx::PixelFormat::Rgb};  // where contexts of destroyed windows point
-    std::vector<Window*> zorder;                       // top-level windows, bottom to top
-
-    Window* active = nullptr;
-    Window* focus = nullptr;
-    Window* capture = nullptr;
-
-    std::deque<MSG> queue;
-    bool quit = false;
-    int quitCode = 0;
-    bool scriptEnded = false;
-    DWORD time = 0;
-    DWORD serial = 0;
-    std::deque<std::pair<DWORD, std::string>> keyTexts;  // characters typed by key messages
-    std::deque<host::Event> injected;
-    std::deque<host::ScriptCommand> scripts;
-    int callDepth = 0;  // window procedures running
-    int modalDepth = 0;
-
     MenuBarHooks menuHooks;
     ScriptCommandHandler scriptHandler;
-    std::vector<std::pair<int, MessageFilter>> filters;
-    int nextFilterKey = 1;
 
-    // Input state.
-    uint8_t mods = 0;
-    uint8_t buttons = 0;
-    gfx::Point mouse;
-    bool altAlone = false;
-
-    // Moving or sizing a window with the mouse.
-    enum class Drag { None, Move, Size };
-    Drag drag = Drag::None;
-    Window* dragWindow = nullptr;
-    int dragHit = 0;
-    gfx::Point dragStart;
-    gfx::Rect dragRect;
-    MINMAXINFO dragLimits;
-
-    // Default placement.
-    bool placedFirstOverlapped = false;
-    int cascade = 0;
-
-    Region screenDirty;        // screen pixels to compose again
-    uint64_t layoutEpoch = 1;  // changes whenever what covers which window changes
-
-    // Drawing objects.
-    HandleTable<GdiRecord> objects;  // made by the program
-    // Stock objects have fixed handles (FixedHandle(kStockSerial, key)).
-    std::map<int, std::unique_ptr<GdiRecord>> stock;
-    HandleTable<DeviceContext> dcs;
-    DeviceContext* lastDC = nullptr;  // the context found last (most calls use one)
+    WindowTable windows;
+    MessageQueue messages;
+    InputState input;
+    DragState drag;
+    Composition comp;
+    GdiTable gdi;
 };
 
 extern Layer* gLayer;  // the state, made on first use
@@ -252,8 +74,6 @@ Window* W(HWND hwnd);  // null unless live
 inline HWND H(const Window* w) {
     return w ? w->handle : nullptr;
 }
-// The live windows, oldest first.
-std::vector<Window*> WindowsByAge();
 // The handles of windows, for a walk that may destroy some of them.
 std::vector<HWND> Handles(const std::vector<Window*>& windows);
 DeviceContext* DC(HDC hdc);
@@ -301,7 +121,7 @@ void Compose();
 const std::vector<ClipPart>& MakeParts(DeviceContext* dc);
 inline const std::vector<ClipPart>& Parts(DeviceContext* dc) {
     if (dc->partsClip != 0 && dc->partsClip == dc->clip.version() &&
-        dc->partsEpoch == L().layoutEpoch && dc->partsTarget == dc->target)
+        dc->partsEpoch == L().comp.layoutEpoch && dc->partsTarget == dc->target)
         return dc->parts;
     return MakeParts(dc);
 }

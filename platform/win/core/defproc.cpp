@@ -73,21 +73,21 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         case WM_ACTIVATE:
             if (LOWORD(wParam) != WA_INACTIVE) {
-                Window* f = l.focus;
+                Window* f = l.input.focus;
                 while (f && f != w) f = f->parent;
                 if (!f) SetFocus(H(w));
             }
             return 0;
         case WM_SYSKEYDOWN:
-            if (wParam == VK_F4 && (l.mods & host::kModAlt)) {
+            if (wParam == VK_F4 && (l.input.mods & host::kModAlt)) {
                 if (Window* t = CloseTarget(w)) SendMessage(H(t), WM_SYSCOMMAND, SC_CLOSE, 0);
             } else if (wParam == VK_F10) {
                 SendMessage(H(TopLevel(w)), WM_SYSCOMMAND, SC_KEYMENU, 0);
             }
             return 0;
         case WM_SYSKEYUP:
-            if (wParam == VK_MENU && l.altAlone) {
-                l.altAlone = false;
+            if (wParam == VK_MENU && l.input.altAlone) {
+                l.input.altAlone = false;
                 SendMessage(H(TopLevel(w)), WM_SYSCOMMAND, SC_KEYMENU, 0);
             }
             return 0;

@@ -131,7 +131,7 @@ void CloseBox(FramePainter& fp, const gfx::Rect& box) {
 }
 
 bool LooksActive(const Window* w) {
-    const Window* a = HaveLayer() ? L().active : nullptr;
+    const Window* a = HaveLayer() ? L().input.active : nullptr;
     return a && w == a;
 }
 
@@ -252,7 +252,7 @@ void PaintFrame(Window* w) {
 
 void PaintFrames() {
     Layer& l = L();
-    std::vector<HWND> stack = Handles(l.zorder);
+    std::vector<HWND> stack = Handles(l.windows.zorder);
     while (!stack.empty()) {
         Window* w = W(stack.back());
         stack.pop_back();

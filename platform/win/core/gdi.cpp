@@ -10,30 +10,31 @@ namespace win {
 
 // ---- Handles --------------------------------------------------------------------------
 
-namespace {
-// Stock objects' handles: this serial and the object's key.
-constexpr uint64_t kStockSerial = 1;
-}  // namespace
-
-DeviceContext* DC(HDC hdc) {
-    if (!hdc || !HaveLayer()) return nullptr;
-    Layer& l = L();
-    if (l.lastDC && hdc == l.lastDC->handle) return l.lastDC;
-    DeviceContext* dc = l.dcs.Find(ValueOf(hdc));
-    if (dc) l.lastDC = dc;
+DeviceContext* GdiTable::FindDC(HDC hdc) {
+    if (!hdc) return nullptr;
+    if (lastDC && hdc == lastDC->handle) return lastDC;
+    DeviceContext* dc = dcs.Find(ValueOf(hdc));
+    if (dc) lastDC = dc;
     return dc;
 }
 
-GdiRecord* Obj(HGDIOBJ object) {
-    if (!object || !HaveLayer()) return nullptr;
-    Layer& l = L();
+GdiRecord* GdiTable::FindObject(HGDIOBJ object) const {
+    if (!object) return nullptr;
     const uint64_t v = ValueOf(object);
     if (v >> kHandleIndexBits == kStockSerial) {
-        auto it = l.stock.find(int(v & kHandleIndexMask));
-        return it == l.stock.end() ? nullptr : it->second.get();
+        auto it = stock.find(int(v & kHandleIndexMask));
+        return it == stock.end() ? nullptr : it->second.get();
     }
-    GdiRecord* o = l.objects.Find(v);
+    GdiRecord* o = objects.Find(v);
     return o && !o->gdiDeleted ? o : nullptr;
+}
+
+DeviceContext* DC(HDC hdc) {
+    return HaveLayer() ? L().gdi.FindDC(hdc) : nullptr;
+}
+
+GdiRecord* Obj(HGDIOBJ object) {
+    return HaveLayer() ? L().gdi.FindObject(object) : nullptr;
 }
 
 namespace {
@@ -42,7 +43,7 @@ namespace {
 template <typename Handle, typename T>
 Handle Track(std::unique_ptr<T> o) {
     GdiRecord* r = o.get();
-    r->handle = HandleOf<HGDIOBJ>(L().objects.Add(std::move(o)));
+    r->handle = HandleOf<HGDIOBJ>(L().gdi.objects.Add(std::move(o)));
     return GdiHandle<Handle>(r);
 }
 
@@ -50,19 +51,19 @@ Handle Track(std::unique_ptr<T> o) {
 template <typename T>
 T* Stock(int key, std::unique_ptr<T> (*make)(int)) {
     Layer& l = L();
-    auto it = l.stock.find(key);
-    if (it != l.stock.end()) return static_cast<T*>(it->second.get());
+    auto it = l.gdi.stock.find(key);
+    if (it != l.gdi.stock.end()) return static_cast<T*>(it->second.get());
     std::unique_ptr<T> o = make(key);
     if (!o) return nullptr;
     T* r = o.get();
     r->gdiStock = true;
     r->handle = HandleOf<HGDIOBJ>(FixedHandle(kStockSerial, uint64_t(key)));
-    l.stock[key] = std::move(o);
+    l.gdi.stock[key] = std::move(o);
     return r;
 }
 
 void Free(GdiRecord* o) {
-    L().objects.Remove(ValueOf(o->handle));
+    L().gdi.objects.Remove(ValueOf(o->handle));
 }
 
 void Release(GdiRecord* o) {
@@ -292,7 +293,7 @@ void SelectDefaults(DeviceContext* dc) {
 
 HDC AddDC(std::unique_ptr<DeviceContext> dc) {
     DeviceContext* d = dc.get();
-    d->handle = HandleOf<HDC>(L().dcs.Add(std::move(dc)));
+    d->handle = HandleOf<HDC>(L().gdi.dcs.Add(std::move(dc)));
     return d->handle;
 }
 
@@ -310,8 +311,8 @@ void FreeDC(DeviceContext* dc) {
         if (!dc->bitmap->gdiStock) dc->bitmap->selectedIn = nullptr;
         Release(dc->bitmap);
     }
-    if (l.lastDC == dc) l.lastDC = nullptr;
-    l.dcs.Remove(ValueOf(dc->handle));
+    if (l.gdi.lastDC == dc) l.gdi.lastDC = nullptr;
+    l.gdi.dcs.Remove(ValueOf(dc->handle));
 }
 
 // ---- Memory contexts and bitmaps ---------------------------------------------------------

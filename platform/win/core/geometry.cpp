@@ -18,16 +18,6 @@ std::vector<HWND> Handles(const std::vector<Window*>& windows) {
     return v;
 }
 
-std::vector<Window*> WindowsByAge() {
-    std::vector<Window*> v;
-    L().windows.ForEach([&](Window* w) { v.push_back(w); });
-    // Serials grow with each handle made.
-    std::sort(v.begin(), v.end(), [](const Window* a, const Window* b) {
-        return ValueOf(a->handle) >> kHandleIndexBits < ValueOf(b->handle) >> kHandleIndexBits;
-    });
-    return v;
-}
-
 bool HasCaption(const Window* w) {
     return (w->style & WS_CAPTION) == WS_CAPTION;
 }
@@ -221,7 +211,7 @@ Window* DeepestAt(Window* w, gfx::Point screen) {
 
 Window* TopLevelAt(gfx::Point screen) {
     Layer& l = L();
-    for (auto it = l.zorder.rbegin(); it != l.zorder.rend(); ++it)
+    for (auto it = l.windows.zorder.rbegin(); it != l.windows.zorder.rend(); ++it)
         if ((*it)->visible && (*it)->rect.Contains(screen.x, screen.y)) return *it;
     return nullptr;
 }

@@ -83,11 +83,11 @@ UINT VirtualKey(host::Key k) {
 WPARAM MouseKeys() {
     Layer& l = L();
     WPARAM k = 0;
-    if (l.buttons & host::kButtonLeft) k |= MK_LBUTTON;
-    if (l.buttons & host::kButtonRight) k |= MK_RBUTTON;
-    if (l.buttons & host::kButtonMiddle) k |= MK_MBUTTON;
-    if (l.mods & host::kModShift) k |= MK_SHIFT;
-    if (l.mods & host::kModCtrl) k |= MK_CONTROL;
+    if (l.input.buttons & host::kButtonLeft) k |= MK_LBUTTON;
+    if (l.input.buttons & host::kButtonRight) k |= MK_RBUTTON;
+    if (l.input.buttons & host::kButtonMiddle) k |= MK_MBUTTON;
+    if (l.input.mods & host::kModShift) k |= MK_SHIFT;
+    if (l.input.mods & host::kModCtrl) k |= MK_CONTROL;
     return k;
 }
 
@@ -137,29 +137,29 @@ Window* ClientTarget(Window* top, gfx::Point p) {
 void PostMouse(Window* w, UINT msg, gfx::Point p) {
     Layer& l = L();
     // Moves that have not been handled yet are replaced by the newer one.
-    if (msg == WM_MOUSEMOVE && !l.queue.empty() && l.queue.back().message == WM_MOUSEMOVE &&
-        l.queue.back().hwnd == H(w)) {
-        l.queue.pop_back();
+    if (msg == WM_MOUSEMOVE && !l.messages.queue.empty() &&
+        l.messages.queue.back().message == WM_MOUSEMOVE && l.messages.queue.back().hwnd == H(w)) {
+        l.messages.queue.pop_back();
     }
     PostInternal(w, msg, MouseKeys(), ClientPoint(w, p));
 }
 
 void DragTo(gfx::Point p) {
     Layer& l = L();
-    Window* w = l.dragWindow;
+    Window* w = l.drag.window;
     if (!w) {
-        l.drag = Layer::Drag::None;
+        l.drag.mode = DragState::Mode::None;
         return;
     }
     // In 64 bits: the mouse may be anywhere an int reaches.
-    const int64_t dx = int64_t(p.x) - l.dragStart.x, dy = int64_t(p.y) - l.dragStart.y;
-    gfx::Rect r = l.dragRect;
-    if (l.drag == Layer::Drag::Move) {
+    const int64_t dx = int64_t(p.x) - l.drag.start.x, dy = int64_t(p.y) - l.drag.start.y;
+    gfx::Rect r = l.drag.rect;
+    if (l.drag.mode == DragState::Mode::Move) {
         SetWindowRect(w, CaptionReachable(r, dx, dy), true);
         return;
     }
-    const MINMAXINFO& mm = l.dragLimits;
-    const int h = l.dragHit;
+    const MINMAXINFO& mm = l.drag.limits;
+    const int h = l.drag.hit;
     const bool left = h == HTLEFT || h == HTTOPLEFT || h == HTBOTTOMLEFT;
     const bool right = h == HTRIGHT || h == HTTOPRIGHT || h == HTBOTTOMRIGHT;
     const bool top = h == HTTOP || h == HTTOPLEFT || h == HTTOPRIGHT;
@@ -178,7 +178,7 @@ void MouseDown(const host::Event& e) {
     Layer& l = L();
     const gfx::Point p{e.x, e.y};
     const bool dbl = e.clicks >= 2;
-    if (Window* c = l.capture) {
+    if (Window* c = l.input.capture) {
         if (dbl && e.button == host::MouseButton::Left && !c->parent &&
             HitTest(c, p) == HTSYSMENU) {
             // The second press of a double click on the system box, while the
@@ -195,12 +195,12 @@ void MouseDown(const host::Event& e) {
     if (!top) return;
     if (!top->enabled) {
         // A modal window is open: it comes forward instead.
-        if (Window* a = l.active) BringToTop(a);
+        if (Window* a = l.input.active) BringToTop(a);
         MessageBeep(0);
         return;
     }
     const HWND htop = H(top);
-    if (top != l.active && !(top->exStyle & WS_EX_NOACTIVATE)) Activate(top, WA_CLICKACTIVE);
+    if (top != l.input.active && !(top->exStyle & WS_EX_NOACTIVATE)) Activate(top, WA_CLICKACTIVE);
     if (!W(htop)) return;
     const int hit = HitTest(top, p);
     if (hit != HTCLIENT) {
@@ -218,13 +218,13 @@ void MouseDown(const host::Event& e) {
 void MouseUp(const host::Event& e) {
     Layer& l = L();
     const gfx::Point p{e.x, e.y};
-    if (l.drag != Layer::Drag::None && e.button == host::MouseButton::Left) {
+    if (l.drag.mode != DragState::Mode::None && e.button == host::MouseButton::Left) {
         DragTo(p);
-        l.drag = Layer::Drag::None;
-        l.dragWindow = nullptr;
+        l.drag.mode = DragState::Mode::None;
+        l.drag.window = nullptr;
         return;
     }
-    if (Window* c = l.capture) {
+    if (Window* c = l.input.capture) {
         PostMouse(c, ButtonMessage(e.button, false, false), p);
         return;
     }
@@ -236,14 +236,14 @@ void MouseUp(const host::Event& e) {
 void MouseMove(const host::Event& e) {
     Layer& l = L();
     const gfx::Point p{e.x, e.y};
-    if (l.drag != Layer::Drag::None) {
+    if (l.drag.mode != DragState::Mode::None) {
         if (e.buttons & host::kButtonLeft)
             DragTo(p);
         else
-            l.drag = Layer::Drag::None;
+            l.drag.mode = DragState::Mode::None;
         return;
     }
-    if (Window* c = l.capture) {
+    if (Window* c = l.input.capture) {
         PostMouse(c, WM_MOUSEMOVE, p);
         return;
     }
@@ -254,20 +254,12 @@ void MouseMove(const host::Event& e) {
 
 // The program's main window: the first window without owner or parent.
 Window* MainWindow() {
-    Layer& l = L();
-    // Handles are made in increasing order: the oldest window has the smallest.
-    Window* first = nullptr;
-    Window* firstPopup = nullptr;
-    auto older = [](const Window* a, const Window* b) {
-        return !b ||
-               ValueOf(a->handle) >> kHandleIndexBits < ValueOf(b->handle) >> kHandleIndexBits;
-    };
-    l.windows.ForEach([&](Window* w) {
-        if (w->parent || w->owner) return;
-        Window*& slot = (w->style & WS_POPUP) ? firstPopup : first;
-        if (older(w, slot)) slot = w;
-    });
-    return first ? first : firstPopup;
+    const std::vector<Window*> all = L().windows.ByAge();
+    for (Window* w : all)
+        if (!w->parent && !w->owner && !(w->style & WS_POPUP)) return w;
+    for (Window* w : all)
+        if (!w->parent && !w->owner) return w;
+    return nullptr;
 }
 
 // The host window's title as the main window gives it.
@@ -291,7 +283,7 @@ void TakePicture(uint8_t mods) {
     gfx::Rect area = screen.bounds();
     const Window* named = MainWindow();
     if (mods & host::kModAlt) {
-        const Window* top = l.active;
+        const Window* top = l.input.active;
         while (top && top->parent) top = top->parent;
         if (top) {
             area = top->rect;
@@ -312,20 +304,20 @@ void TakePicture(uint8_t mods) {
 void KeyDown(const host::Event& e) {
     Layer& l = L();
     if (e.key == host::Key::PrintScreen) {
-        l.altAlone = false;
+        l.input.altAlone = false;
         TakePicture(e.mods);
         return;
     }
     RestoreHostTitle();
     const UINT vk = VirtualKey(e.key);
-    l.altAlone = e.key == host::Key::Alt;
-    Window* target = l.focus ? l.focus : l.active;
+    l.input.altAlone = e.key == host::Key::Alt;
+    Window* target = l.input.focus ? l.input.focus : l.input.active;
     if (!target) return;
     if (vk == 0) {
         // A key without a code of its own still types its characters.
         if (!e.text.empty()) {
-            PostInternal(target, WM_KEYDOWN, 0, 1, ++l.serial);
-            l.keyTexts.emplace_back(l.serial, e.text);
+            PostInternal(target, WM_KEYDOWN, 0, 1, ++l.messages.serial);
+            l.messages.keyTexts.emplace_back(l.messages.serial, e.text);
         }
         return;
     }
@@ -338,10 +330,10 @@ void KeyDown(const host::Event& e) {
     }
     const UINT msg = (alt || vk == VK_F10) ? WM_SYSKEYDOWN : WM_KEYDOWN;
     const LPARAM lp = 1 | (alt ? (1 << 29) : 0) | (e.repeat ? (1 << 30) : 0);
-    const DWORD serial = ++l.serial;
+    const DWORD serial = ++l.messages.serial;
     if (!e.text.empty()) {
-        l.keyTexts.emplace_back(serial, e.text);
-        while (l.keyTexts.size() > 64) l.keyTexts.pop_front();
+        l.messages.keyTexts.emplace_back(serial, e.text);
+        while (l.messages.keyTexts.size() > 64) l.messages.keyTexts.pop_front();
     }
     PostInternal(target, msg, vk, lp, serial);
 }
@@ -349,7 +341,7 @@ void KeyDown(const host::Event& e) {
 void KeyUp(const host::Event& e) {
     Layer& l = L();
     const UINT vk = VirtualKey(e.key);
-    Window* target = l.focus ? l.focus : l.active;
+    Window* target = l.input.focus ? l.input.focus : l.input.active;
     if (!target || vk == 0) return;
     const bool alt = (e.mods & host::kModAlt) || e.key == host::Key::Alt;
     const UINT msg = (alt || vk == VK_F10) ? WM_SYSKEYUP : WM_KEYUP;
@@ -360,7 +352,7 @@ void ScreenResized() {
     Layer& l = L();
     // The host cleared the screen: what a window had drawn straight onto it
     // and not yet into its store is drawn again.
-    for (Window* t : l.zorder) {
+    for (Window* t : l.windows.zorder) {
         if (t->direct.Empty()) continue;
         const Insets in = NonClient(t);
         t->frameDirty = true;
@@ -372,7 +364,7 @@ void ScreenResized() {
     const gfx::Rect s{0, 0, l.screen->bitmap().width(), l.screen->bitmap().height()};
     // Maximized windows follow the screen; the others keep their captions
     // where the mouse reaches them.
-    for (HWND ht : Handles(l.zorder)) {
+    for (HWND ht : Handles(l.windows.zorder)) {
         Window* t = W(ht);
         if (!t) continue;
         SetWindowRect(t, t->maximized ? s : CaptionReachable(t->rect), true);
@@ -385,7 +377,7 @@ void TranslateEvent(const host::Event& e) {
     Layer& l = L();
     if (e.type != host::EventType::Script && e.type != host::EventType::Resize &&
         e.type != host::EventType::Close && e.type != host::EventType::None)
-        l.mods = e.mods;
+        l.input.mods = e.mods;
     switch (e.type) {
         case host::EventType::KeyDown:
             KeyDown(e);
@@ -394,20 +386,20 @@ void TranslateEvent(const host::Event& e) {
             KeyUp(e);
             break;
         case host::EventType::MouseDown:
-            l.mouse = {e.x, e.y};
-            l.buttons |= ButtonBit(e.button);
-            l.altAlone = false;
+            l.input.mouse = {e.x, e.y};
+            l.input.buttons |= ButtonBit(e.button);
+            l.input.altAlone = false;
             RestoreHostTitle();
             MouseDown(e);
             break;
         case host::EventType::MouseUp:
-            l.mouse = {e.x, e.y};
-            l.buttons &= uint8_t(~ButtonBit(e.button));
+            l.input.mouse = {e.x, e.y};
+            l.input.buttons &= uint8_t(~ButtonBit(e.button));
             MouseUp(e);
             break;
         case host::EventType::MouseMove:
-            l.mouse = {e.x, e.y};
-            l.buttons = e.buttons;
+            l.input.mouse = {e.x, e.y};
+            l.input.buttons = e.buttons;
             MouseMove(e);
             break;
         case host::EventType::Resize:
@@ -420,7 +412,7 @@ void TranslateEvent(const host::Event& e) {
                 PostQuitMessage(0);
             break;
         case host::EventType::Script:
-            l.scripts.push_back(e.script);
+            l.messages.scripts.push_back(e.script);
             PostInternal(nullptr, kScriptMessage, 0, 0);
             break;
         default:
@@ -434,22 +426,22 @@ int16_t GetKeyState(int vk) {
     bool down = false;
     switch (vk) {
         case VK_SHIFT:
-            down = l.mods & host::kModShift;
+            down = l.input.mods & host::kModShift;
             break;
         case VK_CONTROL:
-            down = l.mods & host::kModCtrl;
+            down = l.input.mods & host::kModCtrl;
             break;
         case VK_MENU:
-            down = l.mods & host::kModAlt;
+            down = l.input.mods & host::kModAlt;
             break;
         case VK_LBUTTON:
-            down = l.buttons & host::kButtonLeft;
+            down = l.input.buttons & host::kButtonLeft;
             break;
         case VK_RBUTTON:
-            down = l.buttons & host::kButtonRight;
+            down = l.input.buttons & host::kButtonRight;
             break;
         case VK_MBUTTON:
-            down = l.buttons & host::kButtonMiddle;
+            down = l.input.buttons & host::kButtonMiddle;
             break;
         default:
             break;
@@ -463,7 +455,7 @@ BOOL GetCursorPos(POINT* pt) {
         *pt = {};
         return TRUE;
     }
-    *pt = {L().mouse.x, L().mouse.y};
+    *pt = {L().input.mouse.x, L().input.mouse.y};
     return TRUE;
 }
 

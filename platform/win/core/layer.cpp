@@ -36,7 +36,7 @@ bool OpenScreen(const LayerOptions& options, std::string* error) {
     l.exitAtScriptEnd = options.exit_at_script_end;
     l.title = options.title;
     l.program = options.program;
-    l.screenDirty = Region(l.screen->bitmap().bounds());
+    l.comp.screenDirty = Region(l.screen->bitmap().bounds());
     return true;
 }
 }  // namespace
@@ -72,7 +72,7 @@ void StopLayer() {
     // Each window gets what a destroyed window gets last, children first, so
     // that its class lets go of what it keeps for it; then every record goes.
     std::vector<HWND> tops;
-    for (const Window* t : L().zorder) tops.push_back(H(t));
+    for (const Window* t : L().windows.zorder) tops.push_back(H(t));
     for (HWND t : tops)
         if (W(t)) SendNcDestroy(t);
     for (const auto& hook : L().stopHooks) hook();
@@ -165,7 +165,7 @@ void SetScriptCommandHandler(ScriptCommandHandler handler) {
 
 void MarkScreenDirty(const gfx::Rect& r) {
     if (r.Empty()) return;
-    L().screenDirty.Add(r);
+    L().comp.screenDirty.Add(r);
 }
 
 void MarkStoreDirty(Window* top, const gfx::Rect& storeRect) {
@@ -188,7 +188,8 @@ void ComposeRegion(Region left) {
     Layer& l = L();
     gfx::Bitmap& screen = l.screen->bitmap();
     left.Intersect(screen.bounds());
-    for (auto it = l.zorder.rbegin(); it != l.zorder.rend() && !left.Empty(); ++it) {
+    for (auto it = l.windows.zorder.rbegin(); it != l.windows.zorder.rend() && !left.Empty();
+         ++it) {
         Window* w = *it;
         if (!w->visible || !w->store) continue;
         gfx::Rect wr = w->rect.Intersect(screen.bounds());
@@ -211,15 +212,15 @@ void ComposeRegion(Region left) {
 // lowest visible window does, where no other window lies over it.
 const Region& OnScreen(Window* top) {
     Layer& l = L();
-    if (top->onScreenEpoch == l.layoutEpoch) return top->onScreen;
-    top->onScreenEpoch = l.layoutEpoch;
+    if (top->onScreenEpoch == l.comp.layoutEpoch) return top->onScreen;
+    top->onScreenEpoch = l.comp.layoutEpoch;
     top->onScreen = Region();
     if (!l.screen || top->parent || !top->visible || !top->store) return top->onScreen;
-    auto it = l.zorder.begin();
-    while (it != l.zorder.end() && !(*it)->visible) ++it;
-    if (it == l.zorder.end() || *it != top) return top->onScreen;
+    auto it = l.windows.zorder.begin();
+    while (it != l.windows.zorder.end() && !(*it)->visible) ++it;
+    if (it == l.windows.zorder.end() || *it != top) return top->onScreen;
     Region u(top->rect.Intersect(l.screen->bitmap().bounds()));
-    for (++it; it != l.zorder.end(); ++it)
+    for (++it; it != l.windows.zorder.end(); ++it)
         if ((*it)->visible) u.Subtract((*it)->rect);
     u.Offset(-top->rect.left, -top->rect.top);
     u.Intersect(top->store->bounds());
@@ -248,13 +249,13 @@ std::vector<ClipPart> ScreenParts(Window* top, const Region& clip) {
             const gfx::Rect on = i.Offset(shift.x, shift.y);
             // What is still to compose there goes first: drawing lands on it.
             bool pending = false;
-            for (const gfx::Rect& d : l.screenDirty.rects())
+            for (const gfx::Rect& d : l.comp.screenDirty.rects())
                 if (!d.Intersect(on).Empty()) pending = true;
             if (pending) {
-                Region area = l.screenDirty;
+                Region area = l.comp.screenDirty;
                 area.Intersect(on);
                 ComposeRegion(std::move(area));
-                l.screenDirty.Subtract(on);
+                l.comp.screenDirty.Subtract(on);
             }
             top->direct = UnionRect(top->direct, i);
             parts.push_back({on, screen, shift});
@@ -276,7 +277,7 @@ const std::vector<ClipPart>& MakeParts(DeviceContext* dc) {
         for (const gfx::Rect& r : dc->clip.rects()) dc->parts.push_back({r, dc->target, {0, 0}});
     }
     dc->partsClip = dc->clip.version();
-    dc->partsEpoch = l.layoutEpoch;
+    dc->partsEpoch = l.comp.layoutEpoch;
     dc->partsTarget = dc->target;
     return dc->parts;
 }
@@ -298,28 +299,28 @@ void SyncStore(Window* top) {
 void SyncStores() {
     if (!HaveLayer()) return;
     Layer& l = L();
-    for (Window* t : l.zorder) SyncStore(t);
-    ++l.layoutEpoch;
+    for (Window* t : l.windows.zorder) SyncStore(t);
+    ++l.comp.layoutEpoch;
 }
 
 void LayoutChanged() {
-    if (HaveLayer()) ++L().layoutEpoch;
+    if (HaveLayer()) ++L().comp.layoutEpoch;
 }
 
 void Compose() {
     Layer& l = L();
     if (!l.screen) return;
     // What contexts not yet released have drawn into stores counts too.
-    l.dcs.ForEach([](DeviceContext* dc) {
+    l.gdi.dcs.ForEach([](DeviceContext* dc) {
         if (dc->kind == DeviceContext::Kind::Window && dc->window) {
             Window* top = TopLevel(dc->window);
             for (const ClipPart& p : Parts(dc))
                 if (p.target == top->store.get()) MarkStoreDirty(top, p.rect);
         }
     });
-    if (l.screenDirty.Empty()) return;
-    Region dirty = std::move(l.screenDirty);
-    l.screenDirty = Region();
+    if (l.comp.screenDirty.Empty()) return;
+    Region dirty = std::move(l.comp.screenDirty);
+    l.comp.screenDirty = Region();
     ComposeRegion(std::move(dirty));
 }
 
@@ -345,7 +346,7 @@ bool WriteScreenshot(const std::string& path, std::string* error) {
 }
 
 void InjectEvent(const host::Event& event) {
-    L().injected.push_back(event);
+    L().messages.injected.push_back(event);
 }
 
 std::string GetClipboardText() {
@@ -358,16 +359,16 @@ void SetClipboardText(const std::string& text) {
 }
 
 int LiveGdiObjects() {
-    return HaveLayer() ? int(L().objects.Live()) : 0;
+    return HaveLayer() ? int(L().gdi.objects.Live()) : 0;
 }
 int LiveDCs() {
-    return HaveLayer() ? int(L().dcs.Live()) : 0;
+    return HaveLayer() ? int(L().gdi.dcs.Live()) : 0;
 }
 
 LayerRecords CountLayerRecords() {
     if (!HaveLayer()) return {};
     Layer& l = L();
-    return {l.windows.Live(), l.windows.Slots(), l.objects.Slots(), l.dcs.Slots()};
+    return {l.windows.Live(), l.windows.Slots(), l.gdi.objects.Slots(), l.gdi.dcs.Slots()};
 }
 
 const gfx::Bitmap* WindowStore(HWND hwnd) {

@@ -11,8 +11,8 @@ namespace win {
 namespace {
 
 struct CallGuard {
-    CallGuard() { ++L().callDepth; }
-    ~CallGuard() { --L().callDepth; }
+    CallGuard() { ++L().messages.callDepth; }
+    ~CallGuard() { --L().messages.callDepth; }
 };
 
 bool Matches(const MSG& m, Window* filter, UINT min, UINT max) {
@@ -36,8 +36,8 @@ MSG MakeMsg(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, DWORD serial) {
     m.message = msg;
     m.wParam = wp;
     m.lParam = lp;
-    m.time = ++l.time;
-    m.pt = {l.mouse.x, l.mouse.y};
+    m.time = ++l.messages.time;
+    m.pt = {l.input.mouse.x, l.input.mouse.y};
     m.serial = serial;
     return m;
 }
@@ -49,15 +49,15 @@ bool NextMessage(MSG* out, HWND hwnd, UINT min, UINT max, bool remove, bool wait
     Window* filter = W(hwnd);
     if (hwnd && !filter) return false;
     for (;;) {
-        for (auto it = l.queue.begin(); it != l.queue.end(); ++it) {
+        for (auto it = l.messages.queue.begin(); it != l.messages.queue.end(); ++it) {
             if (!Matches(*it, filter, min, max)) continue;
             *out = *it;
-            if (remove) l.queue.erase(it);
+            if (remove) l.messages.queue.erase(it);
             return true;
         }
-        if (l.quit) {
-            *out = MakeMsg(nullptr, WM_QUIT, WPARAM(l.quitCode), 0, 0);
-            if (remove) l.quit = false;
+        if (l.messages.quit) {
+            *out = MakeMsg(nullptr, WM_QUIT, WPARAM(l.messages.quitCode), 0, 0);
+            if (remove) l.messages.quit = false;
             return true;
         }
         if (InRange(WM_PAINT, min, max)) {
@@ -67,9 +67,9 @@ bool NextMessage(MSG* out, HWND hwnd, UINT min, UINT max, bool remove, bool wait
                 return true;
             }
         }
-        if (!l.injected.empty()) {
-            host::Event e = l.injected.front();
-            l.injected.pop_front();
+        if (!l.messages.injected.empty()) {
+            host::Event e = l.messages.injected.front();
+            l.messages.injected.pop_front();
             TranslateEvent(e);
             continue;
         }
@@ -85,8 +85,8 @@ bool NextMessage(MSG* out, HWND hwnd, UINT min, UINT max, bool remove, bool wait
         Compose();
         if (!l.screen->WaitEvent(&e)) {
             // The script of a test is used up: the program is asked to end.
-            l.scriptEnded = true;
-            l.quit = true;
+            l.messages.scriptEnded = true;
+            l.messages.quit = true;
             continue;
         }
         TranslateEvent(e);
@@ -96,7 +96,7 @@ bool NextMessage(MSG* out, HWND hwnd, UINT min, UINT max, bool remove, bool wait
 }  // namespace
 
 void PostInternal(Window* w, UINT msg, WPARAM wp, LPARAM lp, DWORD serial) {
-    L().queue.push_back(MakeMsg(H(w), msg, wp, lp, serial));
+    L().messages.queue.push_back(MakeMsg(H(w), msg, wp, lp, serial));
 }
 
 LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -120,8 +120,8 @@ BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 void PostQuitMessage(int exitCode) {
     Layer& l = L();
-    l.quit = true;
-    l.quitCode = exitCode;
+    l.messages.quit = true;
+    l.messages.quitCode = exitCode;
 }
 
 BOOL GetMessage(MSG* msg, HWND hwnd, UINT min, UINT max) {
@@ -151,15 +151,15 @@ BOOL TranslateMessage(const MSG* msg) {
     Layer& l = L();
     if (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN) return FALSE;
     std::string text;
-    for (auto it = l.keyTexts.begin(); it != l.keyTexts.end(); ++it)
+    for (auto it = l.messages.keyTexts.begin(); it != l.messages.keyTexts.end(); ++it)
         if (it->first == msg->serial && msg->serial != 0) {
             text = it->second;
-            l.keyTexts.erase(it);
+            l.messages.keyTexts.erase(it);
             break;
         }
     std::u32string chars = util::utf8::Decode(text);
     const UINT vk = UINT(msg->wParam);
-    const bool ctrl = l.mods & host::kModCtrl, alt = l.mods & host::kModAlt;
+    const bool ctrl = l.input.mods & host::kModCtrl, alt = l.input.mods & host::kModAlt;
     UINT charMsg = WM_CHAR;
     if (chars.empty()) {
         if (msg->message == WM_SYSKEYDOWN) {
@@ -183,9 +183,9 @@ BOOL TranslateMessage(const MSG* msg) {
     }
     if (chars.empty()) return FALSE;
     // The characters come next, before anything posted after the key.
-    auto pos = l.queue.begin();
+    auto pos = l.messages.queue.begin();
     for (char32_t c : chars) {
-        pos = l.queue.insert(pos, MakeMsg(msg->hwnd, charMsg, WPARAM(c), msg->lParam, 0));
+        pos = l.messages.queue.insert(pos, MakeMsg(msg->hwnd, charMsg, WPARAM(c), msg->lParam, 0));
         ++pos;
     }
     return TRUE;
@@ -195,9 +195,9 @@ LRESULT DispatchMessage(const MSG* msg) {
     if (!msg || !HaveLayer()) return 0;
     Layer& l = L();
     if (!msg->hwnd) {
-        if (msg->message == kScriptMessage && !l.scripts.empty()) {
-            host::ScriptCommand cmd = l.scripts.front();
-            l.scripts.pop_front();
+        if (msg->message == kScriptMessage && !l.messages.scripts.empty()) {
+            host::ScriptCommand cmd = l.messages.scripts.front();
+            l.messages.scripts.pop_front();
             if (l.scriptHandler)
                 l.scriptHandler(cmd);
             else
@@ -206,9 +206,9 @@ LRESULT DispatchMessage(const MSG* msg) {
         }
         return 0;
     }
-    if (!l.filters.empty()) {
+    if (!l.messages.filters.empty()) {
         MSG copy = *msg;
-        auto filters = l.filters;  // a filter may remove itself
+        auto filters = l.messages.filters;  // a filter may remove itself
         for (auto it = filters.rbegin(); it != filters.rend(); ++it)
             if (it->second(copy)) return 0;
     }
@@ -220,13 +220,13 @@ LRESULT DispatchMessage(const MSG* msg) {
 
 int AddMessageFilter(MessageFilter filter) {
     Layer& l = L();
-    const int key = l.nextFilterKey++;
-    l.filters.emplace_back(key, std::move(filter));
+    const int key = l.messages.nextFilterKey++;
+    l.messages.filters.emplace_back(key, std::move(filter));
     return key;
 }
 
 void RemoveMessageFilter(int key) {
-    auto& f = L().filters;
+    auto& f = L().messages.filters;
     f.erase(std::remove_if(f.begin(), f.end(), [key](const auto& p) { return p.first == key; }),
             f.end());
 }
@@ -235,7 +235,7 @@ bool RunModalLoop(HWND modal, const bool& done, const MessageFilter& filter) {
     Layer& l = L();
     Window* m = W(modal);
     std::vector<HWND> disabled;
-    for (Window* t : l.zorder) {
+    for (Window* t : l.windows.zorder) {
         if (t == m || !t->enabled) continue;
         bool ownedByModal = false;
         for (Window* o = t->owner; o; o = o->owner)
@@ -250,7 +250,7 @@ bool RunModalLoop(HWND modal, const bool& done, const MessageFilter& filter) {
         else
             SetActiveWindow(modal);
     }
-    ++l.modalDepth;
+    ++l.messages.modalDepth;
     bool quit = false;
     while (!done) {
         MSG msg;
@@ -263,13 +263,13 @@ bool RunModalLoop(HWND modal, const bool& done, const MessageFilter& filter) {
         TranslateMessage(&msg);
         DispatchMessage(&msg);
     }
-    --l.modalDepth;
+    --l.messages.modalDepth;
     for (HWND t : disabled) EnableWindow(t, TRUE);
     return !quit;
 }
 
 int ModalDepth() {
-    return HaveLayer() ? L().modalDepth : 0;
+    return HaveLayer() ? L().messages.modalDepth : 0;
 }
 
 }  // namespace win

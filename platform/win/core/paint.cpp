@@ -57,7 +57,7 @@ Window* FindIn(Window* w) {
 Window* FindWindowToPaint(Window* within) {
     Layer& l = L();
     if (within) return VisibleChain(within) ? FindIn(within) : nullptr;
-    for (Window* t : l.zorder)
+    for (Window* t : l.windows.zorder)
         if (Window* f = FindIn(t)) return f;
     return nullptr;
 }
@@ -77,7 +77,7 @@ LRESULT SendPaint(Window* w) {
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
     if (!hwnd) {
         if (!HaveLayer()) return FALSE;
-        for (Window* t : L().zorder) InvalidateAll(t);
+        for (Window* t : L().windows.zorder) InvalidateAll(t);
         return TRUE;
     }
     Window* w = W(hwnd);

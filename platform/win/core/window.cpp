@@ -29,7 +29,7 @@ std::string NameOf(const char* name) {
 std::shared_ptr<WindowClass> FindClass(const char* name) {
     if (!name) return nullptr;
     std::string n = NameOf(name);
-    for (auto& c : L().classes)
+    for (auto& c : L().windows.classes)
         if (SameName(c->name, n)) return c;
     return nullptr;
 }
@@ -53,8 +53,8 @@ ATOM RegisterClass(const WNDCLASS* wc) {
     c->cursor = wc->hCursor;
     c->background = wc->hbrBackground;
     c->menuName = NameOf(wc->lpszMenuName);
-    L().classes.push_back(c);
-    return ATOM(0xC000 + L().classes.size());
+    L().windows.classes.push_back(c);
+    return ATOM(0xC000 + L().windows.classes.size());
 }
 
 BOOL UnregisterClass(const char* className, HINSTANCE) {
@@ -63,7 +63,7 @@ BOOL UnregisterClass(const char* className, HINSTANCE) {
     bool used = false;
     L().windows.ForEach([&](const Window* w) { used = used || w->cls == c; });
     if (used) return FALSE;
-    auto& v = L().classes;
+    auto& v = L().windows.classes;
     v.erase(std::find(v.begin(), v.end(), c));
     return TRUE;
 }
@@ -105,8 +105,8 @@ void DefaultPlacement(Window* w, int& x, int& y, int& cx, int& cy, bool defPos, 
     Layer& l = L();
     const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
     const bool overlapped = !(w->style & (WS_POPUP | WS_CHILD));
-    const bool first = overlapped && !l.placedFirstOverlapped && defPos;
-    if (first) l.placedFirstOverlapped = true;
+    const bool first = overlapped && !l.windows.placedFirstOverlapped && defPos;
+    if (first) l.windows.placedFirstOverlapped = true;
     if (defPos) {
         if (first) {
             x = 0;
@@ -119,7 +119,7 @@ void DefaultPlacement(Window* w, int& x, int& y, int& cx, int& cy, bool defPos, 
             const int step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) + 6;
             const int top = GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) +
                             GetSystemMetrics(SM_CYMENU) + 8;
-            const int k = l.cascade++ % 10;
+            const int k = l.windows.cascade++ % 10;
             x = 32 + k * step;
             y = top + k * step;
         }
@@ -143,10 +143,10 @@ void DestroyRecords(Window* w) {
     for (Window* c : w->children) DestroyRecords(c);
     w->children.clear();
     // Contexts still held on the window draw nowhere from now on.
-    l.dcs.ForEach([&](DeviceContext* dc) {
+    l.gdi.dcs.ForEach([&](DeviceContext* dc) {
         if (dc->kind == DeviceContext::Kind::Window && dc->window == w) {
             dc->window = nullptr;
-            dc->target = &l.nowhere;
+            dc->target = &l.windows.nowhere;
             dc->clip = Region();
         }
     });
@@ -230,7 +230,7 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
     if (w->parent) {
         w->parent->children.push_back(w);
     } else {
-        l.zorder.push_back(w);
+        l.windows.zorder.push_back(w);
         BringToTop(w);
         // The minimum tracking size also holds for a size the layer chose.
         MINMAXINFO mm = QueryMinMax(w);
@@ -289,19 +289,19 @@ BOOL DestroyWindow(HWND hwnd) {
     if (!w->parent) {
         // Owned windows go first.
         std::vector<HWND> owned;
-        for (Window* t : l.zorder)
+        for (Window* t : l.windows.zorder)
             if (t->owner == w) owned.push_back(H(t));
         for (HWND t : owned) DestroyWindow(t);
         if (!W(hwnd)) return TRUE;
     }
     if (w->visible) ShowWindow(hwnd, SW_HIDE);
     if (!W(hwnd)) return TRUE;
-    if (l.focus && Contains(w, l.focus)) SetFocus(nullptr);
-    if (l.capture && Contains(w, l.capture)) ReleaseCapture();
-    if (l.active == w) ActivateNext(w);
-    if (l.dragWindow && Contains(w, l.dragWindow)) {
-        l.drag = Layer::Drag::None;
-        l.dragWindow = nullptr;
+    if (l.input.focus && Contains(w, l.input.focus)) SetFocus(nullptr);
+    if (l.input.capture && Contains(w, l.input.capture)) ReleaseCapture();
+    if (l.input.active == w) ActivateNext(w);
+    if (l.drag.window && Contains(w, l.drag.window)) {
+        l.drag.mode = DragState::Mode::None;
+        l.drag.window = nullptr;
     }
     SendDestroy(hwnd);
     if (!W(hwnd)) return TRUE;
@@ -315,14 +315,15 @@ BOOL DestroyWindow(HWND hwnd) {
         sib.erase(std::remove(sib.begin(), sib.end(), w), sib.end());
     } else {
         SyncStores();
-        l.zorder.erase(std::remove(l.zorder.begin(), l.zorder.end(), w), l.zorder.end());
+        l.windows.zorder.erase(std::remove(l.windows.zorder.begin(), l.windows.zorder.end(), w),
+                               l.windows.zorder.end());
         LayoutChanged();
-        for (Window* t : l.zorder)
+        for (Window* t : l.windows.zorder)
             if (t->owner == w) t->owner = nullptr;
     }
-    if (l.active == w) l.active = nullptr;
+    if (l.input.active == w) l.input.active = nullptr;
     DestroyRecords(w);
-    std::erase_if(l.queue, [&](const MSG& m) { return m.hwnd && !W(m.hwnd); });
+    std::erase_if(l.messages.queue, [&](const MSG& m) { return m.hwnd && !W(m.hwnd); });
     return TRUE;
 }
 
@@ -354,7 +355,7 @@ BOOL IsChild(HWND parent, HWND hwnd) {
 HWND GetWindow(HWND hwnd, UINT relation) {
     Window* w = W(hwnd);
     if (!w) return nullptr;
-    const std::vector<Window*>& sib = w->parent ? w->parent->children : L().zorder;
+    const std::vector<Window*>& sib = w->parent ? w->parent->children : L().windows.zorder;
     auto it = std::find(sib.begin(), sib.end(), w);
     switch (relation) {
         case GW_CHILD:

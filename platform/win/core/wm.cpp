@@ -46,17 +46,17 @@ void BringToTop(Window* w) {
     // The window, then everything it owns (in the order they had), on top;
     // the topmost windows (menus) stay above all of them.
     std::vector<Window*> lifted{w};
-    for (Window* t : l.zorder)
+    for (Window* t : l.windows.zorder)
         if (OwnedBy(t, w)) lifted.push_back(t);
     std::vector<Window*> order;
-    for (Window* t : l.zorder)
+    for (Window* t : l.windows.zorder)
         if (std::find(lifted.begin(), lifted.end(), t) == lifted.end()) order.push_back(t);
     order.insert(order.end(), lifted.begin(), lifted.end());
     std::stable_partition(order.begin(), order.end(),
                           [](const Window* t) { return !(t->exStyle & WS_EX_TOPMOST); });
-    if (order != l.zorder) {
+    if (order != l.windows.zorder) {
         SyncStores();
-        l.zorder = std::move(order);
+        l.windows.zorder = std::move(order);
         LayoutChanged();
         for (Window* t : lifted)
             if (t->visible) MarkScreenDirty(t->rect);
@@ -79,20 +79,20 @@ void Activate(Window* w, WPARAM how) {
     Layer& l = L();
     if (w && (w->parent || !w->enabled || (w->exStyle & WS_EX_NOACTIVATE))) return;
     if (w) BringToTop(w);
-    if (w == l.active) return;
-    const HWND hw = H(w), old = H(l.active);
-    l.active = w;
+    if (w == l.input.active) return;
+    const HWND hw = H(w), old = H(l.input.active);
+    l.input.active = w;
     if (Window* o = W(old)) {
         o->frameDirty = true;
         SendMessage(old, WM_NCACTIVATE, FALSE, 0);
         if (W(old)) SendMessage(old, WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<LPARAM>(hw));
     }
-    if (W(hw) && l.active == W(hw)) {
+    if (W(hw) && l.input.active == W(hw)) {
         w->frameDirty = true;
         SendMessage(hw, WM_NCACTIVATE, TRUE, 0);
-        if (W(hw) && l.active == W(hw))
+        if (W(hw) && l.input.active == W(hw))
             SendMessage(hw, WM_ACTIVATE, how, reinterpret_cast<LPARAM>(W(old) ? old : nullptr));
-    } else if (!hw && l.focus) {
+    } else if (!hw && l.input.focus) {
         SetFocus(nullptr);
     }
 }
@@ -101,59 +101,59 @@ void ActivateNext(Window* leaving) {
     Layer& l = L();
     Window* next = nullptr;
     if (leaving && Activatable(leaving->owner)) next = leaving->owner;
-    for (auto it = l.zorder.rbegin(); !next && it != l.zorder.rend(); ++it)
+    for (auto it = l.windows.zorder.rbegin(); !next && it != l.windows.zorder.rend(); ++it)
         if (*it != leaving && Activatable(*it)) next = *it;
-    if (l.focus && Within(leaving, l.focus)) SetFocus(nullptr);
+    if (l.input.focus && Within(leaving, l.input.focus)) SetFocus(nullptr);
     Activate(next, WA_ACTIVE);
-    if (!next) l.active = nullptr;
+    if (!next) l.input.active = nullptr;
 }
 
 void SwitchWindow(bool backwards) {
     Layer& l = L();
     std::vector<Window*> tops;
-    for (Window* w : WindowsByAge())
+    for (Window* w : l.windows.ByAge())
         if (Activatable(w)) tops.push_back(w);
     if (backwards) std::reverse(tops.begin(), tops.end());
     if (tops.empty()) return;
-    auto at = std::find(tops.begin(), tops.end(), l.active);
+    auto at = std::find(tops.begin(), tops.end(), l.input.active);
     Window* next = at == tops.end() || at + 1 == tops.end() ? tops.front() : *(at + 1);
-    if (next != l.active) Activate(next, WA_ACTIVE);
+    if (next != l.input.active) Activate(next, WA_ACTIVE);
 }
 
 HWND SetActiveWindow(HWND hwnd) {
     Window* w = W(hwnd);
-    HWND old = H(L().active);
+    HWND old = H(L().input.active);
     if (w) Activate(TopLevel(w), WA_ACTIVE);
     return old;
 }
 
 HWND GetActiveWindow() {
-    return HaveLayer() ? H(L().active) : nullptr;
+    return HaveLayer() ? H(L().input.active) : nullptr;
 }
 
 HWND SetFocus(HWND hwnd) {
     Layer& l = L();
     Window* w = W(hwnd);
-    HWND old = H(l.focus);
+    HWND old = H(l.input.focus);
     if (hwnd && !w) return nullptr;
     if (w && !EnabledChain(w)) return nullptr;
-    if (w == l.focus) return old;
+    if (w == l.input.focus) return old;
     if (w) {
         Window* top = TopLevel(w);
-        if (top != l.active && !(top->exStyle & WS_EX_NOACTIVATE)) Activate(top, WA_ACTIVE);
+        if (top != l.input.active && !(top->exStyle & WS_EX_NOACTIVATE)) Activate(top, WA_ACTIVE);
         if (!W(hwnd)) return old;
-        if (l.focus == w) return old;
-        old = H(l.focus);
+        if (l.input.focus == w) return old;
+        old = H(l.input.focus);
     }
-    l.focus = w;
+    l.input.focus = w;
     if (W(old)) SendMessage(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
-    if (W(hwnd) && l.focus == w)
+    if (W(hwnd) && l.input.focus == w)
         SendMessage(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(W(old) ? old : nullptr), 0);
     return W(old) ? old : nullptr;
 }
 
 HWND GetFocus() {
-    return HaveLayer() ? H(L().focus) : nullptr;
+    return HaveLayer() ? H(L().input.focus) : nullptr;
 }
 
 BOOL EnableWindow(HWND hwnd, BOOL enable) {
@@ -164,8 +164,8 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
     w->enabled = bool(enable);
     Layer& l = L();
     if (!w->enabled) {
-        if (l.focus && Within(w, l.focus)) SetFocus(nullptr);
-        if (l.capture && Within(w, l.capture)) ReleaseCapture();
+        if (l.input.focus && Within(w, l.input.focus)) SetFocus(nullptr);
+        if (l.input.capture && Within(w, l.input.capture)) ReleaseCapture();
     }
     SendMessage(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
     if (W(hwnd) && !w->parent) w->frameDirty = true;
@@ -180,22 +180,22 @@ BOOL IsWindowEnabled(HWND hwnd) {
 HWND SetCapture(HWND hwnd) {
     Layer& l = L();
     Window* w = W(hwnd);
-    const HWND old = H(l.capture);
-    l.capture = w;
+    const HWND old = H(l.input.capture);
+    l.input.capture = w;
     if (old && old != H(w)) SendMessage(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(H(w)));
     return W(old) ? old : nullptr;
 }
 
 BOOL ReleaseCapture() {
     Layer& l = L();
-    const HWND old = H(l.capture);
-    l.capture = nullptr;
+    const HWND old = H(l.input.capture);
+    l.input.capture = nullptr;
     if (old) SendMessage(old, WM_CAPTURECHANGED, 0, 0);
     return TRUE;
 }
 
 HWND GetCapture() {
-    return HaveLayer() ? H(L().capture) : nullptr;
+    return HaveLayer() ? H(L().input.capture) : nullptr;
 }
 
 // ---- Size limits -----------------------------------------------------------------------------
@@ -354,12 +354,12 @@ void Hide(Window* w) {
     } else {
         MarkScreenDirty(w->rect);
     }
-    if (l.capture && Within(w, l.capture)) ReleaseCapture();
-    if (!w->parent && l.active == w) {
+    if (l.input.capture && Within(w, l.input.capture)) ReleaseCapture();
+    if (!w->parent && l.input.active == w) {
         ActivateNext(w);
-    } else if (l.focus && Within(w, l.focus)) {
+    } else if (l.input.focus && Within(w, l.input.focus)) {
         Window* top = TopLevel(w);
-        SetFocus(top == l.active && top != w ? H(top) : nullptr);
+        SetFocus(top == l.input.active && top != w ? H(top) : nullptr);
     }
 }
 
@@ -556,20 +556,20 @@ void KeyboardMoveSize(Window* w, bool sizing) {
 void BeginDrag(Window* w, int hit) {
     const HWND hwnd = H(w);
     Layer& l = L();
-    if (w->parent || w->maximized || !(l.buttons & host::kButtonLeft)) return;
+    if (w->parent || w->maximized || !(l.input.buttons & host::kButtonLeft)) return;
     if (hit == HTCAPTION) {
-        l.drag = Layer::Drag::Move;
+        l.drag.mode = DragState::Mode::Move;
     } else if (hit >= HTLEFT && hit <= HTBOTTOMRIGHT && (w->style & WS_THICKFRAME)) {
-        l.drag = Layer::Drag::Size;
-        l.dragLimits = QueryMinMax(w);
+        l.drag.mode = DragState::Mode::Size;
+        l.drag.limits = QueryMinMax(w);
         if (!W(hwnd)) return;
     } else {
         return;
     }
-    l.dragWindow = w;
-    l.dragHit = hit;
-    l.dragStart = l.mouse;
-    l.dragRect = w->rect;
+    l.drag.window = w;
+    l.drag.hit = hit;
+    l.drag.start = l.input.mouse;
+    l.drag.rect = w->rect;
 }
 
 }  // namespace win
