@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gfx/painter.h"
+#include "tests/support/palette.h"
 #include "tests/support/picture.h"
 #include "tests/support/random.h"
 
@@ -36,16 +37,16 @@ TEST_P(DrawOps, CombinePixel) {
         for (int x = 0; x < 3; ++x) EXPECT_EQ(bm.Get(x, y), c.expected) << x << "," << y;
 }
 
-constexpr gfx::Color kBlue = 1, kYellow = 14, kWhite = 15;
+using namespace lqtest::ega;  // colour indices of the 16-colour palette
 
 INSTANTIATE_TEST_SUITE_P(
     Painter, DrawOps,
     testing::Values(
         // Exclusive-or mixes indices as the 16-colour hardware did.
-        OpCase{"xor_yellow_on_blue", DrawOp::Xor, PixelFormat::Indexed, kBlue, kYellow, kWhite},
-        OpCase{"xor_yellow_on_white", DrawOp::Xor, PixelFormat::Indexed, kWhite, kYellow, kBlue},
-        OpCase{"invert_index", DrawOp::Invert, PixelFormat::Indexed, kBlue, 0, 14},
-        OpCase{"copy_index", DrawOp::Copy, PixelFormat::Indexed, kBlue, kYellow, kYellow},
+        OpCase{"xor_yellow_on_blue", DrawOp::Xor, PixelFormat::Indexed, BLUE, YELLOW, WHITE},
+        OpCase{"xor_yellow_on_white", DrawOp::Xor, PixelFormat::Indexed, WHITE, YELLOW, BLUE},
+        OpCase{"invert_index", DrawOp::Invert, PixelFormat::Indexed, BLUE, 0, 14},
+        OpCase{"copy_index", DrawOp::Copy, PixelFormat::Indexed, BLUE, YELLOW, YELLOW},
         OpCase{"notcopy_index", DrawOp::NotCopy, PixelFormat::Indexed, 0, 2, 13},
         OpCase{"copy_rgb", DrawOp::Copy, PixelFormat::Rgb, 0x123456, 0x00FF0F, 0x00FF0F},
         OpCase{"xor_rgb", DrawOp::Xor, PixelFormat::Rgb, 0x123456, 0x00FF0F, 0x12CB59},

@@ -25,6 +25,7 @@
 #include "lq8/file_sig.h"
 #include "lq8/models.h"
 #include "lq8/vars.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -65,16 +66,10 @@ class SaveFault : public ::testing::Test {
     void SetUp() override {
         lq8::ResetVars();
         ASSERT_EQ(lq8::AllocBuffers(kPoints, 64), 1);
-        char pattern[] = "/tmp/lq8-savefault-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir = pattern;
     }
     void TearDown() override {
         if (mounted) ::umount2(dir.c_str(), MNT_DETACH);
         lq8::FreeBuffers();
-        std::error_code ec;
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir, ec);
     }
 
     // A small filesystem of its own at dir; false where the machine does not
@@ -99,7 +94,8 @@ class SaveFault : public ::testing::Test {
         EXPECT_EQ(Leftovers(dir, "old.sig"), std::vector<std::string>{});
     }
 
-    fs::path dir;
+    const lqtest::TempDir folder{"lq8_savefault"};
+    const fs::path dir = folder.path();
     bool mounted = false;
 };
 

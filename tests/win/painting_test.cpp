@@ -1,6 +1,7 @@
 // Painting: update regions, the parent/child rule, hidden windows, and the
 // screen composed from the backing stores in z-order.
 #include "platform/win/messages.h"
+#include "tests/support/palette.h"
 #include "tests/support/win_fixture.h"
 
 using namespace win;
@@ -35,7 +36,10 @@ HWND Make(const char* cls, DWORD style, int x, int y, int w, int h, HWND parent,
     return hw;
 }
 
-constexpr gfx::Rgb kRed = 0xFF0000, kBlue = 0x0000FF, kGreen = 0x00FF00, kWhite = 0xFFFFFF;
+using lqtest::rgb::kBlue;
+using lqtest::rgb::kLime;
+using lqtest::rgb::kRed;
+using lqtest::rgb::kWhite;
 
 TEST_F(Painting, AParentNeverPaintsOverItsChildren) {
     RegisterClass("Fill", CS_HREDRAW | CS_VREDRAW, FillProc);
@@ -54,7 +58,7 @@ TEST_F(Painting, AParentNeverPaintsOverItsChildren) {
     EXPECT_EQ(Names(top, {WM_PAINT}).size(), 1u);
     EXPECT_TRUE(Names(child, {WM_PAINT}).empty());
     const gfx::Bitmap& s2 = Screen();
-    EXPECT_EQ(At(s2, 5, 5), kGreen);
+    EXPECT_EQ(At(s2, 5, 5), kLime);
     EXPECT_EQ(At(s2, 30, 30), kRed);
 }
 
@@ -136,7 +140,7 @@ TEST_F(Painting, TheScreenShowsTheStoresInZOrder) {
     EXPECT_EQ(GetActiveWindow(), main);
     EXPECT_EQ(At(Screen(), 120, 120), kRed);
     SetActiveWindow(other);
-    EXPECT_EQ(At(Screen(), 160, 160), kGreen);
+    EXPECT_EQ(At(Screen(), 160, 160), kLime);
     SetActiveWindow(pop);
     EXPECT_EQ(At(Screen(), 160, 160), kRed);
     // Hiding the popup shows the owner's pixels again without repainting it.
@@ -238,13 +242,13 @@ TEST_F(ScreenStoreTest, LowestWindowDrawsAndKeepsItUnderAPassingOne) {
     EXPECT_EQ(At(Screen(), 100, 100), kBlue);
     HWND pop = Make("Fill", WS_POPUP, 0, 0, 100, 100, main_, RGB(0, 255, 0));
     ShowWindow(pop, SW_SHOW);
-    EXPECT_EQ(At(Screen(), 20, 20), kGreen);
+    EXPECT_EQ(At(Screen(), 20, 20), kLime);
     // Moved away and hidden again: the owner's pixels come back from its store,
     // without a repaint.
     Log().clear();
     MoveWindow(pop, 150, 150, 100, 100, TRUE);
     EXPECT_EQ(At(Screen(), 20, 20), kRed);
-    EXPECT_EQ(At(Screen(), 160, 160), kGreen);
+    EXPECT_EQ(At(Screen(), 160, 160), kLime);
     ShowWindow(pop, SW_HIDE);
     EXPECT_EQ(At(Screen(), 160, 160), kBlue);
     EXPECT_TRUE(Names(main_, {WM_PAINT}).empty());
