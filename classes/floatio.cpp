@@ -16,22 +16,6 @@ std::string Printf(const char* format, int precision, double value) {
     return buf;
 }
 
-// "%.*e" without the plus sign and the leading zeros of the exponent:
-// 1.500e+09 -> 1.500e9, 2.5e-05 -> 2.5e-5.
-std::string ShortExponent(int precision, double value) {
-    std::string s = Printf("%.*e", precision, value);
-    const auto e = s.find('e');
-    std::string mantissa = s.substr(0, e);
-    std::string exponent = s.substr(e + 1);
-    std::string sign;
-    if (exponent[0] == '+' || exponent[0] == '-') {
-        if (exponent[0] == '-') sign = "-";
-        exponent.erase(0, 1);
-    }
-    while (exponent.size() > 1 && exponent[0] == '0') exponent.erase(0, 1);
-    return mantissa + "e" + sign + exponent;
-}
-
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -40,25 +24,28 @@ bool IsBlank(char c) {
 }
 
 // A text of digits·10^exponent in at most `width` characters, `sign`
-// included: plain ("1500", "0.015") where it fits, else with a point and an
-// exponent ("1.5e9"), else with a whole-number mantissa ("15e8", one digit
-// more in the same width); empty when none fits.
+// included: plain ("1500", "0.015") where it fits, else without the 0 before
+// the point (".015"), else with a point and an exponent ("1.5e9"), else with
+// a whole-number mantissa ("15e8", one digit more in the same width); empty
+// when none fits.
 std::string DecimalText(const std::string& sign, const std::string& digits, int exponent,
                         int width) {
     const int n = static_cast<int>(digits.size());
-    std::string plain;
-    if (exponent >= 0)
+    std::string plain, bare;
+    if (exponent >= 0) {
         plain = digits + std::string(size_t(exponent), '0');
-    else if (-exponent < n)
+    } else if (-exponent < n) {
         plain = digits.substr(0, size_t(n + exponent)) + "." + digits.substr(size_t(n + exponent));
-    else
-        plain = "0." + std::string(size_t(-exponent - n), '0') + digits;
+    } else {
+        bare = "." + std::string(size_t(-exponent - n), '0') + digits;
+        plain = "0" + bare;
+    }
     std::string pointed = digits.substr(0, 1);
     if (n > 1) pointed += "." + digits.substr(1);
     pointed += "e" + std::to_string(n - 1 + exponent);
     const std::string whole = digits + "e" + std::to_string(exponent);
-    for (const std::string& t : {plain, pointed, whole})
-        if (sign.size() + t.size() <= size_t(width)) return sign + t;
+    for (const std::string& t : {plain, bare, pointed, whole})
+        if (!t.empty() && sign.size() + t.size() <= size_t(width)) return sign + t;
     return "";
 }
 
@@ -69,13 +56,19 @@ float ReadFieldText(const std::string& text) {
 }  // namespace
 
 std::string NearestFloatText(float f, int width, FloatReader read) {
-    if (!std::isfinite(f)) return "";
-    const std::string sign = f < 0 ? "-" : "";
+    if (!std::isfinite(f) || width < 1) return "";
+    const std::string sign = std::signbit(f) ? "-" : "";
     const double v = std::fabs(double(f));
-    if (v == 0) return sign + "0";
+    if (v == 0) return width > 1 ? sign + "0" : "0";
     std::string best;
     double bestError = std::numeric_limits<double>::infinity();
-    auto consider = [&](const std::string& text) {
+    auto consider = [&](double mantissa, int exponent) {
+        std::string digits = Printf("%.*f", 0, mantissa);
+        while (digits.size() > 1 && digits.back() == '0') {
+            digits.pop_back();
+            ++exponent;
+        }
+        const std::string text = DecimalText(sign, digits, exponent, width);
         if (text.empty()) return;
         const float back = read(text);
         if (!std::isfinite(back)) return;
@@ -85,22 +78,22 @@ std::string NearestFloatText(float f, int width, FloatReader read) {
             bestError = error;
         }
     };
-    // For each count of significant digits, the two decimals of that many
-    // digits around v: the nearest text is one of them.
+    // A field too narrow for any digit of v and its sign still holds 0.
+    best = "0";
+    bestError = v;
+    // At each decimal place from just above v's first digit down to past the
+    // field's width: the two multiples of that place around v, and the
+    // numbers 9, 99, 999 ... of that place below v (the nearest of the
+    // multiples that fit when v's own are too long). The texts of a place
+    // fit for all mantissas up to some number of digits, so the nearest text
+    // is one of these. Fewer digits come first and win a tie.
     const int top = static_cast<int>(std::floor(std::log10(v)));
-    for (int n = 1; n <= width; ++n) {
-        const int exponent = top - n + 1;
+    for (int exponent = top + 1; exponent >= top - width - 1; --exponent) {
         const double scaled = v / std::pow(10.0, double(exponent));
-        for (double mantissa : {std::floor(scaled), std::ceil(scaled)}) {
-            if (mantissa < 1) continue;
-            std::string digits = Printf("%.*f", 0, mantissa);
-            int e = exponent;
-            while (digits.size() > 1 && digits.back() == '0') {
-                digits.pop_back();
-                ++e;
-            }
-            consider(DecimalText(sign, digits, e, width));
-        }
+        const double below = std::floor(scaled), above = std::ceil(scaled);
+        for (double nines = 9; nines < below; nines = nines * 10 + 9) consider(nines, exponent);
+        if (below >= 1) consider(below, exponent);
+        if (above >= 1) consider(above, exponent);
     }
     return best;
 }
@@ -108,20 +101,9 @@ std::string NearestFloatText(float f, int width, FloatReader read) {
 std::string FloatToText(float f) {
     if (std::isnan(f)) return "nan";
     if (std::isinf(f)) return f < 0 ? "-inf" : "inf";
-    std::string s = Printf("%*.3f", 3, f);
+    // Three decimals in the 9 characters the fields were made for.
+    const std::string s = Printf("%*.3f", 3, f);
     if (s.size() <= 9) return s;
-    // The usual shorter forms, as long as one of them reads back as f.
-    auto exact = [&](const std::string& t) {
-        return t.size() <= size_t(kFloatFieldChars) && TextToFloat(t) == f;
-    };
-    for (int precision = 2; precision >= 0; --precision) {
-        s = Printf("%.*f", precision, f);
-        if (exact(s)) return s;
-    }
-    for (int precision = 5; precision >= 0; --precision) {
-        s = ShortExponent(precision, f);
-        if (exact(s)) return s;
-    }
     return NearestFloatText(f, kFloatFieldChars, ReadFieldText);
 }
 

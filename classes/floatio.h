@@ -11,12 +11,12 @@ namespace classes {
 // Number of characters of a field's text that a read takes into account.
 constexpr int kFloatFieldChars = 8;
 
-// f with three decimals ("%3.3f"). A value whose text would need more than 9
-// characters is shown in at most the 8 characters a read takes, with fewer
-// decimals or in exponent form: the first of those forms that reads back as
-// f itself, else the 8-character text that reads back as the float nearest
-// to f (see NearestFloatText), never one that reads as an infinity.
-// Not-a-number and infinities read "nan", "inf" and "-inf".
+// f with three decimals ("%3.3f") when that text has at most 9 characters
+// (-9999.999 to 99999.999). A longer one is replaced by the 8-character text
+// (what a read takes) that reads back as f itself, or else as the float
+// nearest to f (see NearestFloatText), never one that reads as an infinity:
+// 3.4028235e38 is shown as "34028e34", not as "3.403e38". Not-a-number and
+// infinities read "nan", "inf" and "-inf".
 std::string FloatToText(float f);
 
 // A reader of field texts: text to float.

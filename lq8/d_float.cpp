@@ -3,8 +3,8 @@
 #include <string>
 
 #include "classes/floatio.h"
-#include "platform/win/dialog.h"
-#include "platform/win/window.h"
+#include "platform/win/core/window.h"
+#include "platform/win/ui/dialog.h"
 
 namespace lq8 {
 

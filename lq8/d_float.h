@@ -2,7 +2,7 @@
 // read from the first 8 characters like atof.
 #pragma once
 
-#include "platform/win/types.h"
+#include "platform/win/core/types.h"
 
 namespace lq8 {
 

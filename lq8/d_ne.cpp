@@ -5,8 +5,8 @@
 
 #include "classes/ne.h"
 #include "lq8/d_float.h"
-#include "platform/win/dialog.h"
-#include "platform/win/messages.h"
+#include "platform/win/core/messages.h"
+#include "platform/win/ui/dialog.h"
 
 namespace lq8 {
 

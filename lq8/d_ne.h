@@ -4,7 +4,7 @@
 // element untouched). Values are taken as typed; no range is checked.
 #pragma once
 
-#include "platform/win/types.h"
+#include "platform/win/core/types.h"
 
 namespace lq8 {
 

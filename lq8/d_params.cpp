@@ -5,9 +5,9 @@
 #include "lq8/models.h"
 #include "lq8/spectr.h"
 #include "lq8/vars.h"
-#include "platform/win/dialog.h"
-#include "platform/win/messages.h"
-#include "platform/win/msgbox.h"
+#include "platform/win/core/messages.h"
+#include "platform/win/ui/dialog.h"
+#include "platform/win/ui/msgbox.h"
 
 namespace lq8 {
 

@@ -1,7 +1,7 @@
 // The simulation parameters dialog.
 #pragma once
 
-#include "platform/win/types.h"
+#include "platform/win/core/types.h"
 
 namespace lq8 {
 

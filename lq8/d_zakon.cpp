@@ -2,9 +2,9 @@
 
 #include "lq8/d_float.h"
 #include "lq8/table.h"
-#include "platform/win/dialog.h"
-#include "platform/win/messages.h"
-#include "platform/win/msgbox.h"
+#include "platform/win/core/messages.h"
+#include "platform/win/ui/dialog.h"
+#include "platform/win/ui/msgbox.h"
 
 namespace lq8 {
 

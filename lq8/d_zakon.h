@@ -2,7 +2,7 @@
 // table, validated on "OK" by the rule of the law's kind.
 #pragma once
 
-#include "platform/win/types.h"
+#include "platform/win/core/types.h"
 
 namespace lq8 {
 

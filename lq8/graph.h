@@ -58,7 +58,7 @@ float toY(int WY, int i);
 
 // ---- Drawing (needs the windowing layer) -----------------------------------
 
-#include "platform/win/types.h"
+#include "platform/win/core/types.h"
 
 namespace lq8 {
 

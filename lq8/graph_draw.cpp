@@ -9,8 +9,8 @@
 #include "lq8/table.h"
 #include "lq8/vars.h"
 #include "platform/util/convert.h"
-#include "platform/win/gdi.h"
-#include "platform/win/window.h"
+#include "platform/win/core/gdi.h"
+#include "platform/win/core/window.h"
 
 namespace lq8 {
 

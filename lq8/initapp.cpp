@@ -11,10 +11,10 @@
 #include "lq8/w_spectr.h"
 #include "lq8/w_tab_pp.h"
 #include "lq8/w_teorsum.h"
-#include "platform/win/controls/controls.h"
-#include "platform/win/gdi.h"
-#include "platform/win/resource.h"
-#include "platform/win/window.h"
+#include "platform/win/core/gdi.h"
+#include "platform/win/core/resource.h"
+#include "platform/win/core/window.h"
+#include "platform/win/ui/controls/controls.h"
 
 namespace lq8 {
 

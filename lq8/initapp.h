@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/win/types.h"
+#include "platform/win/core/types.h"
 #include "resources/ids.h"
 
 namespace lq8 {

@@ -5,7 +5,7 @@
 
 #include "classes/win/file_dialogs.h"
 #include "lq8/initapp.h"
-#include "platform/win/layer.h"
+#include "platform/win/core/layer.h"
 #include "resources/resources.h"
 
 int main() {

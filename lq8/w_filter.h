@@ -4,7 +4,7 @@
 // and "Продолжить" filtering the realisation.
 #pragma once
 
-#include "platform/win/types.h"
+#include "platform/win/core/types.h"
 
 namespace lq8 {
 

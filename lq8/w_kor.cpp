@@ -3,8 +3,8 @@
 #include "lq8/graph.h"
 #include "lq8/vars.h"
 #include "lq8/w_transform.h"
-#include "platform/win/gdi.h"
-#include "platform/win/window.h"
+#include "platform/win/core/gdi.h"
+#include "platform/win/core/window.h"
 #include "resources/ids.h"
 
 namespace lq8 {

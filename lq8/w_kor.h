@@ -2,7 +2,7 @@
 // function computed, against its lag axis.
 #pragma once
 
-#include "platform/win/types.h"
+#include "platform/win/core/types.h"
 
 namespace lq8 {
 

@@ -14,10 +14,10 @@
 #include "lq8/val.h"
 #include "lq8/vars.h"
 #include "lq8/w_tab_pp.h"
-#include "platform/win/dialog.h"
-#include "platform/win/gdi.h"
-#include "platform/win/msgbox.h"
-#include "platform/win/window.h"
+#include "platform/win/core/gdi.h"
+#include "platform/win/core/window.h"
+#include "platform/win/ui/dialog.h"
+#include "platform/win/ui/msgbox.h"
 
 namespace lq8 {
 

@@ -7,10 +7,10 @@
 #include "lq8/val.h"
 #include "lq8/vars.h"
 #include "lq8/w_main.h"
-#include "platform/win/dialog.h"
-#include "platform/win/menu.h"
-#include "platform/win/msgbox.h"
-#include "platform/win/window.h"
+#include "platform/win/core/window.h"
+#include "platform/win/ui/dialog.h"
+#include "platform/win/ui/menu.h"
+#include "platform/win/ui/msgbox.h"
 
 namespace lq8 {
 

@@ -10,8 +10,8 @@
 #include "lq8/vars.h"
 #include "lq8/w_transform.h"
 #include "platform/util/utf8.h"
-#include "platform/win/gdi.h"
-#include "platform/win/window.h"
+#include "platform/win/core/gdi.h"
+#include "platform/win/core/window.h"
 
 namespace lq8 {
 

@@ -8,8 +8,8 @@
 #include "lq8/vars.h"
 #include "lq8/w_main.h"
 #include "lq8/w_transform.h"
-#include "platform/win/gdi.h"
-#include "platform/win/window.h"
+#include "platform/win/core/gdi.h"
+#include "platform/win/core/window.h"
 
 namespace lq8 {
 

@@ -3,7 +3,7 @@
 // the plot, and "Продолжить" passing the realisation through the element.
 #pragma once
 
-#include "platform/win/types.h"
+#include "platform/win/core/types.h"
 
 namespace lq8 {
 

@@ -3,7 +3,7 @@
 // right: upper bound), and "Продолжить" clipping the realisation.
 #pragma once
 
-#include "platform/win/types.h"
+#include "platform/win/core/types.h"
 
 namespace lq8 {
 

@@ -5,9 +5,9 @@
 #include "lq8/initapp.h"
 #include "lq8/vars.h"
 #include "lq8/w_transform.h"
-#include "platform/win/dialog.h"
-#include "platform/win/gdi.h"
-#include "platform/win/window.h"
+#include "platform/win/core/gdi.h"
+#include "platform/win/core/window.h"
+#include "platform/win/ui/dialog.h"
 
 namespace lq8 {
 

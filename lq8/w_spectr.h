@@ -3,7 +3,7 @@
 // window and return the focus to it on "Назад".
 #pragma once
 
-#include "platform/win/types.h"
+#include "platform/win/core/types.h"
 
 namespace lq8 {
 

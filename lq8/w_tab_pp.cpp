@@ -12,9 +12,9 @@
 #include "lq8/table.h"
 #include "lq8/teor_fx.h"
 #include "lq8/vars.h"
-#include "platform/win/controls/controls.h"
-#include "platform/win/gdi.h"
-#include "platform/win/window.h"
+#include "platform/win/core/gdi.h"
+#include "platform/win/core/window.h"
+#include "platform/win/ui/controls/controls.h"
 
 namespace lq8 {
 

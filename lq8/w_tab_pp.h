@@ -3,7 +3,7 @@
 // cells of the five visible rows.
 #pragma once
 
-#include "platform/win/types.h"
+#include "platform/win/core/types.h"
 
 namespace lq8 {
 

@@ -1,7 +1,7 @@
 // The theoretical sum window: the density of the sum of all laws.
 #pragma once
 
-#include "platform/win/types.h"
+#include "platform/win/core/types.h"
 
 namespace lq8 {
 

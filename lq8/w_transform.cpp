@@ -7,8 +7,8 @@
 #include "lq8/initapp.h"
 #include "lq8/vars.h"
 #include "platform/util/utf8.h"
-#include "platform/win/gdi.h"
-#include "platform/win/window.h"
+#include "platform/win/core/gdi.h"
+#include "platform/win/core/window.h"
 
 namespace lq8 {
 

@@ -8,8 +8,8 @@
 #include <initializer_list>
 
 #include "lq8/initapp.h"
-#include "platform/win/messages.h"
-#include "platform/win/types.h"
+#include "platform/win/core/messages.h"
+#include "platform/win/core/types.h"
 
 namespace lq8 {
 

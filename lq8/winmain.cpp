@@ -9,10 +9,10 @@
 #include "lq8/table.h"
 #include "lq8/vars.h"
 #include "lq8/w_main.h"
-#include "platform/win/accel.h"
-#include "platform/win/gdi.h"
-#include "platform/win/msgbox.h"
-#include "platform/win/window.h"
+#include "platform/win/core/gdi.h"
+#include "platform/win/core/window.h"
+#include "platform/win/ui/accel.h"
+#include "platform/win/ui/msgbox.h"
 
 namespace lq8 {
 

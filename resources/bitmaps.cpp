@@ -1,6 +1,6 @@
 // The bitmaps of LQ8, drawn by code at start-up.
 #include "classes/win/bmp_pictures.h"
-#include "platform/win/resource.h"
+#include "platform/win/core/resource.h"
 #include "resources/resources.h"
 
 namespace lq8 {

@@ -1,7 +1,7 @@
 // Dialog templates of LQ8, in dialog units.
 #include <string>
 
-#include "platform/win/resource.h"
+#include "platform/win/core/resource.h"
 #include "resources/resources.h"
 
 namespace lq8 {

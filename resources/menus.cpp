@@ -1,5 +1,5 @@
 // Menus of LQ8: the main window's and those of the popup windows.
-#include "platform/win/resource.h"
+#include "platform/win/core/resource.h"
 #include "resources/ids.h"
 #include "resources/resources.h"
 

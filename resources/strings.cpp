@@ -1,5 +1,5 @@
 // The string table (law names by kind) and the accelerator table of LQ8.
-#include "platform/win/resource.h"
+#include "platform/win/core/resource.h"
 #include "resources/ids.h"
 #include "resources/resources.h"
 

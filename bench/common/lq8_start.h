@@ -11,8 +11,8 @@
 #include "lq8/initapp.h"
 #include "lq8/models.h"
 #include "lq8/vars.h"
-#include "platform/win/gdi.h"
-#include "platform/win/layer.h"
+#include "platform/win/core/gdi.h"
+#include "platform/win/core/layer.h"
 #include "resources/resources.h"
 
 namespace bench {

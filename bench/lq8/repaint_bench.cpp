@@ -10,7 +10,7 @@
 #include "bench/common/over_fill.h"
 #include "lq8/initapp.h"
 #include "lq8/table.h"
-#include "platform/win/window.h"
+#include "platform/win/core/window.h"
 
 namespace {
 

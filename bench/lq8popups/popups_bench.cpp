@@ -12,7 +12,7 @@
 #include "bench/common/over_fill.h"
 #include "lq8/initapp.h"
 #include "lq8/w_main.h"
-#include "platform/win/window.h"
+#include "platform/win/core/window.h"
 
 namespace {
 

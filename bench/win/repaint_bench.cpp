@@ -13,9 +13,9 @@
 
 #include "bench/common/over_fill.h"
 #include "platform/gfx/painter.h"
-#include "platform/win/gdi.h"
-#include "platform/win/layer.h"
-#include "platform/win/window.h"
+#include "platform/win/core/gdi.h"
+#include "platform/win/core/layer.h"
+#include "platform/win/core/window.h"
 
 namespace {
 

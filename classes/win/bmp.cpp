@@ -1,7 +1,7 @@
 #include "classes/win/bmp.h"
 
-#include "platform/win/gdi.h"
-#include "platform/win/window.h"
+#include "platform/win/core/gdi.h"
+#include "platform/win/core/window.h"
 
 namespace classes {
 

@@ -2,7 +2,7 @@
 // context, BMPWNDPROC is the picture control "static_bmp" of the dialogs.
 #pragma once
 
-#include "platform/win/types.h"
+#include "platform/win/core/types.h"
 
 namespace classes {
 

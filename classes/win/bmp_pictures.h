@@ -3,7 +3,7 @@
 // picture. The monochrome ones are black on white.
 #pragma once
 
-#include "platform/win/resource.h"
+#include "platform/win/core/resource.h"
 
 namespace classes {
 

@@ -1,7 +1,7 @@
 #include "classes/win/d_about.h"
 
-#include "platform/win/dialog.h"
-#include "platform/win/messages.h"
+#include "platform/win/core/messages.h"
+#include "platform/win/ui/dialog.h"
 
 namespace classes {
 

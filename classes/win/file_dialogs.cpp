@@ -1,7 +1,7 @@
 #include "classes/win/file_dialogs.h"
 
 #include "classes/openfile.h"
-#include "platform/win/filedlg.h"
+#include "platform/win/ui/filedlg.h"
 
 namespace classes {
 

@@ -8,7 +8,7 @@
 
 #include "fuzz_util.h"
 #include "platform/bgi/dos.h"
-#include "platform/win/filedlg_logic.h"
+#include "platform/win/ui/filedlg_logic.h"
 
 namespace fd = win::filedlg;
 

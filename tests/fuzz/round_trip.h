@@ -80,7 +80,7 @@ inline float NearestWithin(float f, int width, const Parser& parse, bool* exact)
             }
         }
     }
-    if (negative && f == 0.0f) {
+    if (negative && f == 0.0f && width >= 2) {
         const float v = parse("-0");
         if (std::memcmp(&v, &f, 4) == 0) *exact = true;
     }

@@ -5,7 +5,7 @@
 
 #include "fuzz_util.h"
 #include "platform/util/utf8.h"
-#include "platform/win/controls/utf8.h"
+#include "platform/win/ui/controls/utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Input input(data, size);

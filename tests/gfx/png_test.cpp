@@ -86,7 +86,8 @@ TEST(Png, RefusesASizeItsDataCannotHold) {
         chunk("IEND", "");
         return d;
     };
-    const std::string path = testing::TempDir() + "claims.png";
+    const lqtest::TempDir folder("png");
+    const std::string path = folder.File("claims.png");
     for (auto [w, h] :
          {std::pair{60000u, 60000u}, std::pair{16385u, 1u}, std::pair{16000u, 16000u}}) {
         std::ofstream(path, std::ios::binary) << file(w, h);
@@ -107,8 +108,8 @@ TEST(Png, RefusesASizeItsDataCannotHold) {
 // target is left in the folder, also after a failed write.
 TEST(Png, WritesThroughAUniqueTemporaryName) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::path(testing::TempDir()) / "png-temp";
-    fs::remove_all(dir);
+    const lqtest::TempDir folder("png");
+    const fs::path dir = folder.path();
     fs::create_directories(dir / "shot.png.tmp");
     std::ofstream(dir / "shot.png.tmp" / "keep") << "someone else's";
     Bitmap bm(3, 2, PixelFormat::Rgb);

@@ -142,8 +142,9 @@ TEST(PsfFile, SmallHeightsGiveABoxInsideTheGlyph) {
         {3, std::string("\x00\x7E\x00", 3)},
         {4, std::string("\x00\x7E\x7E\x00", 4)},
     };
+    const lqtest::TempDir folder("psf");
     for (const Case& c : cases) {
-        const std::string path = testing::TempDir() + "h" + std::to_string(c.height) + ".psf";
+        const std::string path = folder.File("h" + std::to_string(c.height) + ".psf");
         std::string bytes = {'\x36', '\x04', '\x00', char(c.height)};
         bytes.append(256 * size_t(c.height), '\xFF');
         std::ofstream(path, std::ios::binary) << bytes;

@@ -18,15 +18,15 @@ fi
 
 # file to plant into | header it includes | what the report must say
 cases=(
-  "platform/gfx/bitmap.h|platform/win/window.h|gfx includes \"platform/win/window.h\" of win"
+  "platform/gfx/bitmap.h|platform/win/core/window.h|gfx includes \"platform/win/core/window.h\" of win_core"
   "platform/util/utf8.cpp|platform/gfx/bitmap.h|util includes \"platform/gfx/bitmap.h\" of gfx"
-  "platform/bgi/draw.cpp|platform/win/gdi.h|bgi includes \"platform/win/gdi.h\" of win"
+  "platform/bgi/draw.cpp|platform/win/core/gdi.h|bgi includes \"platform/win/core/gdi.h\" of win_core"
   "classes/bpf.cpp|platform/host/screen.h|classes includes \"platform/host/screen.h\" of host"
   "classes/spectrum.h|classes/win/bmp.h|classes includes \"classes/win/bmp.h\" of classes_win"
   "lq_8/putscr1.cpp|lq8/val.h|lq_8lab includes \"lq8/val.h\" of lq8core"
   "lq_8/menu.cpp|lq_8/putscr1.h|lq_8kit includes \"lq_8/putscr1.h\" of lq_8lab"
   "lq8/spectr.cpp|lq8/graph.h|lq8core includes \"lq8/graph.h\" of lq8win"
-  "lq8/val.cpp|platform/win/msgbox.h|lq8core includes \"platform/win/msgbox.h\" of win"
+  "lq8/val.cpp|platform/win/ui/msgbox.h|lq8core includes \"platform/win/ui/msgbox.h\" of win_ui"
   "resources/menus.cpp|lq8/w_main.h|resources includes \"lq8/w_main.h\" of lq8win"
   "platform/win/core/window.h|platform/win/ui/dialog.h|win_core includes \"platform/win/ui/dialog.h\" of win_ui"
   "platform/host/screen.cpp|tests/support/picture.h|belongs to no layer"

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "classes/win/bmp_pictures.h"
-#include "platform/gfx/png.h"
+#include "tests/support/pixels.h"
 #include "tests/support/script.h"
 
 namespace lq8test {
@@ -28,9 +28,7 @@ Run RunLq8(const std::string& name, const std::vector<std::string>& lines,
 }
 
 gfx::Bitmap Shot(const Run& run, const std::string& file) {
-    std::string error;
-    auto b = gfx::ReadPng(run.dir.File(file), &error);
-    return b ? *b : gfx::Bitmap();
+    return lqtest::ReadShot(run.dir.File(file));
 }
 
 gfx::Point Layout::NumberCell(int k) const {

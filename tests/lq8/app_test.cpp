@@ -212,6 +212,39 @@ TEST(Lq8App, EveryLawKindRefusesAndAcceptsItsParameters) {
     EXPECT_TRUE(FindText(bottom, "Пусто", kBlack, l.NameRect(3)));
 }
 
+// A value once accepted is accepted again untouched: 34028e34 (3.4028e38) is
+// shown as it was typed, not as a text that reads as infinity, and "OK" on
+// the reopened dialog keeps it. The Poisson law takes 103.97, not 103.98.
+TEST(Lq8App, LawDialogsKeepTheLargestValuesAndThePoissonBound) {
+    const Layout l = StartLayout();
+    Lines s;
+    s.push_back("menu Закон/Добавить.../Равномерный");
+    Fill(s, {"0", "34028e34"});
+    s.push_back("menu Закон/Изменить");
+    s.push_back("screenshot reopened.png");
+    s.push_back("key Enter");
+    s.push_back("screenshot kept.png");
+    s.push_back("menu Закон/Добавить.../Пуассона");
+    Fill(s, {"103.98"});
+    s.push_back("screenshot refused.png");
+    s.push_back("key Enter");
+    s.push_back(DialogCaption(l, 40, 30));
+    Fill(s, {"103.97"});
+    s.push_back("screenshot accepted.png");
+    s.push_back("key Esc");
+    auto run = RunLq8("bounds", s);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(FindText(Shot(run, "reopened.png"), "34028e34", kBlack, kScreen));
+    const gfx::Bitmap kept = Shot(run, "kept.png");
+    EXPECT_FALSE(FindText(kept, "Некорректно заданы параметры", kBlack, kScreen));
+    EXPECT_TRUE(FindText(kept, "Равномерный закон", kRed, l.NameRect(0)));
+    EXPECT_TRUE(
+        FindText(Shot(run, "refused.png"), "Некорректно заданы параметры", kBlack, kScreen));
+    const gfx::Bitmap accepted = Shot(run, "accepted.png");
+    EXPECT_TRUE(FindText(accepted, "Закон Пуассона", kRed, l.NameRect(1)));
+    EXPECT_TRUE(FindText(accepted, "Л=103.970001", kRed, l.NameRect(1)));
+}
+
 TEST(Lq8App, TableKeysMoveTheCurrentLawAndScroll) {
     const Layout l = StartLayout();
     Lines s;

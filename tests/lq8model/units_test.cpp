@@ -134,13 +134,14 @@ TEST(FloatText, FormatsThreeDecimalsAndKeepsLongValuesReadable) {
         {99999.99f, "99999.992"},
         {0.0004f, "0.000"},
         {-0.0004f, "-0.000"},
-        // Past 9 characters: fewer decimals, then exponent form, in 8.
+        // Past 9 characters: the 8 characters that read back as the value,
+        // or that come nearest.
         {123456.7f, "123456.7"},
         {-123456.7f, "-123457"},
         {12345678.0f, "12345678"},
-        {1e9f, "1.0000e9"},
-        {-1.5e20f, "-1.50e20"},
-        {3.4e38f, "3.400e38"},
+        {1e9f, "1e9"},
+        {-1.5e20f, "-1.5e20"},
+        {3.4e38f, "3.4e38"},
         {INFINITY, "inf"},
         {-INFINITY, "-inf"},
         {NAN, "nan"},
@@ -158,7 +159,7 @@ TEST(FloatText, LongValuesReadBackAsThemselvesOrTheNearest) {
         {kMax, "34028e34"},
         {-kMax, "-3402e35"},
         {123456792.0f, "123457e3"},  // nearer than 1.2346e8
-        {-1e38f, "-1.00e38"},
+        {-1e38f, "-1e38"},
     };
     for (const FormatCase& c : cases) {
         const std::string text = classes::FloatToText(c.value);

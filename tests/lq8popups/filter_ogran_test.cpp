@@ -8,7 +8,7 @@
 #include "lq8/vars.h"
 #include "lq8/w_filter.h"
 #include "lq8/w_ogran.h"
-#include "platform/win/window.h"
+#include "platform/win/core/window.h"
 #include "tests/lq8popups/popup_fixture.h"
 
 namespace lq8popups {

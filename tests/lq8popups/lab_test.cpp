@@ -6,7 +6,7 @@
 #include "lq8/graph.h"
 #include "lq8/models.h"
 #include "lq8/vars.h"
-#include "platform/win/window.h"
+#include "platform/win/core/window.h"
 #include "tests/lq8popups/popup_fixture.h"
 
 namespace lq8popups {

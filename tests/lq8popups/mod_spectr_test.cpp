@@ -12,8 +12,8 @@
 #include "lq8/vars.h"
 #include "lq8/w_mod.h"
 #include "lq8/w_spectr.h"
-#include "platform/win/messages.h"
-#include "platform/win/window.h"
+#include "platform/win/core/messages.h"
+#include "platform/win/core/window.h"
 #include "tests/lq8popups/popup_fixture.h"
 #include "tests/support/palette.h"
 

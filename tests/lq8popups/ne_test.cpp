@@ -12,8 +12,8 @@
 #include "lq8/initapp.h"
 #include "lq8/models.h"
 #include "lq8/vars.h"
-#include "platform/win/menu.h"
-#include "platform/win/window.h"
+#include "platform/win/core/window.h"
+#include "platform/win/ui/menu.h"
 #include "tests/lq8/app_harness.h"
 #include "tests/lq8popups/popup_fixture.h"
 

@@ -9,12 +9,11 @@
 #include "lq8/initapp.h"
 #include "lq8/models.h"
 #include "lq8/vars.h"
-#include "platform/gfx/png.h"
-#include "platform/win/dialog_layer.h"
-#include "platform/win/layer.h"
-#include "platform/win/messages.h"
-#include "platform/win/msgbox.h"
-#include "platform/win/window.h"
+#include "platform/win/core/layer.h"
+#include "platform/win/core/messages.h"
+#include "platform/win/core/window.h"
+#include "platform/win/ui/dialog_layer.h"
+#include "platform/win/ui/msgbox.h"
 #include "resources/resources.h"
 #include "tests/lq8/signal_fixture.h"
 #include "tests/support/win_fixture.h"
@@ -95,9 +94,7 @@ const State& Lq8Lab::Final() const {
 }
 
 gfx::Bitmap Lq8Lab::Shot(const std::string& file) const {
-    std::string error;
-    auto b = gfx::ReadPng((dir_ / file).string(), &error);
-    return b ? *b : gfx::Bitmap();
+    return lqtest::ReadShot(folder_.File(file));
 }
 
 gfx::Rect Lq8Lab::ClientOnScreen(int slot) const {

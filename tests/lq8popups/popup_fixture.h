@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/gfx/bitmap.h"
-#include "platform/win/types.h"
+#include "platform/win/core/types.h"
 #include "tests/support/pixels.h"
 #include "tests/support/script.h"
 #include "tests/support/temp_dir.h"

@@ -75,7 +75,7 @@ TEST(KbReadFloatXY, KeySequencesAndTheirResults) {
         {0.0f, 8, "text \"1e39\"\nkey Enter", std::numeric_limits<float>::infinity(), "inf"},
         // A long start value is shown in the field's cells, as the nearest
         // float they can hold; a float shows no binary noise.
-        {0.123456789f, 8, "key Enter", 0.123457f, "0.123457"},
+        {0.123456789f, 8, "key Enter", 0.1234568f, ".1234568"},
         {1.234e8f, 8, "key Enter", 1.234e8f, "1.234e8"},
         {-1.5e5f, 6, "key Enter", -1.5e5f, "-1.5e5"},
         {25.6f, 10, "key Enter", 25.6f, "25.6"},
@@ -157,8 +157,13 @@ TEST(KbFieldText, FitsTheCellsAndReadsBackAsTheValue) {
         float v;
         int cells;
         const char* text;
-    } exact[] = {{1.234e8f, 8, "1.234e8"}, {-1.5e7f, 8, "-1.5e7"}, {-1.5e5f, 6, "-1.5e5"},
-                 {-7e9f, 10, "-7e9"},      {1e-40f, 8, "1e-40"},   {25.6f, 4, "25.6"}};
+    } exact[] = {{1.234e8f, 8, "1.234e8"},
+                 {-1.5e7f, 8, "-1.5e7"},
+                 {-1.5e5f, 6, "-1.5e5"},
+                 {-7e9f, 10, "-7e9"},
+                 {1e-40f, 8, "1e-40"},
+                 {25.6f, 4, "25.6"},
+                 {0.036111111f, 10, ".036111112"}};
     for (const S& c : exact) {
         const std::string text = lq_8::FloatFieldText(c.v, c.cells);
         EXPECT_EQ(text, c.text) << c.v;
@@ -168,7 +173,7 @@ TEST(KbFieldText, FitsTheCellsAndReadsBackAsTheValue) {
         float v;
         int cells;
         const char* text;  // no text of that width gives v itself
-    } nearest[] = {{0.036111111f, 10, "0.03611111"},
+    } nearest[] = {{0.036111111f, 9, ".03611111"},
                    {kMax, 8, "34028e34"},
                    {-kMax, 6, "-34e37"},
                    {3.1415927f, 3, "3.1"}};
@@ -179,6 +184,12 @@ TEST(KbFieldText, FitsTheCellsAndReadsBackAsTheValue) {
         EXPECT_TRUE(std::isfinite(back)) << c.v;
         EXPECT_NEAR(back / c.v, 1.0, 0.02) << c.v;
     }
+    // One cell cannot hold -5: 0 is the nearest that it can; 0.9 rounds up.
+    EXPECT_EQ(lq_8::FloatFieldText(-5.0f, 1), "0");
+    EXPECT_EQ(lq_8::FloatFieldText(0.9f, 1), "1");
+    // Too large for its own digits in the cells: the largest number they hold.
+    EXPECT_EQ(lq_8::FloatFieldText(101.0f, 2), "99");
+    EXPECT_EQ(lq_8::FloatFieldText(1e10f, 3), "9e9");
 }
 
 TEST(KbFieldText, GcvtFormAndTheNumberGrammar) {
@@ -199,7 +210,7 @@ TEST(KbFieldText, GcvtFormAndTheNumberGrammar) {
         int digits;
         const char* text;
     } shown[] = {{25.6f, 10, "25.6"}, {0.1f, 10, "0.1"},        {100000.0f, 6, "100000"},
-                 {1e-5f, 6, "1e-05"}, {-5.0f, 8, "-5"},         {0.12345679f, 8, "0.123457"},
+                 {1e-5f, 6, "1e-05"}, {-5.0f, 8, "-5"},         {0.12345679f, 8, ".1234568"},
                  {1e20f, 8, "1e+20"}, {3.1415927f, 6, "3.1416"}};
     for (const S& c : shown) EXPECT_EQ(lq_8::FloatFieldText(c.v, c.digits), c.text) << c.v;
     struct F {

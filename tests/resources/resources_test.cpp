@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/gfx/png.h"
-#include "platform/win/resource.h"
+#include "platform/win/core/resource.h"
 
 namespace {
 

@@ -61,7 +61,7 @@ std::vector<std::string> Leftovers(const fs::path& dir, const std::string& keep)
     return out;
 }
 
-class SaveFault : public ::testing::Test {
+class Lq8SaveFault : public ::testing::Test {
   protected:
     void SetUp() override {
         lq8::ResetVars();
@@ -99,7 +99,7 @@ class SaveFault : public ::testing::Test {
     bool mounted = false;
 };
 
-TEST_F(SaveFault, ReadOnlyFolder) {
+TEST_F(Lq8SaveFault, ReadOnlyFolder) {
     const fs::path target = dir / "old.sig";
     if (::geteuid() == 0) {
         // Permissions do not stop the superuser: a filesystem mounted read-only does.
@@ -113,7 +113,7 @@ TEST_F(SaveFault, ReadOnlyFolder) {
     ExpectRefusedAndUnchanged(target);
 }
 
-TEST_F(SaveFault, FullFilesystem) {
+TEST_F(Lq8SaveFault, FullFilesystem) {
     // Room for the old file and a little more, not for a second copy.
     if (!MountTmpfs("size=24k")) GTEST_SKIP() << "cannot mount a small filesystem here";
     const fs::path target = dir / "old.sig";
@@ -122,7 +122,7 @@ TEST_F(SaveFault, FullFilesystem) {
     ExpectRefusedAndUnchanged(target);
 }
 
-TEST_F(SaveFault, FileSizeLimitInAChild) {
+TEST_F(Lq8SaveFault, FileSizeLimitInAChild) {
     // The limit and the signal's default action hold in a child, which must
     // come back with a refused save instead of being killed.
     const fs::path target = dir / "old.sig";
@@ -145,7 +145,7 @@ TEST_F(SaveFault, FileSizeLimitInAChild) {
     EXPECT_EQ(Leftovers(dir, "old.sig"), std::vector<std::string>{});
 }
 
-TEST_F(SaveFault, KilledAtRandomMomentsOfRepeatedSaves) {
+TEST_F(Lq8SaveFault, KilledAtRandomMomentsOfRepeatedSaves) {
     const fs::path target = dir / "old.sig";
     WriteBytes(target, Version(0));
     std::mt19937 rng(20261225);

@@ -1,6 +1,14 @@
 #include "tests/support/pixels.h"
 
+#include "platform/gfx/png.h"
+
 namespace lqtest {
+
+gfx::Bitmap ReadShot(const std::string& path) {
+    std::string error;
+    auto b = gfx::ReadPng(path, &error);
+    return b ? *b : gfx::Bitmap();
+}
 
 namespace {
 

@@ -1,9 +1,14 @@
 // Counting and comparing the pixels of screenshots and bitmaps.
 #pragma once
 
+#include <string>
+
 #include "platform/gfx/bitmap.h"
 
 namespace lqtest {
+
+// The screenshot (a PNG file) at PATH; an empty bitmap when it cannot be read.
+gfx::Bitmap ReadShot(const std::string& path);
 
 // The rectangle from (x1, y1) to (x2, y2), both corners included.
 inline gfx::Rect Corners(int x1, int y1, int x2, int y2) {

@@ -5,7 +5,7 @@
 
 #include "platform/host/event.h"
 #include "platform/host/script.h"
-#include "platform/win/messages.h"
+#include "platform/win/core/messages.h"
 
 namespace wintest {
 

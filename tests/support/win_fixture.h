@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/gfx/bitmap.h"
-#include "platform/win/gdi.h"
-#include "platform/win/layer.h"
-#include "platform/win/window.h"
+#include "platform/win/core/gdi.h"
+#include "platform/win/core/layer.h"
+#include "platform/win/core/window.h"
 
 namespace wintest {
 

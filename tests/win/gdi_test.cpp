@@ -2,8 +2,8 @@
 #include <set>
 #include <utility>
 
-#include "platform/win/messages.h"
-#include "platform/win/resource.h"
+#include "platform/win/core/messages.h"
+#include "platform/win/core/resource.h"
 #include "tests/support/win_fixture.h"
 
 using namespace win;

@@ -3,7 +3,7 @@
 // nothing made later has the same value.
 #include <set>
 
-#include "platform/win/messages.h"
+#include "platform/win/core/messages.h"
 #include "tests/support/win_fixture.h"
 
 using namespace win;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/host/event.h"
-#include "platform/win/messages.h"
-#include "platform/win/resource.h"
+#include "platform/win/core/messages.h"
+#include "platform/win/core/resource.h"
 #include "tests/support/win_fixture.h"
 
 using namespace win;

@@ -1,6 +1,6 @@
 // The user's input as messages: mouse buttons and double clicks, keys and
 // characters, capture, focus, and modal loops.
-#include "platform/win/messages.h"
+#include "platform/win/core/messages.h"
 #include "tests/support/win_fixture.h"
 
 using namespace win;

@@ -1,6 +1,6 @@
 // Windows and messages: creation order, sizes, the queue, destruction, text
 // and window data.
-#include "platform/win/messages.h"
+#include "platform/win/core/messages.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 // Painting: update regions, the parent/child rule, hidden windows, and the
 // screen composed from the backing stores in z-order.
-#include "platform/win/messages.h"
+#include "platform/win/core/messages.h"
 #include "tests/support/palette.h"
 #include "tests/support/win_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/gfx/png.h"
-#include "platform/win/messages.h"
+#include "platform/win/core/messages.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/win_fixture.h"
 

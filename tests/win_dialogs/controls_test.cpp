@@ -1,5 +1,5 @@
 // The scroll bar control under clicks and drags, and accelerators.
-#include "platform/win/controls/controls.h"
+#include "platform/win/ui/controls/controls.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/gfx/png.h"
-#include "platform/win/accel.h"
-#include "platform/win/messages.h"
-#include "platform/win/window.h"
+#include "platform/win/core/messages.h"
+#include "platform/win/core/window.h"
+#include "platform/win/ui/accel.h"
 #include "tests/support/pixels.h"
 #include "tests/win_dialogs/screen_fixture.h"
 

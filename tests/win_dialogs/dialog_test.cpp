@@ -1,5 +1,5 @@
 // Dialogs from templates, driven by scripted keys and clicks.
-#include "platform/win/dialog.h"
+#include "platform/win/ui/dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/gfx/png.h"
-#include "platform/win/messages.h"
-#include "platform/win/window.h"
+#include "platform/win/core/messages.h"
+#include "platform/win/core/window.h"
 #include "tests/support/pixels.h"
 #include "tests/win_dialogs/screen_fixture.h"
 

@@ -1,8 +1,8 @@
-#include "platform/win/controls/edit_text.h"
+#include "platform/win/ui/controls/edit_text.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/win/controls/utf8.h"
+#include "platform/win/ui/controls/utf8.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/win/filedlg_logic.h"
+#include "platform/win/ui/filedlg_logic.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The open and save dialogs on a temporary folder, driven by scripts.
-#include "platform/win/filedlg.h"
+#include "platform/win/ui/filedlg.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/gfx/png.h"
-#include "platform/win/msgbox.h"
-#include "platform/win/window.h"
+#include "platform/win/core/window.h"
+#include "platform/win/ui/msgbox.h"
 #include "tests/support/pixels.h"
 #include "tests/support/temp_dir.h"
 #include "tests/win_dialogs/screen_fixture.h"

@@ -1,4 +1,4 @@
-#include "platform/win/files.h"
+#include "platform/win/core/files.h"
 
 #include <gtest/gtest.h>
 

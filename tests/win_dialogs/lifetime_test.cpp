@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "platform/gfx/font.h"
-#include "platform/win/accel.h"
-#include "platform/win/controls/controls.h"
-#include "platform/win/messages.h"
-#include "platform/win/msgbox.h"
-#include "platform/win/resource.h"
-#include "platform/win/window.h"
+#include "platform/win/core/messages.h"
+#include "platform/win/core/resource.h"
+#include "platform/win/core/window.h"
+#include "platform/win/ui/accel.h"
+#include "platform/win/ui/controls/controls.h"
+#include "platform/win/ui/msgbox.h"
 #include "tests/win_dialogs/screen_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/win/menu.h"
+#include "platform/win/ui/menu.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "platform/gfx/png.h"
-#include "platform/win/menu.h"
-#include "platform/win/menu_bar.h"
-#include "platform/win/messages.h"
-#include "platform/win/msgbox.h"
-#include "platform/win/window.h"
+#include "platform/win/core/messages.h"
+#include "platform/win/core/window.h"
+#include "platform/win/ui/menu.h"
+#include "platform/win/ui/menu_bar.h"
+#include "platform/win/ui/msgbox.h"
 #include "tests/support/pixels.h"
 #include "tests/win_dialogs/screen_fixture.h"
 

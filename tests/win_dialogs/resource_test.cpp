@@ -1,4 +1,4 @@
-#include "platform/win/resource.h"
+#include "platform/win/core/resource.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/gfx/bitmap.h"
-#include "platform/win/dialog_layer.h"
-#include "platform/win/layer.h"
+#include "platform/win/core/layer.h"
+#include "platform/win/ui/dialog_layer.h"
 #include "tests/support/win_fixture.h"
 
 namespace dlgtest {

@@ -1,4 +1,4 @@
-#include "platform/win/controls/scroll_math.h"
+#include "platform/win/ui/controls/scroll_math.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,453 @@
+// Lines, rectangles, pixels and the 3-D frames, drawn through a device
+// context's pen, brush, drawing mode and clipping.
+#include <algorithm>
+
+#include "platform/win/core/core.h"
+
+namespace win {
+
+namespace {
+
+// The DC's painter, ready for the drawing operation on one target.
+gfx::Painter& Prepared(DeviceContext* dc, const ClipPart& part, gfx::DrawOp op) {
+    if (!dc->painter || dc->painterTarget != part.target) {
+        dc->painter.emplace(*part.target);
+        dc->painterTarget = part.target;
+        dc->painterClip = {};
+    }
+    const gfx::Point o{dc->origin.x + part.shift.x, dc->origin.y + part.shift.y};
+    dc->painter->SetOrigin(o);
+    dc->painter->SetPatternOrigin(o);
+    dc->painter->SetOp(op);
+    return *dc->painter;
+}
+
+// Draws with the painter once for each piece of the DC's clip. What is drawn
+// into a store is composed on the screen when the DC is released.
+template <typename F>
+void PaintPart(DeviceContext* dc, const ClipPart& part, gfx::DrawOp op, F& f) {
+    gfx::Painter& p = Prepared(dc, part, op);
+    if (!(dc->painterClip == part.rect)) {
+        p.SetClip(part.rect);
+        dc->painterClip = part.rect;
+    }
+    f(p);
+}
+
+template <typename F>
+void Paint(DeviceContext* dc, gfx::DrawOp op, F f) {
+    const std::vector<ClipPart>& parts = Parts(dc);
+    for (const ClipPart& part : parts) PaintPart(dc, part, op, f);
+}
+
+// The drawing mode applied to a colour: false when nothing is drawn.
+bool Mode(int rop2, COLORREF color, gfx::DrawOp* op, gfx::Rgb* rgb) {
+    const gfx::Rgb c = ToRgb(color);
+    *rgb = c;
+    *op = gfx::DrawOp::Copy;
+    switch (rop2) {
+        case R2_NOP:
+            return false;
+        case R2_BLACK:
+            *rgb = gfx::kBlack;
+            return true;
+        case R2_WHITE:
+            *rgb = gfx::kWhite;
+            return true;
+        case R2_NOT:
+            *op = gfx::DrawOp::Invert;
+            return true;
+        case R2_NOTCOPYPEN:
+            *op = gfx::DrawOp::NotCopy;
+            return true;
+        case R2_XORPEN:
+            *op = gfx::DrawOp::Xor;
+            return true;
+        case R2_NOTXORPEN:
+            *op = gfx::DrawOp::Xor;
+            *rgb = c ^ 0xFFFFFF;
+            return true;
+        case R2_MASKPEN:
+            *op = gfx::DrawOp::And;
+            return true;
+        case R2_MASKNOTPEN:
+            *op = gfx::DrawOp::And;
+            *rgb = c ^ 0xFFFFFF;
+            return true;
+        case R2_MERGEPEN:
+            *op = gfx::DrawOp::Or;
+            return true;
+        case R2_MERGENOTPEN:
+            *op = gfx::DrawOp::Or;
+            *rgb = c ^ 0xFFFFFF;
+            return true;
+        default:
+            return true;
+    }
+}
+
+uint16_t PenPattern(int style) {
+    switch (style) {
+        case PS_DASH:
+            return 0xFFF0;
+        case PS_DOT:
+            return 0xAAAA;
+        case PS_DASHDOT:
+            return 0xFF18;
+        case PS_DASHDOTDOT:
+            return 0xFCCC;
+        default:
+            return 0xFFFF;
+    }
+}
+
+gfx::LineStyle PenStyle(const DeviceContext* dc, const PenImpl* pen, gfx::DrawOp op) {
+    gfx::LineStyle s;
+    s.include_end = false;
+    s.thickness = pen->width >= 2 ? 3 : 1;
+    s.pattern = pen->width >= 2 ? 0xFFFF : PenPattern(pen->style);
+    // The gaps of a styled pen take the background colour in OPAQUE mode.
+    if (s.pattern != 0xFFFF && dc->bkMode == OPAQUE && op == gfx::DrawOp::Copy)
+        s.gap_color = ToRgb(dc->bkColor);
+    return s;
+}
+
+const gfx::Pattern8& Hatch(int hatch) {
+    switch (hatch) {
+        case HS_HORIZONTAL:
+            return gfx::kHatchHorizontal;
+        case HS_VERTICAL:
+            return gfx::kHatchVertical;
+        case HS_FDIAGONAL:
+            return gfx::kHatchDiagonalDown;
+        case HS_BDIAGONAL:
+            return gfx::kHatchDiagonalUp;
+        case HS_CROSS:
+            return gfx::kHatchCross;
+        default:
+            return gfx::kHatchDiagonalCross;
+    }
+}
+
+void FillWithBrush(DeviceContext* dc, const BrushImpl* b, const gfx::Rect& r, int rop2) {
+    if (!b || b->style == BS_NULL || r.Empty()) return;
+    gfx::DrawOp op;
+    gfx::Rgb c;
+    if (!Mode(rop2, b->color, &op, &c)) return;
+    if (b->style == BS_HATCHED) {
+        std::optional<gfx::Color> bg;
+        if (dc->bkMode == OPAQUE) bg = ToRgb(dc->bkColor);
+        const gfx::Pattern8& pat = Hatch(b->hatch);
+        Paint(dc, op, [&](gfx::Painter& p) { p.PatternFill(r, pat, c, bg); });
+    } else {
+        Paint(dc, op, [&](gfx::Painter& p) { p.FillRect(r, c); });
+    }
+}
+
+gfx::Rect Normal(int left, int top, int right, int bottom) {
+    if (right < left) std::swap(left, right);
+    if (bottom < top) std::swap(top, bottom);
+    return {left, top, right, bottom};
+}
+
+void Solid(DeviceContext* dc, const gfx::Rect& r, COLORREF c) {
+    const gfx::Rgb rgb = ToRgb(c);
+    Paint(dc, gfx::DrawOp::Copy, [&](gfx::Painter& p) { p.FillRect(r, rgb); });
+}
+
+}  // namespace
+
+// ---- Lines ---------------------------------------------------------------------------------
+
+DWORD MoveTo(HDC hdc, int x, int y) {
+    DeviceContext* dc = DC(hdc);
+    if (!dc) return 0;
+    const POINT old = dc->pos;
+    dc->pos = {x, y};
+    return MAKELONG(unsigned(old.x), unsigned(old.y));
+}
+
+BOOL MoveToEx(HDC hdc, int x, int y, POINT* previous) {
+    DeviceContext* dc = DC(hdc);
+    if (!dc) return FALSE;
+    if (previous) *previous = dc->pos;
+    dc->pos = {x, y};
+    return TRUE;
+}
+
+BOOL GetCurrentPositionEx(HDC hdc, POINT* pt) {
+    DeviceContext* dc = DC(hdc);
+    if (!dc || !pt) return FALSE;
+    *pt = dc->pos;
+    return TRUE;
+}
+
+namespace {
+
+// The common case of a plot: a solid one-pixel line in copy or invert mode,
+// drawn into one piece of the DC's clip. When both ends lie inside the piece
+// the pixels are those of the raster core's line (pixel i steps i along the
+// major axis and floor((2*dmin*i + dmaj) / (2*dmaj)) across), without its
+// clipping work; when the line's bounding box misses the piece there is
+// nothing to draw there. Otherwise the raster core draws it (Painter).
+enum class Quick { Drawn, Painter };
+
+Quick QuickLine(const DeviceContext* dc, const ClipPart& part, gfx::Point a, gfx::Point b,
+                gfx::DrawOp op, gfx::Rgb c, const gfx::LineStyle& style) {
+    gfx::Bitmap* target = part.target;
+    if (target->format() != gfx::PixelFormat::Rgb) return Quick::Painter;
+    const gfx::Rect& pr = part.rect;
+    const gfx::Rect cr{std::max(pr.left, 0), std::max(pr.top, 0),
+                       std::min(pr.right, target->width()), std::min(pr.bottom, target->height())};
+    const gfx::Point o{dc->origin.x + part.shift.x, dc->origin.y + part.shift.y};
+    const int ax = a.x + o.x, ay = a.y + o.y;
+    const int bx = b.x + o.x, by = b.y + o.y;
+    if (!cr.Contains(ax, ay) || !cr.Contains(bx, by)) {
+        const bool misses = std::max(ax, bx) < cr.left || std::min(ax, bx) >= cr.right ||
+                            std::max(ay, by) < cr.top || std::min(ay, by) >= cr.bottom;
+        return misses ? Quick::Drawn : Quick::Painter;
+    }
+    const int dx = bx - ax, dy = by - ay;
+    const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    const bool xmajor = adx >= ady;
+    const int dmaj = xmajor ? adx : ady, dmin = xmajor ? ady : adx;
+    if (dmaj == 0) return Quick::Drawn;  // the end point only: nothing to paint
+    const long long W = target->width();
+    const long long stepMaj = xmajor ? (dx < 0 ? -1 : 1) : (dy < 0 ? -W : W);
+    const long long stepMin = xmajor ? (dy < 0 ? -W : W) : (dx < 0 ? -1 : 1);
+    uint32_t* px = target->row32(ay) + ax;
+    const long long twoMin = 2LL * dmin, twoMaj = 2LL * dmaj;
+    long long r = dmaj;
+    if (style.pattern != 0xFFFF) {  // a styled pen: pixel i takes bit i of the pattern
+        const bool gaps = style.gap_color.has_value();
+        const uint32_t gap = style.gap_color.value_or(0);
+        for (int i = 0; i < dmaj; ++i) {
+            const bool on = (style.pattern >> (15 - (i & 15))) & 1u;
+            if (op == gfx::DrawOp::Invert) {
+                if (on || gaps) *px = ~*px & 0xFFFFFFu;
+            } else if (on) {
+                *px = c;
+            } else if (gaps) {
+                *px = gap;
+            }
+            px += stepMaj;
+            r += twoMin;
+            if (r >= twoMaj) {
+                r -= twoMaj;
+                px += stepMin;
+            }
+        }
+    } else if (op == gfx::DrawOp::Copy) {
+        for (int i = 0; i < dmaj; ++i) {
+            *px = c;
+            px += stepMaj;
+            r += twoMin;
+            if (r >= twoMaj) {
+                r -= twoMaj;
+                px += stepMin;
+            }
+        }
+    } else {
+        for (int i = 0; i < dmaj; ++i) {
+            *px = ~*px & 0xFFFFFFu;
+            px += stepMaj;
+            r += twoMin;
+            if (r >= twoMaj) {
+                r -= twoMaj;
+                px += stepMin;
+            }
+        }
+    }
+    return Quick::Drawn;
+}
+
+}  // namespace
+
+BOOL LineTo(HDC hdc, int x, int y) {
+    DeviceContext* dc = DC(hdc);
+    if (!dc) return FALSE;
+    const gfx::Point a{dc->pos.x, dc->pos.y}, b{x, y};
+    dc->pos = {x, y};
+    const PenImpl* pen = dc->pen;
+    if (!pen || pen->style == PS_NULL) return TRUE;
+    gfx::DrawOp op = gfx::DrawOp::Copy;
+    gfx::Rgb c;
+    if (dc->rop2 == R2_COPYPEN)  // the plotting case, without the mode table
+        c = gfx::MakeRgb(GetRValue(pen->color), GetGValue(pen->color), GetBValue(pen->color));
+    else if (!Mode(dc->rop2, pen->color, &op, &c))
+        return TRUE;
+    const gfx::LineStyle style = PenStyle(dc, pen, op);
+    auto line = [&](gfx::Painter& p) { p.Line(a, b, c, style); };
+    if (style.thickness == 1 && (op == gfx::DrawOp::Copy || op == gfx::DrawOp::Invert)) {
+        for (const ClipPart& part : Parts(dc))
+            if (QuickLine(dc, part, a, b, op, c, style) == Quick::Painter)
+                PaintPart(dc, part, op, line);
+        return TRUE;
+    }
+    Paint(dc, op, line);
+    return TRUE;
+}
+
+BOOL Polyline(HDC hdc, const POINT* points, int count) {
+    DeviceContext* dc = DC(hdc);
+    if (!dc || !points || count < 2) return FALSE;
+    const PenImpl* pen = dc->pen;
+    if (!pen || pen->style == PS_NULL) return TRUE;
+    gfx::DrawOp op;
+    gfx::Rgb c;
+    if (!Mode(dc->rop2, pen->color, &op, &c)) return TRUE;
+    std::vector<gfx::Point> pts(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) pts[size_t(i)] = {points[i].x, points[i].y};
+    const gfx::LineStyle style = PenStyle(dc, pen, op);
+    Paint(dc, op, [&](gfx::Painter& p) { p.Polyline(pts.data(), count, c, style); });
+    return TRUE;
+}
+
+// ---- Shapes -------------------------------------------------------------------------------
+
+BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
+    DeviceContext* dc = DC(hdc);
+    if (!dc) return FALSE;
+    const gfx::Rect r = Normal(left, top, right, bottom);
+    if (r.Empty()) return TRUE;
+    const PenImpl* pen = dc->pen;
+    const bool outline = pen && pen->style != PS_NULL;
+    if (!outline) {
+        FillWithBrush(dc, dc->brush, {r.left, r.top, r.right - 1, r.bottom - 1}, dc->rop2);
+        return TRUE;
+    }
+    FillWithBrush(dc, dc->brush, {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, dc->rop2);
+    gfx::DrawOp op;
+    gfx::Rgb c;
+    if (!Mode(dc->rop2, pen->color, &op, &c)) return TRUE;
+    const gfx::LineStyle style = PenStyle(dc, pen, op);
+    if (style.thickness == 1 && style.pattern == 0xFFFF) {
+        Paint(dc, op, [&](gfx::Painter& p) { p.FrameRect(r, c); });
+        return TRUE;
+    }
+    if (r.Width() == 1 || r.Height() == 1) {
+        gfx::LineStyle s = style;
+        s.include_end = true;
+        const gfx::Point a{r.left, r.top}, b{r.right - 1, r.bottom - 1};
+        Paint(dc, op, [&](gfx::Painter& p) { p.Line(a, b, c, s); });
+        return TRUE;
+    }
+    const gfx::Point path[5] = {{r.left, r.top},
+                                {r.right - 1, r.top},
+                                {r.right - 1, r.bottom - 1},
+                                {r.left, r.bottom - 1},
+                                {r.left, r.top}};
+    Paint(dc, op, [&](gfx::Painter& p) { p.Polyline(path, 5, c, style); });
+    return TRUE;
+}
+
+int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
+    DeviceContext* dc = DC(hdc);
+    BrushImpl* b = BrushFromHandle(brush);
+    if (!dc || !rect || !b) return 0;
+    FillWithBrush(dc, b, {rect->left, rect->top, rect->right, rect->bottom}, R2_COPYPEN);
+    return 1;
+}
+
+int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
+    DeviceContext* dc = DC(hdc);
+    BrushImpl* b = BrushFromHandle(brush);
+    if (!dc || !rect || !b) return 0;
+    const gfx::Rect r{rect->left, rect->top, rect->right, rect->bottom};
+    if (r.Empty()) return 1;
+    const gfx::Rgb c = ToRgb(b->color);
+    Paint(dc, gfx::DrawOp::Copy, [&](gfx::Painter& p) { p.FrameRect(r, c); });
+    return 1;
+}
+
+BOOL InvertRect(HDC hdc, const RECT* rect) {
+    DeviceContext* dc = DC(hdc);
+    if (!dc || !rect) return FALSE;
+    const gfx::Rect r = Normal(rect->left, rect->top, rect->right, rect->bottom);
+    Paint(dc, gfx::DrawOp::Invert, [&](gfx::Painter& p) { p.FillRect(r, 0); });
+    return TRUE;
+}
+
+COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
+    DeviceContext* dc = DC(hdc);
+    if (!dc) return CLR_INVALID;
+    const gfx::Rgb c = ToRgb(color);
+    Paint(dc, gfx::DrawOp::Copy, [&](gfx::Painter& p) { p.Pixel(x, y, c); });
+    return color & 0xFFFFFF;
+}
+
+COLORREF GetPixel(HDC hdc, int x, int y) {
+    DeviceContext* dc = DC(hdc);
+    if (!dc) return CLR_INVALID;
+    const int tx = x + dc->origin.x, ty = y + dc->origin.y;
+    if (!dc->clip.Contains(tx, ty)) return CLR_INVALID;
+    if (dc->kind == DeviceContext::Kind::Window && dc->window) SyncStore(TopLevel(dc->window));
+    const gfx::Rgb v = dc->target->row32(ty)[tx];
+    return RGB(gfx::RedOf(v), gfx::GreenOf(v), gfx::BlueOf(v));
+}
+
+BOOL DrawFocusRect(HDC hdc, const RECT* rect) {
+    DeviceContext* dc = DC(hdc);
+    if (!dc || !rect) return FALSE;
+    const gfx::Rect r = Normal(rect->left, rect->top, rect->right, rect->bottom);
+    if (r.Width() < 2 || r.Height() < 2) return TRUE;
+    gfx::LineStyle s;
+    s.include_end = false;
+    s.pattern = 0xAAAA;
+    const gfx::Point path[5] = {{r.left, r.top},
+                                {r.right - 1, r.top},
+                                {r.right - 1, r.bottom - 1},
+                                {r.left, r.bottom - 1},
+                                {r.left, r.top}};
+    Paint(dc, gfx::DrawOp::Invert, [&](gfx::Painter& p) { p.Polyline(path, 5, 0, s); });
+    return TRUE;
+}
+
+// ---- 3-D frames --------------------------------------------------------------------------------
+
+void Draw3dRect(HDC hdc, const RECT& rect, COLORREF topLeft, COLORREF bottomRight, int width) {
+    DeviceContext* dc = DC(hdc);
+    if (!dc) return;
+    const int l = rect.left, t = rect.top, r = rect.right, b = rect.bottom;
+    for (int i = 0; i < width && r - l > 2 * i && b - t > 2 * i; ++i) {
+        Solid(dc, {l + i, t + i, r - i - 1, t + i + 1}, topLeft);
+        Solid(dc, {l + i, t + i, l + i + 1, b - i - 1}, topLeft);
+        Solid(dc, {l + i, b - i - 1, r - i, b - i}, bottomRight);
+        Solid(dc, {r - i - 1, t + i, r - i, b - i}, bottomRight);
+    }
+}
+
+RECT DrawButtonFrame(HDC hdc, const RECT& rect, bool pressed, bool isDefault) {
+    DeviceContext* dc = DC(hdc);
+    RECT face = rect;
+    if (!dc) return face;
+    const COLORREF black = SysColor(COLOR_WINDOWFRAME);
+    const int outline = isDefault ? 2 : 1;
+    Draw3dRect(hdc, rect, black, black, outline);
+    InflateRect(&face, -outline, -outline);
+    if (pressed) {
+        Draw3dRect(hdc, face, SysColor(COLOR_BTNSHADOW), SysColor(COLOR_BTNFACE), 1);
+        InflateRect(&face, -1, -1);
+        Solid(dc, {face.left, face.top, face.right, face.bottom}, SysColor(COLOR_BTNFACE));
+        OffsetRect(&face, 1, 1);
+    } else {
+        Draw3dRect(hdc, face, SysColor(COLOR_BTNHIGHLIGHT), SysColor(COLOR_BTNSHADOW), 2);
+        InflateRect(&face, -2, -2);
+        Solid(dc, {face.left, face.top, face.right, face.bottom}, SysColor(COLOR_BTNFACE));
+    }
+    return face;
+}
+
+RECT DrawSunkenField(HDC hdc, const RECT& rect) {
+    DeviceContext* dc = DC(hdc);
+    RECT inside = rect;
+    if (!dc) return inside;
+    Draw3dRect(hdc, rect, SysColor(COLOR_BTNSHADOW), SysColor(COLOR_BTNHIGHLIGHT), 1);
+    InflateRect(&inside, -1, -1);
+    Draw3dRect(hdc, inside, SysColor(COLOR_3DDKSHADOW), SysColor(COLOR_BTNFACE), 1);
+    InflateRect(&inside, -1, -1);
+    Solid(dc, {inside.left, inside.top, inside.right, inside.bottom}, SysColor(COLOR_WINDOW));
+    return inside;
+}
+
+}  // namespace win

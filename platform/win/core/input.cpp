@@ -1,0 +1,414 @@
+// The user's input: events of the screen host become messages to windows,
+// and mouse drags on a frame move or size the window.
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/win/core/core.h"
+
+namespace win {
+
+namespace {
+
+UINT VirtualKey(host::Key k) {
+    using host::Key;
+    if (k >= Key::A && k <= Key::Z) return 'A' + UINT(k) - UINT(Key::A);
+    if (k >= Key::Num0 && k <= Key::Num9) return '0' + UINT(k) - UINT(Key::Num0);
+    if (k >= Key::F1 && k <= Key::F12) return VK_F1 + UINT(k) - UINT(Key::F1);
+    switch (k) {
+        case Key::Esc:
+            return VK_ESCAPE;
+        case Key::Enter:
+            return VK_RETURN;
+        case Key::Tab:
+            return VK_TAB;
+        case Key::Backspace:
+            return VK_BACK;
+        case Key::Space:
+            return VK_SPACE;
+        case Key::Up:
+            return VK_UP;
+        case Key::Down:
+            return VK_DOWN;
+        case Key::Left:
+            return VK_LEFT;
+        case Key::Right:
+            return VK_RIGHT;
+        case Key::Home:
+            return VK_HOME;
+        case Key::End:
+            return VK_END;
+        case Key::PgUp:
+            return VK_PRIOR;
+        case Key::PgDn:
+            return VK_NEXT;
+        case Key::Ins:
+            return VK_INSERT;
+        case Key::Del:
+            return VK_DELETE;
+        case Key::Shift:
+            return VK_SHIFT;
+        case Key::Ctrl:
+            return VK_CONTROL;
+        case Key::Alt:
+            return VK_MENU;
+        case Key::Minus:
+            return VK_OEM_MINUS;
+        case Key::Equals:
+            return VK_OEM_PLUS;
+        case Key::Comma:
+            return VK_OEM_COMMA;
+        case Key::Period:
+            return VK_OEM_PERIOD;
+        case Key::Slash:
+            return VK_OEM_2;
+        case Key::Semicolon:
+            return VK_OEM_1;
+        case Key::Quote:
+            return VK_OEM_7;
+        case Key::LeftBracket:
+            return VK_OEM_4;
+        case Key::RightBracket:
+            return VK_OEM_6;
+        case Key::Backslash:
+            return VK_OEM_5;
+        case Key::Backquote:
+            return VK_OEM_3;
+        default:
+            return 0;
+    }
+}
+
+WPARAM MouseKeys() {
+    Layer& l = L();
+    WPARAM k = 0;
+    if (l.buttons & host::kButtonLeft) k |= MK_LBUTTON;
+    if (l.buttons & host::kButtonRight) k |= MK_RBUTTON;
+    if (l.buttons & host::kButtonMiddle) k |= MK_MBUTTON;
+    if (l.mods & host::kModShift) k |= MK_SHIFT;
+    if (l.mods & host::kModCtrl) k |= MK_CONTROL;
+    return k;
+}
+
+// A mouse message's coordinate: the distance from the client origin, held to
+// what its 16 bits can carry, so a point far off stays far off.
+unsigned MouseCoordinate(int screen, int origin) {
+    const int64_t d = std::clamp<int64_t>(int64_t(screen) - origin, INT16_MIN, INT16_MAX);
+    return unsigned(uint16_t(int16_t(d)));
+}
+
+LPARAM ClientPoint(Window* w, gfx::Point screen) {
+    gfx::Point o = ScreenClientOrigin(w);
+    return MAKELPARAM(MouseCoordinate(screen.x, o.x), MouseCoordinate(screen.y, o.y));
+}
+
+uint8_t ButtonBit(host::MouseButton b) {
+    switch (b) {
+        case host::MouseButton::Left:
+            return host::kButtonLeft;
+        case host::MouseButton::Right:
+            return host::kButtonRight;
+        case host::MouseButton::Middle:
+            return host::kButtonMiddle;
+        default:
+            return 0;
+    }
+}
+
+UINT ButtonMessage(host::MouseButton b, bool down, bool dbl) {
+    UINT base = b == host::MouseButton::Left    ? WM_LBUTTONDOWN
+                : b == host::MouseButton::Right ? WM_RBUTTONDOWN
+                                                : WM_MBUTTONDOWN;
+    if (!down) return base + 1;
+    return dbl ? base + 2 : base;
+}
+
+// The client window under a screen point, or null when the point is on a
+// frame or on a disabled window.
+Window* ClientTarget(Window* top, gfx::Point p) {
+    Window* w = WindowAt(p);
+    if (!w || TopLevel(w) != top) return nullptr;
+    gfx::Point o = ScreenClientOrigin(w);
+    if (!ClientRect(w).Offset(o.x, o.y).Contains(p.x, p.y)) return nullptr;
+    return EnabledChain(w) ? w : nullptr;
+}
+
+void PostMouse(Window* w, UINT msg, gfx::Point p) {
+    Layer& l = L();
+    // Moves that have not been handled yet are replaced by the newer one.
+    if (msg == WM_MOUSEMOVE && !l.queue.empty() && l.queue.back().message == WM_MOUSEMOVE &&
+        l.queue.back().hwnd == H(w)) {
+        l.queue.pop_back();
+    }
+    PostInternal(w, msg, MouseKeys(), ClientPoint(w, p));
+}
+
+void DragTo(gfx::Point p) {
+    Layer& l = L();
+    Window* w = l.dragWindow;
+    if (!w) {
+        l.drag = Layer::Drag::None;
+        return;
+    }
+    // In 64 bits: the mouse may be anywhere an int reaches.
+    const int64_t dx = int64_t(p.x) - l.dragStart.x, dy = int64_t(p.y) - l.dragStart.y;
+    gfx::Rect r = l.dragRect;
+    const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+    if (l.drag == Layer::Drag::Move) {
+        // The caption stays where the mouse can reach it.
+        const int x = int(std::clamp<int64_t>(r.left + dx, 40 - r.Width(), sw - 40));
+        const int y = int(
+            std::clamp<int64_t>(r.top + dy, 0, std::max(0, sh - GetSystemMetrics(SM_CYCAPTION))));
+        SetWindowRect(w, r.Offset(x - r.left, y - r.top), true);
+        return;
+    }
+    const MINMAXINFO& mm = l.dragLimits;
+    const int h = l.dragHit;
+    const bool left = h == HTLEFT || h == HTTOPLEFT || h == HTBOTTOMLEFT;
+    const bool right = h == HTRIGHT || h == HTTOPRIGHT || h == HTBOTTOMRIGHT;
+    const bool top = h == HTTOP || h == HTTOPLEFT || h == HTTOPRIGHT;
+    const bool bottom = h == HTBOTTOM || h == HTBOTTOMLEFT || h == HTBOTTOMRIGHT;
+    auto limit = [](int64_t size, int lo, int hi) {
+        return int(std::clamp<int64_t>(size, lo, std::max(lo, hi)));
+    };
+    if (left) r.left = r.right - limit(r.Width() - dx, mm.ptMinTrackSize.x, mm.ptMaxTrackSize.x);
+    if (right) r.right = r.left + limit(r.Width() + dx, mm.ptMinTrackSize.x, mm.ptMaxTrackSize.x);
+    if (top) r.top = r.bottom - limit(r.Height() - dy, mm.ptMinTrackSize.y, mm.ptMaxTrackSize.y);
+    if (bottom) r.bottom = r.top + limit(r.Height() + dy, mm.ptMinTrackSize.y, mm.ptMaxTrackSize.y);
+    SetWindowRect(w, r, true);
+}
+
+void MouseDown(const host::Event& e) {
+    Layer& l = L();
+    const gfx::Point p{e.x, e.y};
+    const bool dbl = e.clicks >= 2;
+    if (Window* c = l.capture) {
+        const bool useDbl = dbl && (c->cls->style & CS_DBLCLKS);
+        PostMouse(c, ButtonMessage(e.button, true, useDbl), p);
+        return;
+    }
+    Window* top = TopLevelAt(p);
+    if (!top) return;
+    if (!top->enabled) {
+        // A modal window is open: it comes forward instead.
+        if (Window* a = l.active) BringToTop(a);
+        MessageBeep(0);
+        return;
+    }
+    const HWND htop = H(top);
+    if (top != l.active && !(top->exStyle & WS_EX_NOACTIVATE)) Activate(top, WA_CLICKACTIVE);
+    if (!W(htop)) return;
+    const int hit = HitTest(top, p);
+    if (hit != HTCLIENT) {
+        if (e.button == host::MouseButton::Left)
+            PostInternal(top, dbl ? WM_NCLBUTTONDBLCLK : WM_NCLBUTTONDOWN, WPARAM(hit),
+                         MAKELPARAM(unsigned(p.x) & 0xFFFF, unsigned(p.y) & 0xFFFF));
+        return;
+    }
+    Window* w = ClientTarget(top, p);
+    if (!w) return;
+    const bool useDbl = dbl && (w->cls->style & CS_DBLCLKS);
+    PostMouse(w, ButtonMessage(e.button, true, useDbl), p);
+}
+
+void MouseUp(const host::Event& e) {
+    Layer& l = L();
+    const gfx::Point p{e.x, e.y};
+    if (l.drag != Layer::Drag::None && e.button == host::MouseButton::Left) {
+        DragTo(p);
+        l.drag = Layer::Drag::None;
+        l.dragWindow = nullptr;
+        return;
+    }
+    if (Window* c = l.capture) {
+        PostMouse(c, ButtonMessage(e.button, false, false), p);
+        return;
+    }
+    Window* top = TopLevelAt(p);
+    if (!top || !top->enabled) return;
+    if (Window* w = ClientTarget(top, p)) PostMouse(w, ButtonMessage(e.button, false, false), p);
+}
+
+void MouseMove(const host::Event& e) {
+    Layer& l = L();
+    const gfx::Point p{e.x, e.y};
+    if (l.drag != Layer::Drag::None) {
+        if (e.buttons & host::kButtonLeft)
+            DragTo(p);
+        else
+            l.drag = Layer::Drag::None;
+        return;
+    }
+    if (Window* c = l.capture) {
+        PostMouse(c, WM_MOUSEMOVE, p);
+        return;
+    }
+    Window* top = TopLevelAt(p);
+    if (!top || !top->enabled) return;
+    if (Window* w = ClientTarget(top, p)) PostMouse(w, WM_MOUSEMOVE, p);
+}
+
+void KeyDown(const host::Event& e) {
+    Layer& l = L();
+    const UINT vk = VirtualKey(e.key);
+    l.altAlone = e.key == host::Key::Alt;
+    Window* target = l.focus ? l.focus : l.active;
+    if (!target) return;
+    if (vk == 0) {
+        // A key without a code of its own still types its characters.
+        if (!e.text.empty()) {
+            PostInternal(target, WM_KEYDOWN, 0, 1, ++l.serial);
+            l.keyTexts.emplace_back(l.serial, e.text);
+        }
+        return;
+    }
+    const bool alt = (e.mods & host::kModAlt) || e.key == host::Key::Alt;
+    if (vk == VK_F6 && (alt || (e.mods & host::kModCtrl))) {
+        // Moving between the program's windows is the window manager's:
+        // no window sees these keys, whatever has the focus.
+        SwitchWindow((e.mods & host::kModShift) != 0);
+        return;
+    }
+    const UINT msg = (alt || vk == VK_F10) ? WM_SYSKEYDOWN : WM_KEYDOWN;
+    const LPARAM lp = 1 | (alt ? (1 << 29) : 0) | (e.repeat ? (1 << 30) : 0);
+    const DWORD serial = ++l.serial;
+    if (!e.text.empty()) {
+        l.keyTexts.emplace_back(serial, e.text);
+        while (l.keyTexts.size() > 64) l.keyTexts.pop_front();
+    }
+    PostInternal(target, msg, vk, lp, serial);
+}
+
+void KeyUp(const host::Event& e) {
+    Layer& l = L();
+    const UINT vk = VirtualKey(e.key);
+    Window* target = l.focus ? l.focus : l.active;
+    if (!target || vk == 0) return;
+    const bool alt = (e.mods & host::kModAlt) || e.key == host::Key::Alt;
+    const UINT msg = (alt || vk == VK_F10) ? WM_SYSKEYUP : WM_KEYUP;
+    PostInternal(target, msg, vk, LPARAM(1) | (LPARAM(3) << 30) | (alt ? (1 << 29) : 0));
+}
+
+void ScreenResized() {
+    Layer& l = L();
+    // The host cleared the screen: what a window had drawn straight onto it
+    // and not yet into its store is drawn again.
+    for (Window* t : l.zorder) {
+        if (t->direct.Empty()) continue;
+        const Insets in = NonClient(t);
+        t->frameDirty = true;
+        InvalidateSubtree(t, t->direct.Offset(-in.left, -in.top));
+        t->direct = {};
+    }
+    LayoutChanged();
+    MarkScreenDirty(l.screen->bitmap().bounds());
+    const gfx::Rect s{0, 0, l.screen->bitmap().width(), l.screen->bitmap().height()};
+    for (HWND ht : Handles(l.zorder))
+        if (Window* t = W(ht); t && t->maximized) SetWindowRect(t, s, true);
+}
+
+// The program's main window: the first window without owner or parent.
+Window* MainWindow() {
+    Layer& l = L();
+    // Handles are made in increasing order: the oldest window has the smallest.
+    Window* first = nullptr;
+    Window* firstPopup = nullptr;
+    auto older = [](const Window* a, const Window* b) {
+        return !b ||
+               ValueOf(a->handle) >> kHandleIndexBits < ValueOf(b->handle) >> kHandleIndexBits;
+    };
+    l.windows.ForEach([&](Window* w) {
+        if (w->parent || w->owner) return;
+        Window*& slot = (w->style & WS_POPUP) ? firstPopup : first;
+        if (older(w, slot)) slot = w;
+    });
+    return first ? first : firstPopup;
+}
+
+}  // namespace
+
+void TranslateEvent(const host::Event& e) {
+    Layer& l = L();
+    if (e.type != host::EventType::Script && e.type != host::EventType::Resize &&
+        e.type != host::EventType::Close && e.type != host::EventType::None)
+        l.mods = e.mods;
+    switch (e.type) {
+        case host::EventType::KeyDown:
+            KeyDown(e);
+            break;
+        case host::EventType::KeyUp:
+            KeyUp(e);
+            break;
+        case host::EventType::MouseDown:
+            l.mouse = {e.x, e.y};
+            l.buttons |= ButtonBit(e.button);
+            l.altAlone = false;
+            MouseDown(e);
+            break;
+        case host::EventType::MouseUp:
+            l.mouse = {e.x, e.y};
+            l.buttons &= uint8_t(~ButtonBit(e.button));
+            MouseUp(e);
+            break;
+        case host::EventType::MouseMove:
+            l.mouse = {e.x, e.y};
+            l.buttons = e.buttons;
+            MouseMove(e);
+            break;
+        case host::EventType::Resize:
+            ScreenResized();
+            break;
+        case host::EventType::Close:
+            if (Window* m = MainWindow())
+                PostInternal(m, WM_CLOSE, 0, 0);
+            else
+                PostQuitMessage(0);
+            break;
+        case host::EventType::Script:
+            l.scripts.push_back(e.script);
+            PostInternal(nullptr, kScriptMessage, 0, 0);
+            break;
+        default:
+            break;
+    }
+}
+
+int16_t GetKeyState(int vk) {
+    if (!HaveLayer()) return 0;
+    Layer& l = L();
+    bool down = false;
+    switch (vk) {
+        case VK_SHIFT:
+            down = l.mods & host::kModShift;
+            break;
+        case VK_CONTROL:
+            down = l.mods & host::kModCtrl;
+            break;
+        case VK_MENU:
+            down = l.mods & host::kModAlt;
+            break;
+        case VK_LBUTTON:
+            down = l.buttons & host::kButtonLeft;
+            break;
+        case VK_RBUTTON:
+            down = l.buttons & host::kButtonRight;
+            break;
+        case VK_MBUTTON:
+            down = l.buttons & host::kButtonMiddle;
+            break;
+        default:
+            break;
+    }
+    return down ? int16_t(0x8000) : int16_t(0);
+}
+
+BOOL GetCursorPos(POINT* pt) {
+    if (!pt) return FALSE;
+    if (!HaveLayer()) {
+        *pt = {};
+        return TRUE;
+    }
+    *pt = {L().mouse.x, L().mouse.y};
+    return TRUE;
+}
+
+}  // namespace win
