@@ -172,4 +172,22 @@ TEST_F(Hooks, AMaximizedWindowFollowsTheHostWindow) {
     EXPECT_EQ(r.right, 310);
 }
 
+TEST_F(Hooks, AShrinkingScreenKeepsCaptionsReachable) {
+    RegisterClass("T");
+    // Right of and below where the smaller screen ends, and one that fits.
+    HWND far = CreateWindow("T", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 700, 500, 300, 200, nullptr,
+                            nullptr, nullptr, nullptr);
+    HWND near = CreateWindow("T", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 30, 300, 200, nullptr,
+                             nullptr, nullptr, nullptr);
+    ResizeHostScreen(640, 480);
+    RECT r;
+    GetWindowRect(far, &r);
+    EXPECT_EQ(r.left, 640 - 40);
+    EXPECT_EQ(r.top, 480 - GetSystemMetrics(SM_CYCAPTION));
+    EXPECT_EQ(r.right - r.left, 300);
+    GetWindowRect(near, &r);
+    EXPECT_EQ(r.left, 20);
+    EXPECT_EQ(r.top, 30);
+}
+
 }  // namespace

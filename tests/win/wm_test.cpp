@@ -245,7 +245,7 @@ TEST_F(WindowManager, TheCloseBoxAndTheHostWindowCloseTheMainWindow) {
     struct Case {
         const char* script;
         bool inject;
-    } cases[] = {{"click 10 10\n", false}, {"", true}};
+    } cases[] = {{"dclick 10 10\n", false}, {"", true}};
     for (const Case& k : cases) {
         Restart(1024, 768, k.script);
         Tree t = Build();

@@ -148,7 +148,16 @@ void SwitchWindow(bool backwards);
 void BringToTop(Window* w);
 MINMAXINFO QueryMinMax(Window* w);
 int HitTest(Window* top, gfx::Point screen);
+// The system box of a top-level window with WS_SYSMENU, in screen coordinates.
+gfx::Rect SystemBoxRect(const Window* top);
+// Drops the system menu of w (through the menu bar hooks).
+void OpenSystemMenu(Window* w);
+// R offset by (DX, DY) and then moved the least so that the caption of a
+// window of that rectangle stays where the mouse reaches it on the screen.
+gfx::Rect CaptionReachable(const gfx::Rect& r, int64_t dx = 0, int64_t dy = 0);
 void BeginDrag(Window* w, int hit);
+// Moves (or sizes) w with the arrow keys until Enter, Esc or a press.
+void KeyboardMoveSize(Window* w, bool sizing);
 
 // Input.
 void TranslateEvent(const host::Event& e);

@@ -18,6 +18,11 @@ Window* CloseTarget(Window* w) {
 void KeyMenu(Window* w, UINT key) {
     Layer& l = L();
     Window* top = TopLevel(w);
+    if (key == ' ') {
+        // Alt+Space: the system menu of the window that has one.
+        OpenSystemMenu(top);
+        return;
+    }
     if (!top || !top->menu || !l.menuHooks.keyboard) return;
     l.menuHooks.keyboard(H(top), top->menu, key);
 }
@@ -100,6 +105,10 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
                 case SC_RESTORE:
                     ShowWindow(H(w), SW_RESTORE);
                     break;
+                case SC_MOVE:
+                case SC_SIZE:
+                    KeyboardMoveSize(w, (wParam & 0xFFF0) == SC_SIZE);
+                    break;
                 case SC_KEYMENU:
                     KeyMenu(w, UINT(lParam));
                     break;
@@ -116,7 +125,11 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             } else if (hit == HTMAXBUTTON) {
                 SendMessage(H(w), WM_SYSCOMMAND, w->maximized ? SC_RESTORE : SC_MAXIMIZE, 0);
             } else if (hit == HTSYSMENU) {
-                SendMessage(H(w), WM_SYSCOMMAND, SC_CLOSE, 0);
+                // A press drops the system menu; a double click closes.
+                if (msg == WM_NCLBUTTONDBLCLK)
+                    SendMessage(H(w), WM_SYSCOMMAND, SC_CLOSE, 0);
+                else
+                    OpenSystemMenu(w);
             } else if (hit == HTMENU) {
                 if (w->menu && l.menuHooks.track) l.menuHooks.track(H(w), w->menu, pt);
             } else {

@@ -154,13 +154,8 @@ void DragTo(gfx::Point p) {
     // In 64 bits: the mouse may be anywhere an int reaches.
     const int64_t dx = int64_t(p.x) - l.drag.start.x, dy = int64_t(p.y) - l.drag.start.y;
     gfx::Rect r = l.drag.rect;
-    const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
     if (l.drag.mode == DragState::Mode::Move) {
-        // The caption stays where the mouse can reach it.
-        const int x = int(std::clamp<int64_t>(r.left + dx, 40 - r.Width(), sw - 40));
-        const int y = int(
-            std::clamp<int64_t>(r.top + dy, 0, std::max(0, sh - GetSystemMetrics(SM_CYCAPTION))));
-        SetWindowRect(w, r.Offset(x - r.left, y - r.top), true);
+        SetWindowRect(w, CaptionReachable(r, dx, dy), true);
         return;
     }
     const MINMAXINFO& mm = l.drag.limits;
@@ -184,6 +179,14 @@ void MouseDown(const host::Event& e) {
     const gfx::Point p{e.x, e.y};
     const bool dbl = e.clicks >= 2;
     if (Window* c = l.input.capture) {
+        if (dbl && e.button == host::MouseButton::Left && !c->parent &&
+            HitTest(c, p) == HTSYSMENU) {
+            // The second press of a double click on the system box, while the
+            // press before it holds the system menu open.
+            PostInternal(c, WM_NCLBUTTONDBLCLK, WPARAM(HTSYSMENU),
+                         MAKELPARAM(unsigned(p.x) & 0xFFFF, unsigned(p.y) & 0xFFFF));
+            return;
+        }
         const bool useDbl = dbl && (c->cls->style & CS_DBLCLKS);
         PostMouse(c, ButtonMessage(e.button, true, useDbl), p);
         return;
@@ -359,8 +362,13 @@ void ScreenResized() {
     LayoutChanged();
     MarkScreenDirty(l.screen->bitmap().bounds());
     const gfx::Rect s{0, 0, l.screen->bitmap().width(), l.screen->bitmap().height()};
-    for (HWND ht : Handles(l.windows.zorder))
-        if (Window* t = W(ht); t && t->maximized) SetWindowRect(t, s, true);
+    // Maximized windows follow the screen; the others keep their captions
+    // where the mouse reaches them.
+    for (HWND ht : Handles(l.windows.zorder)) {
+        Window* t = W(ht);
+        if (!t) continue;
+        SetWindowRect(t, t->maximized ? s : CaptionReachable(t->rect), true);
+    }
 }
 
 }  // namespace

@@ -166,7 +166,7 @@ BOOL TranslateMessage(const MSG* msg) {
             if (!alt) return FALSE;
             if (vk >= 'A' && vk <= 'Z')
                 chars.push_back(char32_t(vk - 'A' + 'a'));
-            else if (vk >= '0' && vk <= '9')
+            else if ((vk >= '0' && vk <= '9') || vk == VK_SPACE)
                 chars.push_back(char32_t(vk));
             charMsg = WM_SYSCHAR;
         } else if (vk == VK_RETURN) {

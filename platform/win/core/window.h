@@ -215,6 +215,10 @@ struct MenuBarHooks {
     std::function<HMENU(HINSTANCE instance, const char* name)> load;
     // A window is destroyed with its menu.
     std::function<void(HMENU menu)> destroy;
+    // The system menu of a window with WS_SYSMENU, dropped below BOX (the
+    // system box, screen coordinates); the item chosen comes back to the
+    // window as WM_SYSCOMMAND with its SC_ code.
+    std::function<void(HWND window, RECT box)> systemMenu;
 };
 void SetMenuBarHooks(MenuBarHooks hooks);
 

@@ -472,6 +472,87 @@ int HitTest(Window* top, gfx::Point screen) {
     return HTBORDER;
 }
 
+gfx::Rect SystemBoxRect(const Window* top) {
+    const int f = FrameWidth(top);
+    return gfx::Rect{f, f, f + GetSystemMetrics(SM_CXSIZE), f + GetSystemMetrics(SM_CYCAPTION) - 1}
+        .Offset(top->rect.left, top->rect.top);
+}
+
+void OpenSystemMenu(Window* w) {
+    Layer& l = L();
+    if (!w || w->parent || !(w->style & WS_SYSMENU) || !l.menuHooks.systemMenu) return;
+    const gfx::Rect b = SystemBoxRect(w);
+    l.menuHooks.systemMenu(H(w), RECT{b.left, b.top, b.right, b.bottom});
+}
+
+gfx::Rect CaptionReachable(const gfx::Rect& r, int64_t dx, int64_t dy) {
+    // At least 40 pixels of the caption on the screen, its top never above it.
+    const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+    const int x = int(std::clamp<int64_t>(r.left + dx, int64_t(40) - r.Width(), sw - 40));
+    const int y =
+        int(std::clamp<int64_t>(r.top + dy, 0, std::max(0, sh - GetSystemMetrics(SM_CYCAPTION))));
+    return r.Offset(x - r.left, y - r.top);
+}
+
+void KeyboardMoveSize(Window* w, bool sizing) {
+    const HWND hwnd = H(w);
+    if (w->parent || w->maximized || (sizing && !(w->style & WS_THICKFRAME))) return;
+    const gfx::Rect start = w->rect;
+    const MINMAXINFO mm = QueryMinMax(w);
+    if (!W(hwnd)) return;
+    constexpr int kStep = 8;
+    bool done = false;
+    // The arrows move the window, or its right and bottom edges when sizing;
+    // Enter or a press keeps the place, Esc goes back to where it was.
+    RunModalLoop(hwnd, done, [&](MSG& m) {
+        Window* t = W(hwnd);
+        if (!t) return done = true, false;
+        if (m.message == WM_LBUTTONDOWN || m.message == WM_NCLBUTTONDOWN ||
+            m.message == WM_RBUTTONDOWN)
+            return done = true;
+        if (m.message == WM_CHAR || m.message == WM_SYSCHAR || m.message == WM_KEYUP ||
+            m.message == WM_SYSKEYUP)
+            return true;
+        if (m.message != WM_KEYDOWN && m.message != WM_SYSKEYDOWN) return false;
+        int dx = 0, dy = 0;
+        switch (m.wParam) {
+            case VK_LEFT:
+                dx = -kStep;
+                break;
+            case VK_RIGHT:
+                dx = kStep;
+                break;
+            case VK_UP:
+                dy = -kStep;
+                break;
+            case VK_DOWN:
+                dy = kStep;
+                break;
+            case VK_RETURN:
+                done = true;
+                return true;
+            case VK_ESCAPE:
+                SetWindowRect(t, start, true);
+                done = true;
+                return true;
+            default:
+                return true;
+        }
+        gfx::Rect r = t->rect;
+        if (sizing) {
+            auto limit = [](int size, int lo, int hi) {
+                return std::clamp(size, lo, std::max(lo, hi));
+            };
+            r.right = r.left + limit(r.Width() + dx, mm.ptMinTrackSize.x, mm.ptMaxTrackSize.x);
+            r.bottom = r.top + limit(r.Height() + dy, mm.ptMinTrackSize.y, mm.ptMaxTrackSize.y);
+        } else {
+            r = CaptionReachable(r, dx, dy);
+        }
+        SetWindowRect(t, r, true);
+        return true;
+    });
+}
+
 void BeginDrag(Window* w, int hit) {
     const HWND hwnd = H(w);
     Layer& l = L();

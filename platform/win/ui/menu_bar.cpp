@@ -35,6 +35,11 @@ struct Tracking {
     std::vector<const Menu*> shown;  // the menu each popup shows
     bool done = false;
     UINT command = 0;
+    // The system menu: MENU is a one-item bar of its own, shown as BOX (the
+    // system box on the screen) instead of a bar item; the command chosen
+    // goes back as WM_SYSCOMMAND.
+    bool system = false;
+    RECT box{};
 };
 
 Tracking*& Current() {
@@ -198,7 +203,8 @@ void Sync(Tracking& t) {
     shown.resize(keep);
     if (want > keep) {
         RegisterPopupClass();
-        const std::vector<RECT> rects = MenuPopupRects(t.window, t.menu, positions);
+        const std::vector<RECT> rects = t.system ? PopupRectsBelow(t.box, t.menu, positions)
+                                                 : MenuPopupRects(t.window, t.menu, positions);
         for (size_t k = keep; k < want && k < rects.size(); ++k) {
             const RECT& r = rects[k];
             HWND p = CreateWindowEx(WS_EX_TOPMOST | WS_EX_NOACTIVATE, kPopupClass, "",
@@ -217,6 +223,13 @@ POINT ScreenPointOf(const MSG& m) {
     POINT pt{GET_X_LPARAM(m.lParam), GET_Y_LPARAM(m.lParam)};
     if (!nc && m.hwnd) ClientToScreen(m.hwnd, &pt);
     return pt;
+}
+
+// The bar item under PT while tracking: the system box stands for the one
+// item of the system menu.
+int TrackedBarItemAt(const Tracking& t, POINT pt) {
+    if (t.system) return PtInRect(&t.box, pt) ? 0 : -1;
+    return BarItemAt(t.window, t.menu, pt);
 }
 
 // Which drop-down level (1...) holds PT, and the item there; 0 when none.
@@ -244,7 +257,7 @@ bool Filter(Tracking& t, MSG& m) {
                 if (item >= 0 && t.selection.Levels()[level].selected != item)
                     t.selection.Hover(level, item);
             } else if (t.selection.Dropped()) {
-                const int bar = BarItemAt(t.window, t.menu, pt);
+                const int bar = TrackedBarItemAt(t, pt);
                 if (bar >= 0 && bar != t.selection.Levels()[0].selected)
                     t.selection.OpenBarItem(bar);
             }
@@ -257,12 +270,18 @@ bool Filter(Tracking& t, MSG& m) {
         case WM_NCLBUTTONDBLCLK:
         case WM_NCRBUTTONDOWN: {
             const POINT pt = ScreenPointOf(m);
+            if (t.system && m.message == WM_NCLBUTTONDBLCLK && m.wParam == HTSYSMENU) {
+                // A double click on the system box closes the window.
+                t.selection.Close();
+                out = {O::Command, SC_CLOSE};
+                break;
+            }
             int item = -1;
             if (size_t level = LevelAt(t, pt, &item)) {
                 if (item >= 0) t.selection.Hover(level, item);
                 break;
             }
-            const int bar = BarItemAt(t.window, t.menu, pt);
+            const int bar = TrackedBarItemAt(t, pt);
             if (bar >= 0) {
                 if (bar == t.selection.Levels()[0].selected && t.selection.Dropped()) {
                     out = {O::Closed};
@@ -289,7 +308,7 @@ bool Filter(Tracking& t, MSG& m) {
                 break;
             }
             // A command on the bar itself is chosen by releasing the button on it.
-            const int bar = BarItemAt(t.window, t.menu, pt);
+            const int bar = TrackedBarItemAt(t, pt);
             if (bar >= 0 && bar == t.selection.Levels()[0].selected && !t.selection.Dropped() &&
                 !GetSubMenu(t.menu, bar))
                 out = t.selection.Choose();
@@ -338,8 +357,12 @@ void Run(Tracking& t) {
     Sync(t);
     Current() = nullptr;
     DrawMenuBar(t.window);
-    if (t.command && IsWindow(t.window))
-        PostMessage(t.window, WM_COMMAND, MAKEWPARAM(t.command, 0), 0);
+    if (t.command && IsWindow(t.window)) {
+        if (t.system)
+            PostMessage(t.window, WM_SYSCOMMAND, t.command, 0);
+        else
+            PostMessage(t.window, WM_COMMAND, MAKEWPARAM(t.command, 0), 0);
+    }
 }
 
 int BarHeight(HWND, HMENU menu, int width) {
@@ -356,8 +379,9 @@ void PaintBar(HWND window, HMENU menu, HDC dc, const RECT& bar) {
     const Menu* m = MenuOf(menu);
     if (!m) return;
     const Tracking* t = Current();
-    const int selected =
-        t && t->window == window && t->selection.Active() ? t->selection.Levels()[0].selected : -1;
+    const int selected = t && t->window == window && t->menu == menu && t->selection.Active()
+                             ? t->selection.Levels()[0].selected
+                             : -1;
     SetBkMode(dc, TRANSPARENT);
     const std::vector<RECT> items = LayoutMenuBar(menu, bar.right - bar.left);
     for (size_t i = 0; i < items.size(); ++i) {
@@ -408,6 +432,38 @@ void Keyboard(HWND window, HMENU menu, UINT key) {
     Run(t);
 }
 
+// The items of the system menu of WINDOW, those that do not apply greyed.
+// The layer shows no icons: minimizing from the menu stays greyed.
+MenuDef SystemMenuOf(HWND window) {
+    const DWORD style = DWORD(GetWindowLong(window, GWL_STYLE));
+    const bool maximized = IsZoomed(window);
+    auto item = [](const char* text, WPARAM code, bool applies) {
+        return Item(text, UINT(code), applies ? 0 : MF_GRAYED);
+    };
+    return {Popup("", {item("&Восстановить", SC_RESTORE, maximized),
+                       item("&Переместить", SC_MOVE, !maximized),
+                       item("&Размер", SC_SIZE, (style & WS_THICKFRAME) && !maximized),
+                       item("&Свернуть", SC_MINIMIZE, false),
+                       item("Р&азвернуть", SC_MAXIMIZE, (style & WS_MAXIMIZEBOX) && !maximized),
+                       Separator(), item("&Закрыть\tAlt+F4", SC_CLOSE, true)})};
+}
+
+void TrackSystemMenu(HWND window, RECT box) {
+    if (Current() || !IsWindow(window)) return;
+    HMENU menu = CreateMenuFrom(SystemMenuOf(window));
+    {
+        Tracking t;
+        t.window = window;
+        t.menu = menu;
+        t.system = true;
+        t.box = box;
+        t.selection = MenuSelection(menu);
+        t.selection.OpenBarItem(0);
+        Run(t);
+    }
+    DestroyMenu(menu);
+}
+
 }  // namespace
 
 std::vector<RECT> LayoutMenuBar(HMENU menu, int width) {
@@ -453,6 +509,12 @@ RECT MenuPopupItemRect(HMENU popup_menu, const RECT& popup, int pos) {
 }
 
 std::vector<RECT> MenuPopupRects(HWND window, HMENU menu, const std::vector<int>& positions) {
+    if (positions.empty()) return {};
+    return PopupRectsBelow(MenuBarItemRect(window, menu, positions[0]), menu, positions);
+}
+
+std::vector<RECT> PopupRectsBelow(const RECT& barItem, HMENU menu,
+                                  const std::vector<int>& positions) {
     std::vector<RECT> out;
     const Menu* current = MenuOf(menu);
     RECT anchor{};
@@ -463,9 +525,8 @@ std::vector<RECT> MenuPopupRects(HWND window, HMENU menu, const std::vector<int>
         if (!sub) break;
         RECT r;
         if (k == 0) {
-            const RECT item = MenuBarItemRect(window, menu, pos);
-            r = {item.left, item.bottom, item.left + PopupWidth(sub),
-                 item.bottom + PopupHeight(sub)};
+            r = {barItem.left, barItem.bottom, barItem.left + PopupWidth(sub),
+                 barItem.bottom + PopupHeight(sub)};
         } else {
             const RECT item = MenuPopupItemRect(current, anchor, pos);
             r = {anchor.right - 2, item.top - kPopupBorder - kPopupPadY,
@@ -492,6 +553,7 @@ void InstallMenuBar() {
     hooks.keyboard = Keyboard;
     hooks.load = [](HINSTANCE instance, const char* name) { return LoadMenu(instance, name); };
     hooks.destroy = [](HMENU menu) { DestroyMenu(menu); };
+    hooks.systemMenu = TrackSystemMenu;
     SetMenuBarHooks(std::move(hooks));
 }
 

@@ -26,6 +26,10 @@ std::vector<RECT> LayoutMenuBar(HMENU menu, int width);
 // Screen rectangles of the drop-downs that open for the items at POSITIONS
 // (bar item first): element k is the drop-down of the first k + 1 items.
 std::vector<RECT> MenuPopupRects(HWND window, HMENU menu, const std::vector<int>& positions);
+// The same for drop-downs whose first one opens below BAR_ITEM (screen
+// coordinates) instead of below the bar item of POSITIONS[0].
+std::vector<RECT> PopupRectsBelow(const RECT& barItem, HMENU menu,
+                                  const std::vector<int>& positions);
 // Screen rectangle of item POS of the drop-down at screen rectangle POPUP.
 RECT MenuPopupItemRect(const Menu* popup_menu, const RECT& popup, int pos);
 RECT MenuPopupItemRect(HMENU popup_menu, const RECT& popup, int pos);  // empty for no menu
