@@ -1,9 +1,13 @@
 // Handles are values that never alias: a destroyed window, a deleted object, a
-// released context or anything made before the layer stopped is refused, and
-// nothing made later has the same value.
+// released context, a destroyed menu or accelerator table, or anything made
+// before the layer stopped is refused, and nothing made later has the same
+// value.
 #include <set>
 
 #include "platform/win/core/messages.h"
+#include "platform/win/core/resource.h"
+#include "platform/win/ui/accel.h"
+#include "platform/win/ui/menu.h"
 #include "tests/support/win_fixture.h"
 
 using namespace win;
@@ -61,20 +65,106 @@ TEST_F(Handles, DeletedObjectsAndReleasedContextsAreRefused) {
     EXPECT_EQ(LiveDCs(), 0);
 }
 
+// A bar with a command and a drop-down holding two commands.
+const MenuDef kMenu = {Item("&Go", 10), Popup("&File", {Item("&Open", 11), Item("E&xit", 12)})};
+
+// Every menu call refuses MENU, a handle of a menu no longer there.
+void ExpectMenuRefused(HMENU menu) {
+    EXPECT_FALSE(IsMenu(menu));
+    EXPECT_EQ(GetMenuItemCount(menu), -1);
+    EXPECT_EQ(GetMenuItemID(menu, 0), UINT(-1));
+    EXPECT_EQ(GetSubMenu(menu, 1), nullptr);
+    EXPECT_EQ(GetMenuState(menu, 0, MF_BYPOSITION), UINT(-1));
+    EXPECT_EQ(CheckMenuItem(menu, 11, MF_BYCOMMAND | MF_CHECKED), DWORD(-1));
+    EXPECT_EQ(EnableMenuItem(menu, 11, MF_BYCOMMAND | MF_GRAYED), -1);
+    EXPECT_EQ(FindMenuCommand(menu, 11), nullptr);
+    std::vector<int> positions;
+    EXPECT_FALSE(FindMenuPath(menu, {"File", "Open"}, &positions));
+    EXPECT_FALSE(DestroyMenu(menu));
+}
+
+TEST_F(Handles, DestroyedMenusAreRefusedTheirValuesNeverReturn) {
+    std::set<HMENU> seen;
+    for (int i = 0; i < 20; ++i) {
+        HMENU bar = CreateMenuFrom(kMenu);
+        HMENU drop = GetSubMenu(bar, 1);
+        ASSERT_NE(drop, nullptr);
+        EXPECT_TRUE(seen.insert(bar).second) << "round " << i;
+        EXPECT_TRUE(seen.insert(drop).second) << "round " << i;
+        EXPECT_FALSE(DestroyMenu(drop));  // a drop-down goes with its bar only
+        ASSERT_TRUE(DestroyMenu(bar));
+        // Made right after, in the slots just freed: other values, and the old
+        // ones stay refused, the drop-down's with its bar's.
+        HMENU next = CreateMenuFrom(kMenu);
+        EXPECT_FALSE(seen.count(next));
+        EXPECT_FALSE(seen.count(GetSubMenu(next, 1)));
+        ExpectMenuRefused(bar);
+        ExpectMenuRefused(drop);
+        EXPECT_EQ(GetMenuItemCount(next), 2);
+        EXPECT_EQ(CheckMenuItem(next, 11, MF_BYCOMMAND | MF_CHECKED), DWORD(MF_UNCHECKED));
+        EXPECT_EQ(GetMenuState(GetSubMenu(next, 1), 0, MF_BYPOSITION), UINT(MF_CHECKED));
+        ASSERT_TRUE(DestroyMenu(next));
+    }
+}
+
+// What TranslateAccelerator does with F9 pressed for WINDOW under TABLE.
+int TranslateF9(HWND window, HACCEL table) {
+    MSG msg{};
+    msg.hwnd = window;
+    msg.message = WM_KEYDOWN;
+    msg.wParam = VK_F9;
+    return TranslateAccelerator(window, table, &msg);
+}
+
+TEST_F(Handles, DestroyedAcceleratorTablesAreRefused) {
+    RegisterClass("Top");
+    HWND w = MakeTop("keys");
+    RegisterAccelerators("KEYS", {{VK_F9, 320, FVIRTKEY}});
+    HACCEL table = LoadAccelerators(nullptr, "KEYS");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(LoadAccelerators(nullptr, "KEYS"), table);  // the same name, the same table
+    EXPECT_EQ(TranslateF9(w, table), 1);
+    ASSERT_TRUE(DestroyAcceleratorTable(table));
+    HACCEL next = LoadAccelerators(nullptr, "KEYS");
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, table);
+    EXPECT_EQ(TranslateF9(w, table), 0);
+    EXPECT_FALSE(DestroyAcceleratorTable(table));
+    EXPECT_EQ(TranslateF9(w, next), 1);
+    EXPECT_EQ(LoadAccelerators(nullptr, "KEYS"), next);
+    ClearResources();
+}
+
 TEST_F(Handles, WhatWasMadeBeforeAStopIsRefusedAfterIt) {
     RegisterClass("Top");
+    RegisterAccelerators("KEYS", {{VK_F9, 320, FVIRTKEY}});
     HWND w = MakeTop("before");
     HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
     HGDIOBJ stock = GetStockObject(BLACK_PEN);
+    HMENU menu = CreateMenuFrom(kMenu);
+    HMENU drop = GetSubMenu(menu, 1);
+    HACCEL table = LoadAccelerators(nullptr, "KEYS");
     Restart(1024, 768, "");
     RegisterClass("Top");
     HWND v = MakeTop("after");
+    HMENU newMenu = CreateMenuFrom(kMenu);
+    HACCEL newTable = LoadAccelerators(nullptr, "KEYS");
     EXPECT_NE(v, w);
     EXPECT_FALSE(IsWindow(w));
     EXPECT_FALSE(DeleteObject(brush));
     EXPECT_EQ(GetWindowTextString(v), "after");
+    EXPECT_NE(newMenu, menu);
+    EXPECT_NE(GetSubMenu(newMenu, 1), drop);
+    ExpectMenuRefused(menu);
+    ExpectMenuRefused(drop);
+    EXPECT_EQ(GetMenuItemCount(newMenu), 2);
+    EXPECT_NE(newTable, table);
+    EXPECT_EQ(TranslateF9(v, table), 0);
+    EXPECT_FALSE(DestroyAcceleratorTable(table));
+    EXPECT_EQ(TranslateF9(v, newTable), 1);
     // Stock objects keep their handles from one start to the next.
     EXPECT_EQ(GetStockObject(BLACK_PEN), stock);
+    ClearResources();
 }
 
 }  // namespace

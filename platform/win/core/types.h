@@ -61,11 +61,11 @@ struct Font : GdiObject {
 };
 using HFONT = Font*;
 
-// Objects defined by the menus and accelerators of the layer.
-struct Menu;
-using HMENU = Menu*;
-struct AccelTableObject;
-using HACCEL = AccelTableObject*;
+// Menus and accelerator tables of the layer; values like the window handles.
+struct MenuHandle;  // never defined
+using HMENU = MenuHandle*;
+struct AccelHandle;  // never defined
+using HACCEL = AccelHandle*;
 
 // Instance, icon and cursor handles are tokens: the layer does not look into them.
 struct Instance;

@@ -4,26 +4,33 @@
 #include <memory>
 #include <string>
 
+#include "platform/win/core/handles.h"
 #include "platform/win/core/messages.h"
 #include "platform/win/core/window.h"
 
 namespace win {
 
-struct AccelTableObject {
+namespace {
+
+struct LoadedTable {
+    std::string name;
     AccelTable entries;
 };
 
-namespace {
-
-std::map<std::string, std::unique_ptr<AccelTableObject>>& Loaded() {
-    static std::map<std::string, std::unique_ptr<AccelTableObject>> loaded;
-    return loaded;
+// The tables loaded, named by their handles' values.
+HandleTable<LoadedTable>& Tables() {
+    static HandleTable<LoadedTable> tables;
+    return tables;
 }
 
-bool IsLoaded(HACCEL table) {
-    for (const auto& [name, t] : Loaded())
-        if (t.get() == table) return true;
-    return false;
+// The handle each resource name was loaded under: loading it again gives it again.
+std::map<std::string, HACCEL>& ByName() {
+    static std::map<std::string, HACCEL> byName;
+    return byName;
+}
+
+const LoadedTable* TableOf(HACCEL table) {
+    return Tables().Find(ValueOf(table));
 }
 
 uint8_t Modifiers() {
@@ -34,7 +41,15 @@ uint8_t Modifiers() {
 }  // namespace
 
 void FreeAccelerators() {
-    Loaded().clear();
+    Tables().TakeAll();
+    ByName().clear();
+}
+
+BOOL DestroyAcceleratorTable(HACCEL table) {
+    const std::unique_ptr<LoadedTable> gone = Tables().Remove(ValueOf(table));
+    if (!gone) return FALSE;
+    ByName().erase(gone->name);
+    return TRUE;
 }
 
 HACCEL LoadAccelerators(HINSTANCE, const char* name) {
@@ -44,19 +59,24 @@ HACCEL LoadAccelerators(HINSTANCE, const char* name) {
                                 : std::string(name);
     const AccelTable* table = FindAccelerators(key);
     if (!table) return nullptr;
-    auto& slot = Loaded()[key];
-    if (!slot) slot = std::make_unique<AccelTableObject>();
-    slot->entries = *table;
-    return slot.get();
+    HACCEL& handle = ByName()[key];
+    if (LoadedTable* loaded = Tables().Find(ValueOf(handle))) {
+        loaded->entries = *table;
+        return handle;
+    }
+    handle =
+        HandleOf<HACCEL>(Tables().Add(std::make_unique<LoadedTable>(LoadedTable{key, *table})));
+    return handle;
 }
 
 int TranslateAccelerator(HWND window, HACCEL table, MSG* msg) {
-    if (!msg || !IsWindow(window) || !IsLoaded(table)) return 0;
+    const LoadedTable* loaded = TableOf(table);
+    if (!msg || !IsWindow(window) || !loaded) return 0;
     const bool key = msg->message == WM_KEYDOWN || msg->message == WM_SYSKEYDOWN;
     const bool chr = msg->message == WM_CHAR;
     if (!key && !chr) return 0;
     const uint8_t mods = Modifiers();
-    for (const AccelDef& a : table->entries) {
+    for (const AccelDef& a : loaded->entries) {
         const bool virt = (a.flags & FVIRTKEY) != 0;
         if (virt != key || a.key != msg->wParam) continue;
         // A character entry ignores the modifiers that typed it.

@@ -13,8 +13,11 @@
 namespace win {
 
 // The table NAME (or MAKEINTRESOURCE(id)) of the registry; null when none.
-// Tables live as long as the program.
+// Loading a name again gives the same handle, with the registry's entries of
+// now. A table lives until DestroyAcceleratorTable or the layer's stop.
 HACCEL LoadAccelerators(HINSTANCE instance, const char* name);
+// FALSE for a handle that names no loaded table; its handle is refused from then on.
+BOOL DestroyAcceleratorTable(HACCEL table);
 void FreeAccelerators();  // every loaded table (when the layer stops)
 // When MSG is a key press (WM_KEYDOWN or WM_SYSKEYDOWN) or a character
 // (WM_CHAR) of the table, with exactly the table's Shift, Ctrl and Alt, sends

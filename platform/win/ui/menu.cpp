@@ -1,9 +1,9 @@
 #include "platform/win/ui/menu.h"
 
-#include <map>
-#include <set>
+#include <memory>
 
 #include "platform/util/utf8.h"
+#include "platform/win/core/handles.h"
 #include "platform/win/ui/controls/utf8.h"
 
 namespace win {
@@ -14,15 +14,14 @@ namespace {
 constexpr UINT kVkReturn = 0x0D, kVkEscape = 0x1B, kVkLeft = 0x25, kVkUp = 0x26, kVkRight = 0x27,
                kVkDown = 0x28;
 
-std::set<const Menu*>& LiveMenus() {
-    static std::set<const Menu*> live;
-    return live;
+// Every live menu, the drop-downs included, named by its handle's value.
+HandleTable<Menu>& Menus() {
+    static HandleTable<Menu> menus;
+    return menus;
 }
 
-// The menus made by CreateMenuFrom, owned until DestroyMenu (or the exit).
-std::map<const Menu*, std::unique_ptr<Menu>>& Roots() {
-    static std::map<const Menu*, std::unique_ptr<Menu>> roots;
-    return roots;
+HMENU AddMenu(std::unique_ptr<Menu> menu) {
+    return HandleOf<HMENU>(Menus().Add(std::move(menu)));
 }
 
 void Fill(Menu& menu, const std::vector<MenuItemDef>& defs) {
@@ -33,42 +32,40 @@ void Fill(Menu& menu, const std::vector<MenuItemDef>& defs) {
         item.state = d.flags & (MF_CHECKED | MF_GRAYED | MF_DISABLED);
         item.separator = d.IsSeparator();
         if (d.IsPopup()) {
-            item.submenu = std::make_unique<Menu>();
-            LiveMenus().insert(item.submenu.get());
-            Fill(*item.submenu, d.items);
+            auto sub = std::make_unique<Menu>();
+            sub->dropDown = true;
+            Fill(*sub, d.items);
+            item.submenu = AddMenu(std::move(sub));
         }
         menu.items.push_back(std::move(item));
     }
 }
 
-void Forget(const Menu& menu) {
-    for (const MenuItem& item : menu.items)
-        if (item.submenu) {
-            Forget(*item.submenu);
-            LiveMenus().erase(item.submenu.get());
-        }
+// Takes a menu and its drop-downs, level by level, out of the table.
+void Remove(HMENU menu) {
+    const std::unique_ptr<Menu> gone = Menus().Remove(ValueOf(menu));
+    if (!gone) return;
+    for (const MenuItem& item : gone->items)
+        if (item.submenu) Remove(item.submenu);
 }
 
 MenuItem* FindItem(HMENU menu, UINT id, UINT flags) {
-    if (!IsMenu(menu)) return nullptr;
-    if (flags & MF_BYPOSITION) return id < menu->items.size() ? &menu->items[id] : nullptr;
+    Menu* m = MenuOf(menu);
+    if (!m) return nullptr;
+    if (flags & MF_BYPOSITION) return id < m->items.size() ? &m->items[id] : nullptr;
     return FindMenuCommand(menu, id);
 }
 
 }  // namespace
 
 void DestroyAllMenus() {
-    Roots().clear();
-    LiveMenus().clear();
+    Menus().TakeAll();
 }
 
 HMENU CreateMenuFrom(const MenuDef& def) {
-    auto owned = std::make_unique<Menu>();
-    Menu* menu = owned.get();
-    Roots()[menu] = std::move(owned);
-    LiveMenus().insert(menu);
+    auto menu = std::make_unique<Menu>();
     Fill(*menu, def);
-    return menu;
+    return AddMenu(std::move(menu));
 }
 
 HMENU LoadMenu(HINSTANCE, const char* name) {
@@ -80,24 +77,27 @@ HMENU LoadMenu(HINSTANCE, const char* name) {
     return def ? CreateMenuFrom(*def) : nullptr;
 }
 
+Menu* MenuOf(HMENU menu) {
+    return Menus().Find(ValueOf(menu));
+}
+
 bool IsMenu(HMENU menu) {
-    return menu && LiveMenus().count(menu);
+    return MenuOf(menu) != nullptr;
 }
 
 BOOL DestroyMenu(HMENU menu) {
-    auto root = Roots().find(menu);
-    if (!IsMenu(menu) || root == Roots().end()) return FALSE;  // a submenu goes with its menu
-    Forget(*menu);
-    LiveMenus().erase(menu);
-    Roots().erase(root);
+    const Menu* m = MenuOf(menu);
+    if (!m || m->dropDown) return FALSE;  // a submenu goes with its menu
+    Remove(menu);
     return TRUE;
 }
 
 MenuItem* FindMenuCommand(HMENU menu, UINT id) {
-    if (!IsMenu(menu)) return nullptr;
-    for (MenuItem& item : menu->items) {
+    Menu* m = MenuOf(menu);
+    if (!m) return nullptr;
+    for (MenuItem& item : m->items) {
         if (item.submenu) {
-            if (MenuItem* found = FindMenuCommand(item.submenu.get(), id)) return found;
+            if (MenuItem* found = FindMenuCommand(item.submenu, id)) return found;
         } else if (!item.separator && item.id == id) {
             return &item;
         }
@@ -128,18 +128,19 @@ UINT GetMenuState(HMENU menu, UINT id, UINT flags) {
 }
 
 int GetMenuItemCount(HMENU menu) {
-    return IsMenu(menu) ? static_cast<int>(menu->items.size()) : -1;
+    const Menu* m = MenuOf(menu);
+    return m ? static_cast<int>(m->items.size()) : -1;
 }
 
 UINT GetMenuItemID(HMENU menu, int pos) {
-    if (!IsMenu(menu) || pos < 0 || pos >= GetMenuItemCount(menu)) return static_cast<UINT>(-1);
-    const MenuItem& item = menu->items[pos];
+    if (pos < 0 || pos >= GetMenuItemCount(menu)) return static_cast<UINT>(-1);
+    const MenuItem& item = MenuOf(menu)->items[pos];
     return item.submenu ? static_cast<UINT>(-1) : item.id;
 }
 
 HMENU GetSubMenu(HMENU menu, int pos) {
-    if (!IsMenu(menu) || pos < 0 || pos >= GetMenuItemCount(menu)) return nullptr;
-    return menu->items[pos].submenu.get();
+    if (pos < 0 || pos >= GetMenuItemCount(menu)) return nullptr;
+    return MenuOf(menu)->items[pos].submenu;
 }
 
 std::string MenuLabel(std::string_view text) {
@@ -171,7 +172,7 @@ char32_t MenuMnemonic(std::string_view text) {
 
 bool FindMenuPath(HMENU bar, const std::vector<std::string>& path, std::vector<int>* positions) {
     positions->clear();
-    Menu* menu = IsMenu(bar) ? bar : nullptr;
+    Menu* menu = MenuOf(bar);
     for (const std::string& want : path) {
         if (!menu) return false;
         int found = -1;
@@ -180,7 +181,7 @@ bool FindMenuPath(HMENU bar, const std::vector<std::string>& path, std::vector<i
                 found = static_cast<int>(i);
         if (found < 0) return false;
         positions->push_back(found);
-        menu = menu->items[found].submenu.get();
+        menu = MenuOf(menu->items[found].submenu);
     }
     return !path.empty();
 }
@@ -190,7 +191,7 @@ bool FindMenuPath(HMENU bar, const std::vector<std::string>& path, std::vector<i
 Menu* MenuSelection::SubmenuOf(const Level& level) const {
     if (!level.menu || level.selected < 0 || level.selected >= int(level.menu->items.size()))
         return nullptr;
-    return level.menu->items[level.selected].submenu.get();
+    return MenuOf(level.menu->items[level.selected].submenu);
 }
 
 int MenuSelection::Step(const Menu* menu, int from, int dir) const {
@@ -207,8 +208,9 @@ int MenuSelection::Step(const Menu* menu, int from, int dir) const {
 void MenuSelection::Start() {
     levels_.clear();
     dropping_ = false;
-    if (!IsMenu(bar_) || bar_->items.empty()) return;
-    levels_.push_back({bar_, 0});
+    Menu* bar = MenuOf(bar_);
+    if (!bar || bar->items.empty()) return;
+    levels_.push_back({bar, 0});
 }
 
 void MenuSelection::SelectBar(int pos, bool drop) {
@@ -223,8 +225,9 @@ void MenuSelection::Drop() {
 }
 
 void MenuSelection::OpenBarItem(int pos) {
-    if (!IsMenu(bar_) || pos < 0 || pos >= int(bar_->items.size())) return;
-    if (levels_.empty()) levels_.push_back({bar_, pos});
+    Menu* bar = MenuOf(bar_);
+    if (!bar || pos < 0 || pos >= int(bar->items.size())) return;
+    if (levels_.empty()) levels_.push_back({bar, pos});
     SelectBar(pos, true);
     // A mouse opening shows the drop-down with nothing selected yet.
     if (levels_.size() > 1) levels_[1].selected = -1;
@@ -272,14 +275,14 @@ MenuSelection::Outcome MenuSelection::Key(UINT vk, char32_t ch) {
             if (depth > 2) {
                 levels_.pop_back();
             } else {
-                SelectBar(Step(bar_, bar_pos, -1), depth == 2 || dropping_);
+                SelectBar(Step(levels_[0].menu, bar_pos, -1), depth == 2 || dropping_);
             }
             return {};
         case kVkRight:
             if (depth >= 2 && SubmenuOf(deepest)) {
                 Drop();
             } else {
-                SelectBar(Step(bar_, bar_pos, +1), depth >= 2 || dropping_);
+                SelectBar(Step(levels_[0].menu, bar_pos, +1), depth >= 2 || dropping_);
             }
             return {};
         case kVkDown:

@@ -5,7 +5,6 @@
 //   win::CheckMenuItem(m, 334, win::MF_BYCOMMAND | win::MF_CHECKED);
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,13 +19,14 @@ struct MenuItem {
     UINT id = 0;
     UINT state = 0;  // MF_CHECKED, MF_GRAYED, MF_DISABLED
     bool separator = false;
-    std::unique_ptr<Menu> submenu;  // a drop-down item
+    HMENU submenu = nullptr;  // a drop-down item: its menu, which goes with this one
 
     bool Selectable() const { return !separator && !(state & (MF_GRAYED | MF_DISABLED)); }
 };
 
 struct Menu {
     std::vector<MenuItem> items;
+    bool dropDown = false;  // the submenu of an item, destroyed with the menu that holds it
 };
 
 // Builds a menu from its resource; the menu lives until DestroyMenu (a
@@ -36,6 +36,8 @@ HMENU CreateMenuFrom(const MenuDef& def);
 HMENU LoadMenu(HINSTANCE instance, const char* name);
 BOOL DestroyMenu(HMENU menu);
 bool IsMenu(HMENU menu);
+// The menu a handle names; null for a handle that names no live menu.
+Menu* MenuOf(HMENU menu);
 void DestroyAllMenus();  // when the layer stops
 
 // Sets or clears the check mark of the item with command ID anywhere in the

@@ -376,7 +376,8 @@ void PaintBar(HWND window, HMENU menu, HDC dc, const RECT& bar) {
     FillRect(dc, &bar, controls::SysBrush(COLOR_MENU));
     RECT line{bar.left, bar.bottom - 1, bar.right, bar.bottom};
     FillRect(dc, &line, controls::SysBrush(COLOR_WINDOWFRAME));
-    if (!IsMenu(menu)) return;
+    const Menu* m = MenuOf(menu);
+    if (!m) return;
     const Tracking* t = Current();
     const int selected = t && t->window == window && t->menu == menu && t->selection.Active()
                              ? t->selection.Levels()[0].selected
@@ -386,7 +387,7 @@ void PaintBar(HWND window, HMENU menu, HDC dc, const RECT& bar) {
     for (size_t i = 0; i < items.size(); ++i) {
         RECT r = items[i];
         OffsetRect(&r, bar.left, bar.top);
-        const MenuItem& item = menu->items[i];
+        const MenuItem& item = m->items[i];
         const bool sel = static_cast<int>(i) == selected;
         if (sel) FillRect(dc, &r, controls::SysBrush(COLOR_HIGHLIGHT));
         SetTextColor(dc, GetSysColor(!item.Selectable() ? COLOR_GRAYTEXT
@@ -467,10 +468,11 @@ void TrackSystemMenu(HWND window, RECT box) {
 
 std::vector<RECT> LayoutMenuBar(HMENU menu, int width) {
     std::vector<RECT> out;
-    if (!IsMenu(menu)) return out;
+    const Menu* m = MenuOf(menu);
+    if (!m) return out;
     const int row_h = GetSystemMetrics(SM_CYMENU);
     int x = 0, y = 0;
-    for (const MenuItem& item : menu->items) {
+    for (const MenuItem& item : m->items) {
         const int w = MenuFont().TextWidth(MenuLabel(item.text)) + 2 * kBarPad;
         if (x > 0 && x + w > width) {
             x = 0;
@@ -501,6 +503,11 @@ RECT MenuPopupItemRect(const Menu* popup_menu, const RECT& popup, int pos) {
     return {};
 }
 
+RECT MenuPopupItemRect(HMENU popup_menu, const RECT& popup, int pos) {
+    const Menu* m = MenuOf(popup_menu);
+    return m ? MenuPopupItemRect(m, popup, pos) : RECT{};
+}
+
 std::vector<RECT> MenuPopupRects(HWND window, HMENU menu, const std::vector<int>& positions) {
     if (positions.empty()) return {};
     return PopupRectsBelow(MenuBarItemRect(window, menu, positions[0]), menu, positions);
@@ -509,12 +516,12 @@ std::vector<RECT> MenuPopupRects(HWND window, HMENU menu, const std::vector<int>
 std::vector<RECT> PopupRectsBelow(const RECT& barItem, HMENU menu,
                                   const std::vector<int>& positions) {
     std::vector<RECT> out;
-    const Menu* current = menu;
+    const Menu* current = MenuOf(menu);
     RECT anchor{};
     for (size_t k = 0; k < positions.size(); ++k) {
         const int pos = positions[k];
         if (!current || pos < 0 || pos >= static_cast<int>(current->items.size())) break;
-        const Menu* sub = current->items[pos].submenu.get();
+        const Menu* sub = MenuOf(current->items[pos].submenu);
         if (!sub) break;
         RECT r;
         if (k == 0) {

@@ -32,6 +32,7 @@ std::vector<RECT> PopupRectsBelow(const RECT& barItem, HMENU menu,
                                   const std::vector<int>& positions);
 // Screen rectangle of item POS of the drop-down at screen rectangle POPUP.
 RECT MenuPopupItemRect(const Menu* popup_menu, const RECT& popup, int pos);
+RECT MenuPopupItemRect(HMENU popup_menu, const RECT& popup, int pos);  // empty for no menu
 // Screen rectangle of bar item POS of WINDOW.
 RECT MenuBarItemRect(HWND window, HMENU menu, int pos);
 

@@ -74,9 +74,9 @@ void ChooseMenuPathByClicks(const host::ScriptCommand& command) {
     }
     Click(Centre(MenuBarItemRect(window, menu, positions[0])));
     const std::vector<RECT> popups = MenuPopupRects(window, menu, positions);
-    const Menu* current = menu;
+    const Menu* current = MenuOf(menu);
     for (size_t k = 1; k < positions.size() && k - 1 < popups.size(); ++k) {
-        current = current->items[positions[k - 1]].submenu.get();
+        current = MenuOf(current->items[positions[k - 1]].submenu);
         Click(Centre(MenuPopupItemRect(current, popups[k - 1], positions[k])));
     }
 }
