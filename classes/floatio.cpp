@@ -110,8 +110,9 @@ std::string FloatToText(float f) {
     // store a value one unit of the second decimal lower (89367.977 became
     // 89367.969, then 89367.961, ...).
     const std::string s = Printf("%*.3f", 3, f);
-    const bool fits = s.size() < 9 || (s.size() == 9 && ReadFieldText(s) == f);
-    if (fits && (std::fabs(f) >= 1.0f || ReadFieldText(s) == f)) return s;
+    const bool exact = ReadFieldText(s) == f;
+    const bool fits = s.size() < 9 || (s.size() == 9 && exact);
+    if (fits && (exact || std::fabs(f) >= 1.0f)) return s;
     return NearestFloatText(f, kFloatFieldChars, ReadFieldText);
 }
 
