@@ -213,15 +213,12 @@ void Polyline(HDC hdc, const float* X_, const float* Y_, int DIM, int z) {
     // of neighbouring points overlap instead of waiting on each line.
     const PixelMap mx = XMap(z), my = YMap(z);
     constexpr int kBlock = 256;
-    int16_t px[kBlock], py[kBlock];
+    POINT pts[kBlock];
     MoveTo(hdc, mx(X_[0]), my(Y_[0]));
     for (int i = 1; i < DIM; i += kBlock) {
         const int n = DIM - i < kBlock ? DIM - i : kBlock;
-        for (int k = 0; k < n; ++k) {
-            px[k] = mx(X_[i + k]);
-            py[k] = my(Y_[i + k]);
-        }
-        for (int k = 0; k < n; ++k) LineTo(hdc, px[k], py[k]);
+        for (int k = 0; k < n; ++k) pts[k] = {mx(X_[i + k]), my(Y_[i + k])};
+        PolylineTo(hdc, pts, DWORD(n));
     }
 }
 
@@ -284,6 +281,9 @@ namespace {
 // The theoretical density over the x range of the histogram, its values
 // held inside the y range (TZSY itself is left as computed).
 void Density(HDC hdc, int z) {
+    constexpr int kBlock = 256;
+    POINT pts[kBlock];
+    int n = 0;
     bool first = true;
     for (int i = 0; i < Npixel; ++i) {
         if (!(TZSX[i] >= MinX_[z] && TZSX[i] <= MaxX_[z])) continue;
@@ -293,8 +293,13 @@ void Density(HDC hdc, int z) {
         const int px = X(TZSX[i], z), py = Yp(v, z);
         if (first) MoveTo(hdc, px, py);
         first = false;
-        LineTo(hdc, px, py);
+        pts[n++] = {px, py};
+        if (n == kBlock) {
+            PolylineTo(hdc, pts, DWORD(n));
+            n = 0;
+        }
     }
+    PolylineTo(hdc, pts, DWORD(n));
 }
 
 }  // namespace

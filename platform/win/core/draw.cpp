@@ -184,122 +184,163 @@ BOOL GetCurrentPositionEx(HDC hdc, POINT* pt) {
 
 namespace {
 
-// The common case of a plot: a solid one-pixel line in copy or invert mode,
-// drawn into one piece of the DC's clip. When both ends lie inside the piece
-// the pixels are those of the raster core's line (pixel i steps i along the
-// major axis and floor((2*dmin*i + dmaj) / (2*dmaj)) across), without its
-// clipping work; when the line's bounding box misses the piece there is
-// nothing to draw there. Otherwise the raster core draws it (Painter).
-enum class Quick { Drawn, Painter };
+// What a pen draws with in a DC: the colour, the operation and the style, or
+// nothing at all (the null pen, R2_NOP).
+struct PenDraw {
+    bool draws = false;
+    gfx::DrawOp op = gfx::DrawOp::Copy;
+    gfx::Rgb color = 0;
+    gfx::LineStyle style;
+};
 
-Quick QuickLine(const DeviceContext* dc, const ClipPart& part, gfx::Point a, gfx::Point b,
-                gfx::DrawOp op, gfx::Rgb c, const gfx::LineStyle& style) {
-    gfx::Bitmap* target = part.target;
-    if (target->format() != gfx::PixelFormat::Rgb) return Quick::Painter;
-    const gfx::Rect& pr = part.rect;
-    const gfx::Rect cr{std::max(pr.left, 0), std::max(pr.top, 0),
-                       std::min(pr.right, target->width()), std::min(pr.bottom, target->height())};
-    const gfx::Point o{dc->origin.x + part.shift.x, dc->origin.y + part.shift.y};
-    const int ax = a.x + o.x, ay = a.y + o.y;
-    const int bx = b.x + o.x, by = b.y + o.y;
-    if (!cr.Contains(ax, ay) || !cr.Contains(bx, by)) {
-        const bool misses = std::max(ax, bx) < cr.left || std::min(ax, bx) >= cr.right ||
-                            std::max(ay, by) < cr.top || std::min(ay, by) >= cr.bottom;
-        return misses ? Quick::Drawn : Quick::Painter;
-    }
+PenDraw PenOf(const DeviceContext* dc) {
+    PenDraw d;
+    const PenImpl* pen = dc->pen;
+    if (!pen || pen->style == PS_NULL) return d;
+    if (dc->rop2 == R2_COPYPEN)  // the plotting case, without the mode table
+        d.color = gfx::MakeRgb(GetRValue(pen->color), GetGValue(pen->color), GetBValue(pen->color));
+    else if (!Mode(dc->rop2, pen->color, &d.op, &d.color))
+        return d;
+    d.style = PenStyle(dc, pen, d.op);
+    d.draws = true;
+    return d;
+}
+
+// Where a point lies against a rectangle: one bit per side it is beyond, so
+// 0 is inside and a common bit of two points puts their line wholly outside.
+unsigned Outcode(long long x, long long y, const gfx::Rect& r) {
+    return unsigned(x < r.left) | unsigned(x >= r.right) << 1 | unsigned(y < r.top) << 2 |
+           unsigned(y >= r.bottom) << 3;
+}
+
+// The pixels of a one-pixel line from (ax, ay) to (bx, by), the end point
+// left out, both ends inside the bitmap: those of the raster core's line
+// (pixel i steps i along the major axis and floor((2*dmin*i + dmaj) /
+// (2*dmaj)) across), without its clipping work. OP is Copy or Invert;
+// STYLED says whether pixel i takes bit i of the pen's pattern.
+template <gfx::DrawOp OP, bool STYLED>
+void ThinLine(uint32_t* pixels, long long W, int ax, int ay, int bx, int by, gfx::Rgb c,
+              const gfx::LineStyle& style) {
     const int dx = bx - ax, dy = by - ay;
     const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
     const bool xmajor = adx >= ady;
     const int dmaj = xmajor ? adx : ady, dmin = xmajor ? ady : adx;
-    if (dmaj == 0) return Quick::Drawn;  // the end point only: nothing to paint
-    const long long W = target->width();
     const long long stepMaj = xmajor ? (dx < 0 ? -1 : 1) : (dy < 0 ? -W : W);
     const long long stepMin = xmajor ? (dy < 0 ? -W : W) : (dx < 0 ? -1 : 1);
-    uint32_t* px = target->row32(ay) + ax;
+    uint32_t* px = pixels + ay * W + ax;
+    auto put = [&](int i) {
+        if constexpr (STYLED) {
+            const bool on = (style.pattern >> (15 - (i & 15))) & 1u;
+            if (!on && !style.gap_color) return;
+            if constexpr (OP == gfx::DrawOp::Invert)
+                *px = ~*px & 0xFFFFFFu;
+            else
+                *px = on ? c : *style.gap_color;
+        } else if constexpr (OP == gfx::DrawOp::Invert) {
+            *px = ~*px & 0xFFFFFFu;
+        } else {
+            *px = c;
+        }
+    };
+    if (dmin == 0) {  // a horizontal or vertical run
+        for (int i = 0; i < dmaj; ++i, px += stepMaj) put(i);
+        return;
+    }
     const long long twoMin = 2LL * dmin, twoMaj = 2LL * dmaj;
     long long r = dmaj;
-    if (style.pattern != 0xFFFF) {  // a styled pen: pixel i takes bit i of the pattern
-        const bool gaps = style.gap_color.has_value();
-        const uint32_t gap = style.gap_color.value_or(0);
-        for (int i = 0; i < dmaj; ++i) {
-            const bool on = (style.pattern >> (15 - (i & 15))) & 1u;
-            if (op == gfx::DrawOp::Invert) {
-                if (on || gaps) *px = ~*px & 0xFFFFFFu;
-            } else if (on) {
-                *px = c;
-            } else if (gaps) {
-                *px = gap;
-            }
-            px += stepMaj;
-            r += twoMin;
-            if (r >= twoMaj) {
-                r -= twoMaj;
-                px += stepMin;
-            }
-        }
-    } else if (op == gfx::DrawOp::Copy) {
-        for (int i = 0; i < dmaj; ++i) {
-            *px = c;
-            px += stepMaj;
-            r += twoMin;
-            if (r >= twoMaj) {
-                r -= twoMaj;
-                px += stepMin;
-            }
-        }
-    } else {
-        for (int i = 0; i < dmaj; ++i) {
-            *px = ~*px & 0xFFFFFFu;
-            px += stepMaj;
-            r += twoMin;
-            if (r >= twoMaj) {
-                r -= twoMaj;
-                px += stepMin;
-            }
+    for (int i = 0; i < dmaj; ++i) {
+        put(i);
+        px += stepMaj;
+        r += twoMin;
+        if (r >= twoMaj) {
+            r -= twoMaj;
+            px += stepMin;
         }
     }
-    return Quick::Drawn;
+}
+
+using ThinLineFn = void (*)(uint32_t*, long long, int, int, int, int, gfx::Rgb,
+                            const gfx::LineStyle&);
+
+// The quick loop for the pen, or none where only the raster core draws it
+// (wide pens, the other operations, indexed targets).
+ThinLineFn QuickLineFor(const PenDraw& pen, const gfx::Bitmap& target) {
+    if (target.format() != gfx::PixelFormat::Rgb || pen.style.thickness != 1) return nullptr;
+    const bool styled = pen.style.pattern != 0xFFFF;
+    if (pen.op == gfx::DrawOp::Copy)
+        return styled ? ThinLine<gfx::DrawOp::Copy, true> : ThinLine<gfx::DrawOp::Copy, false>;
+    if (pen.op == gfx::DrawOp::Invert)
+        return styled ? ThinLine<gfx::DrawOp::Invert, true> : ThinLine<gfx::DrawOp::Invert, false>;
+    return nullptr;
+}
+
+// The lines from `from` through points[0 .. count-1] in turn, as LineTo draws
+// each (the end point left out, the pen's pattern started anew), into one
+// piece of the DC's clip. A line with both ends inside the piece takes the
+// quick loop; one whose bounding box misses the piece has nothing there; the
+// raster core draws the rest.
+void LinesInPart(DeviceContext* dc, const ClipPart& part, POINT from, const POINT* points,
+                 size_t count, const PenDraw& pen) {
+    gfx::Bitmap* target = part.target;
+    const gfx::Point o{dc->origin.x + part.shift.x, dc->origin.y + part.shift.y};
+    auto line = [&](POINT a, POINT b) {
+        auto draw = [&](gfx::Painter& p) { p.Line({a.x, a.y}, {b.x, b.y}, pen.color, pen.style); };
+        PaintPart(dc, part, pen.op, draw);
+    };
+    const ThinLineFn quick = QuickLineFor(pen, *target);
+    if (!quick) {
+        for (size_t k = 0; k < count; ++k) line(k == 0 ? from : points[k - 1], points[k]);
+        return;
+    }
+    const gfx::Rect& pr = part.rect;
+    const gfx::Rect cr{std::max(pr.left, 0), std::max(pr.top, 0),
+                       std::min(pr.right, target->width()), std::min(pr.bottom, target->height())};
+    uint32_t* pixels = target->row32(0);
+    const long long W = target->width();
+    POINT a = from;
+    unsigned ca = Outcode((long long)a.x + o.x, (long long)a.y + o.y, cr);
+    for (size_t k = 0; k < count; ++k) {
+        const POINT b = points[k];
+        const unsigned cb = Outcode((long long)b.x + o.x, (long long)b.y + o.y, cr);
+        if ((ca | cb) == 0)
+            quick(pixels, W, a.x + o.x, a.y + o.y, b.x + o.x, b.y + o.y, pen.color, pen.style);
+        else if ((ca & cb) == 0)
+            line(a, b);
+        a = b;
+        ca = cb;
+    }
 }
 
 }  // namespace
 
-BOOL LineTo(HDC hdc, int x, int y) {
+BOOL PolylineTo(HDC hdc, const POINT* points, DWORD count) {
     DeviceContext* dc = DC(hdc);
-    if (!dc) return FALSE;
-    const gfx::Point a{dc->pos.x, dc->pos.y}, b{x, y};
-    dc->pos = {x, y};
-    const PenImpl* pen = dc->pen;
-    if (!pen || pen->style == PS_NULL) return TRUE;
-    gfx::DrawOp op = gfx::DrawOp::Copy;
-    gfx::Rgb c;
-    if (dc->rop2 == R2_COPYPEN)  // the plotting case, without the mode table
-        c = gfx::MakeRgb(GetRValue(pen->color), GetGValue(pen->color), GetBValue(pen->color));
-    else if (!Mode(dc->rop2, pen->color, &op, &c))
-        return TRUE;
-    const gfx::LineStyle style = PenStyle(dc, pen, op);
-    auto line = [&](gfx::Painter& p) { p.Line(a, b, c, style); };
-    if (style.thickness == 1 && (op == gfx::DrawOp::Copy || op == gfx::DrawOp::Invert)) {
-        for (const ClipPart& part : Parts(dc))
-            if (QuickLine(dc, part, a, b, op, c, style) == Quick::Painter)
-                PaintPart(dc, part, op, line);
-        return TRUE;
-    }
-    Paint(dc, op, line);
+    if (!dc || (!points && count > 0)) return FALSE;
+    if (count == 0) return TRUE;
+    const POINT from = dc->pos;
+    dc->pos = points[count - 1];
+    const PenDraw pen = PenOf(dc);
+    if (!pen.draws) return TRUE;
+    // Each piece of the clip takes every line in turn: the pieces do not
+    // overlap, so every pixel sees the lines in the order given.
+    for (const ClipPart& part : Parts(dc)) LinesInPart(dc, part, from, points, count, pen);
     return TRUE;
+}
+
+BOOL LineTo(HDC hdc, int x, int y) {
+    const POINT to{x, y};
+    return PolylineTo(hdc, &to, 1);
 }
 
 BOOL Polyline(HDC hdc, const POINT* points, int count) {
     DeviceContext* dc = DC(hdc);
     if (!dc || !points || count < 2) return FALSE;
-    const PenImpl* pen = dc->pen;
-    if (!pen || pen->style == PS_NULL) return TRUE;
-    gfx::DrawOp op;
-    gfx::Rgb c;
-    if (!Mode(dc->rop2, pen->color, &op, &c)) return TRUE;
+    const PenDraw pen = PenOf(dc);
+    if (!pen.draws) return TRUE;
     std::vector<gfx::Point> pts(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) pts[size_t(i)] = {points[i].x, points[i].y};
-    const gfx::LineStyle style = PenStyle(dc, pen, op);
-    Paint(dc, op, [&](gfx::Painter& p) { p.Polyline(pts.data(), count, c, style); });
+    Paint(dc, pen.op,
+          [&](gfx::Painter& p) { p.Polyline(pts.data(), count, pen.color, pen.style); });
     return TRUE;
 }
 
@@ -317,10 +358,11 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
         return TRUE;
     }
     FillWithBrush(dc, dc->brush, {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, dc->rop2);
-    gfx::DrawOp op;
-    gfx::Rgb c;
-    if (!Mode(dc->rop2, pen->color, &op, &c)) return TRUE;
-    const gfx::LineStyle style = PenStyle(dc, pen, op);
+    const PenDraw outlinePen = PenOf(dc);
+    if (!outlinePen.draws) return TRUE;
+    const gfx::DrawOp op = outlinePen.op;
+    const gfx::Rgb c = outlinePen.color;
+    const gfx::LineStyle& style = outlinePen.style;
     if (style.thickness == 1 && style.pattern == 0xFFFF) {
         Paint(dc, op, [&](gfx::Painter& p) { p.FrameRect(r, c); });
         return TRUE;

@@ -173,6 +173,9 @@ BOOL GetCurrentPositionEx(HDC hdc, POINT* pt);
 // A line with the current pen from the current position to (x, y), the end
 // point not painted; (x, y) becomes the current position.
 BOOL LineTo(HDC hdc, int x, int y);
+// Lines from the current position through the points in turn, the pixels of
+// as many LineTo calls; the last point becomes the current position.
+BOOL PolylineTo(HDC hdc, const POINT* points, DWORD count);
 BOOL Polyline(HDC hdc, const POINT* points, int count);
 // Outline with the pen on the rectangle's edge pixels (right and bottom
 // exclusive), inside filled with the brush. With the null pen the rectangle

@@ -1,0 +1,228 @@
+// Lines drawn through a device context, held pixel for pixel to the raster
+// core's lines: random polylines, pens, drawing modes and clips, on a memory
+// context and on a window partly covered by its children.
+#include <random>
+#include <vector>
+
+#include "platform/gfx/painter.h"
+#include "tests/support/win_fixture.h"
+
+using namespace win;
+
+namespace {
+
+// A drawing mode and what the raster core does for it with the pen's colour.
+struct ModeCase {
+    int rop2;
+    gfx::DrawOp op;
+    bool inverted;  // the pen's colour inverted first
+};
+constexpr ModeCase kModes[] = {
+    {R2_COPYPEN, gfx::DrawOp::Copy, false}, {R2_NOT, gfx::DrawOp::Invert, false},
+    {R2_XORPEN, gfx::DrawOp::Xor, false},   {R2_NOTXORPEN, gfx::DrawOp::Xor, true},
+    {R2_MERGEPEN, gfx::DrawOp::Or, false},  {R2_MASKPEN, gfx::DrawOp::And, false},
+};
+
+// A pen and the raster core's line style for it.
+struct PenCase {
+    int style, width;
+    uint16_t pattern;
+    int thickness;
+};
+constexpr PenCase kPens[] = {
+    {PS_SOLID, 1, 0xFFFF, 1},
+    {PS_DOT, 1, 0xAAAA, 1},
+    {PS_DASH, 1, 0xFFF0, 1},
+    {PS_SOLID, 2, 0xFFFF, 3},
+};
+
+struct Drawing {
+    std::vector<POINT> points;  // the first is where the lines start
+    ModeCase mode;
+    PenCase pen;
+    COLORREF color;
+    bool opaque;
+    COLORREF background;
+};
+
+gfx::Rgb Rgb(COLORREF c) {
+    return gfx::MakeRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+// Random lines: mostly inside a w x h picture, some far beyond its edges.
+Drawing RandomDrawing(std::mt19937& rng, int w, int h) {
+    auto pick = [&](int n) { return int(rng() % unsigned(n)); };
+    Drawing d;
+    const int count = 1 + pick(12);
+    for (int i = 0; i <= count; ++i) {
+        if (pick(5) == 0)
+            d.points.push_back({pick(6 * w) - 3 * w, pick(6 * h) - 3 * h});
+        else
+            d.points.push_back({pick(w + 4) - 2, pick(h + 4) - 2});
+    }
+    d.mode = kModes[pick(std::size(kModes))];
+    d.pen = kPens[pick(std::size(kPens))];
+    d.color = RGB(pick(256), pick(256), pick(256));
+    d.opaque = pick(2) == 0;
+    d.background = RGB(pick(256), pick(256), pick(256));
+    return d;
+}
+
+// The picture after the drawing, worked out by the raster core: every
+// line drawn as LineTo draws it (end point left out, pattern from its start)
+// over the whole picture, kept where the DC's clip lets it through.
+gfx::Bitmap Expected(const gfx::Bitmap& before, const std::vector<bool>& inClip, const Drawing& d) {
+    gfx::Bitmap drawn = before;
+    gfx::Painter p(drawn);
+    p.SetOp(d.mode.op);
+    gfx::LineStyle style;
+    style.include_end = false;
+    style.pattern = d.pen.pattern;
+    style.thickness = d.pen.thickness;
+    if (d.pen.pattern != 0xFFFF && d.opaque && d.mode.op == gfx::DrawOp::Copy)
+        style.gap_color = Rgb(d.background);
+    const gfx::Rgb c = Rgb(d.color) ^ (d.mode.inverted ? 0xFFFFFFu : 0u);
+    for (size_t k = 1; k < d.points.size(); ++k)
+        p.Line({d.points[k - 1].x, d.points[k - 1].y}, {d.points[k].x, d.points[k].y}, c, style);
+    gfx::Bitmap out = before;
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x)
+            if (inClip[size_t(y * out.width() + x)]) out.Set(x, y, drawn.Get(x, y));
+    return out;
+}
+
+// Draws the lines into the DC in one PolylineTo call, or one LineTo per line.
+void Draw(HDC dc, const Drawing& d, bool batched) {
+    HPEN pen = CreatePen(d.pen.style, d.pen.width, d.color);
+    HPEN was = SelectObject(dc, pen);
+    SetROP2(dc, d.mode.rop2);
+    SetBkMode(dc, d.opaque ? OPAQUE : TRANSPARENT);
+    SetBkColor(dc, d.background);
+    MoveTo(dc, d.points[0].x, d.points[0].y);
+    if (batched) {
+        PolylineTo(dc, d.points.data() + 1, DWORD(d.points.size() - 1));
+    } else {
+        for (size_t k = 1; k < d.points.size(); ++k) LineTo(dc, d.points[k].x, d.points[k].y);
+    }
+    POINT at;
+    GetCurrentPositionEx(dc, &at);
+    EXPECT_EQ(at.x, d.points.back().x);
+    EXPECT_EQ(at.y, d.points.back().y);
+    SetROP2(dc, R2_COPYPEN);
+    SelectObject(dc, was);
+    DeleteObject(pen);
+}
+
+// Which pixels of the DC's w x h area its clip lets through.
+std::vector<bool> ClipMask(HDC dc, int w, int h) {
+    std::vector<bool> in(size_t(w * h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) in[size_t(y * w + x)] = GetPixel(dc, x, y) != CLR_INVALID;
+    return in;
+}
+
+// Paints a few random rectangles, so that the modes have colours to work on.
+void Scribble(HDC dc, std::mt19937& rng, int w, int h) {
+    for (int i = 0; i < 4; ++i) {
+        const int l = int(rng() % unsigned(w)), t = int(rng() % unsigned(h));
+        const RECT r{l, t, l + 1 + int(rng() % unsigned(w)), t + 1 + int(rng() % unsigned(h))};
+        HBRUSH b = CreateSolidBrush(RGB(rng() % 256, rng() % 256, rng() % 256));
+        FillRect(dc, &r, b);
+        DeleteObject(b);
+    }
+}
+
+// The top left w x h pixels of a picture.
+gfx::Bitmap Corner(const gfx::Bitmap& from, int w, int h) {
+    gfx::Bitmap b(w, h, gfx::PixelFormat::Rgb);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) b.Set(x, y, from.ColorAt(x, y));
+    return b;
+}
+
+int Differences(const gfx::Bitmap& a, const gfx::Bitmap& b, int w, int h) {
+    int n = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) n += a.ColorAt(x, y) != b.ColorAt(x, y);
+    return n;
+}
+
+class Lines : public wintest::Layer {};
+
+// A memory DC with a clip of several rectangles (some pieces excluded).
+TEST_F(Lines, MemoryContextMatchesTheRasterCore) {
+    constexpr int W = 48, H = 36;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bmp = CreateCompatibleBitmap(dc, W, H);
+    HBITMAP old = SelectObject(dc, bmp);
+    std::mt19937 rng(20261225);
+    auto picture = [&] {
+        gfx::Bitmap b(W, H, gfx::PixelFormat::Rgb);
+        SelectObject(dc, old);  // selecting the bitmap again resets the clip
+        SelectObject(dc, bmp);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) b.Set(x, y, Rgb(GetPixel(dc, x, y)));
+        return b;
+    };
+    for (int round = 0; round < 300; ++round) {
+        const Drawing d = RandomDrawing(rng, W, H);
+        for (bool batched : {true, false}) {
+            SelectObject(dc, old);
+            SelectObject(dc, bmp);
+            std::mt19937 same{unsigned(round)};  // the same background and clip both times
+            Scribble(dc, same, W, H);
+            const gfx::Bitmap before = picture();
+            for (int i = 0; i < int(same() % 4); ++i) {
+                const int l = int(same() % W), t = int(same() % H);
+                ExcludeClipRect(dc, l, t, l + 1 + int(same() % 20), t + 1 + int(same() % 20));
+            }
+            if (same() % 3 == 0) IntersectClipRect(dc, 2, 3, W - 5, H - 1);
+            const std::vector<bool> inClip = ClipMask(dc, W, H);
+            Draw(dc, d, batched);
+            EXPECT_EQ(Differences(picture(), Expected(before, inClip, d), W, H), 0)
+                << "round " << round << (batched ? " batched" : " one by one");
+        }
+    }
+    SelectObject(dc, old);
+    DeleteObject(bmp);
+    DeleteDC(dc);
+}
+
+// A window's DC, its clip cut by two overlapping children, drawn straight
+// onto the screen where nothing covers the window.
+TEST_F(Lines, WindowContextMatchesTheRasterCore) {
+    constexpr int W = 90, H = 70;
+    RegisterClass("W");
+    HWND top = CreateWindow("W", "", WS_POPUP | WS_VISIBLE, 0, 0, W, H, nullptr, nullptr, nullptr,
+                            nullptr);
+    CreateWindow("W", "", WS_CHILD | WS_VISIBLE, 10, 10, 30, 20, top, nullptr, nullptr, nullptr);
+    CreateWindow("W", "", WS_CHILD | WS_VISIBLE, 30, 25, 25, 30, top, nullptr, nullptr, nullptr);
+    std::mt19937 rng(7);
+    for (int round = 0; round < 150; ++round) {
+        const Drawing d = RandomDrawing(rng, W, H);
+        HDC dc = GetDC(top);
+        Scribble(dc, rng, W, H);
+        ReleaseDC(top, dc);
+        const gfx::Bitmap before = Corner(Screen(), W, H);
+        dc = GetDC(top);
+        const std::vector<bool> inClip = ClipMask(dc, W, H);
+        Draw(dc, d, round % 2 == 0);
+        ReleaseDC(top, dc);
+        EXPECT_EQ(Differences(Corner(Screen(), W, H), Expected(before, inClip, d), W, H), 0)
+            << "round " << round;
+    }
+}
+
+TEST_F(Lines, PolylineToOfNoPointsDrawsNothing) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    MoveTo(dc, 3, 4);
+    EXPECT_TRUE(PolylineTo(dc, nullptr, 0));
+    POINT at;
+    GetCurrentPositionEx(dc, &at);
+    EXPECT_EQ(at.x, 3);
+    EXPECT_EQ(at.y, 4);
+    EXPECT_FALSE(PolylineTo(nullptr, &at, 1));
+    DeleteDC(dc);
+}
+
+}  // namespace
