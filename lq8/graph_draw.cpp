@@ -333,18 +333,20 @@ void PutSpectr(HDC hdc, const float* X_, const float* Y_, int DIM, int z) {
     const int y0 = my(0);
     // The pixels of a block of stems first, then the stems (see Polyline).
     constexpr int kBlock = 256;
-    int16_t px[kBlock], py[kBlock];
+    POINT ends[2 * kBlock];
+    DWORD twos[kBlock];
     for (int i = 0; i < DIM; i += kBlock) {
         const int n = DIM - i < kBlock ? DIM - i : kBlock;
         for (int k = 0; k < n; ++k) {
-            px[k] = mx(X_[i + k]);
-            py[k] = my(Y_[i + k]);
+            const int x = mx(X_[i + k]);
+            ends[2 * k] = {x, y0};
+            ends[2 * k + 1] = {x, my(Y_[i + k])};
+            twos[k] = 2;
         }
-        for (int k = 0; k < n; ++k) {
-            MoveTo(hdc, px[k], y0);
-            LineTo(hdc, px[k], py[k]);
-        }
+        PolyPolyline(hdc, ends, twos, DWORD(n));
     }
+    // Where the last stem ends, as drawing the stems one by one leaves it.
+    if (DIM > 0) MoveTo(hdc, mx(X_[DIM - 1]), my(Y_[DIM - 1]));
     SelectObject(hdc, old);
     Delete(pen);
     WriteLabels(hdc, late);

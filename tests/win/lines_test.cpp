@@ -36,8 +36,12 @@ constexpr PenCase kPens[] = {
     {PS_SOLID, 2, 0xFFFF, 3},
 };
 
+// The calls that draw lines.
+enum class Call { LineTo, PolylineTo, Polyline, PolyPolyline };
+constexpr Call kCalls[] = {Call::LineTo, Call::PolylineTo, Call::Polyline, Call::PolyPolyline};
+
 struct Drawing {
-    std::vector<POINT> points;  // the first is where the lines start
+    std::vector<std::vector<POINT>> paths;  // each of two points at least
     ModeCase mode;
     PenCase pen;
     COLORREF color;
@@ -49,16 +53,18 @@ gfx::Rgb Rgb(COLORREF c) {
     return gfx::MakeRgb(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
-// Random lines: mostly inside a w x h picture, some far beyond its edges.
+// Random paths: mostly inside a w x h picture, some points far beyond its edges.
 Drawing RandomDrawing(std::mt19937& rng, int w, int h) {
     auto pick = [&](int n) { return int(rng() % unsigned(n)); };
     Drawing d;
-    const int count = 1 + pick(12);
-    for (int i = 0; i <= count; ++i) {
-        if (pick(5) == 0)
-            d.points.push_back({pick(6 * w) - 3 * w, pick(6 * h) - 3 * h});
-        else
-            d.points.push_back({pick(w + 4) - 2, pick(h + 4) - 2});
+    for (int p = 1 + pick(6); p > 0; --p) {
+        std::vector<POINT>& path = d.paths.emplace_back();
+        for (int i = 2 + pick(pick(4) == 0 ? 40 : 8); i > 0; --i) {
+            if (pick(5) == 0)
+                path.push_back({pick(6 * w) - 3 * w, pick(6 * h) - 3 * h});
+            else
+                path.push_back({pick(w + 4) - 2, pick(h + 4) - 2});
+        }
     }
     d.mode = kModes[pick(std::size(kModes))];
     d.pen = kPens[pick(std::size(kPens))];
@@ -68,10 +74,12 @@ Drawing RandomDrawing(std::mt19937& rng, int w, int h) {
     return d;
 }
 
-// The picture after the drawing, worked out by the raster core: every
-// line drawn as LineTo draws it (end point left out, pattern from its start)
-// over the whole picture, kept where the DC's clip lets it through.
-gfx::Bitmap Expected(const gfx::Bitmap& before, const std::vector<bool>& inClip, const Drawing& d) {
+// The picture after the drawing, worked out by the raster core over the
+// whole picture and kept where the DC's clip lets it through. LineTo and
+// PolylineTo draw each line on its own (end point left out, the pattern from
+// its start); Polyline and PolyPolyline run the pattern on along each path.
+gfx::Bitmap Expected(const gfx::Bitmap& before, const std::vector<bool>& inClip, const Drawing& d,
+                     Call call) {
     gfx::Bitmap drawn = before;
     gfx::Painter p(drawn);
     p.SetOp(d.mode.op);
@@ -82,8 +90,15 @@ gfx::Bitmap Expected(const gfx::Bitmap& before, const std::vector<bool>& inClip,
     if (d.pen.pattern != 0xFFFF && d.opaque && d.mode.op == gfx::DrawOp::Copy)
         style.gap_color = Rgb(d.background);
     const gfx::Rgb c = Rgb(d.color) ^ (d.mode.inverted ? 0xFFFFFFu : 0u);
-    for (size_t k = 1; k < d.points.size(); ++k)
-        p.Line({d.points[k - 1].x, d.points[k - 1].y}, {d.points[k].x, d.points[k].y}, c, style);
+    for (const std::vector<POINT>& path : d.paths) {
+        std::vector<gfx::Point> pts;
+        for (const POINT& q : path) pts.push_back({q.x, q.y});
+        if (call == Call::Polyline || call == Call::PolyPolyline) {
+            p.Polyline(pts.data(), int(pts.size()), c, style);
+        } else {
+            for (size_t k = 1; k < pts.size(); ++k) p.Line(pts[k - 1], pts[k], c, style);
+        }
+    }
     gfx::Bitmap out = before;
     for (int y = 0; y < out.height(); ++y)
         for (int x = 0; x < out.width(); ++x)
@@ -91,23 +106,46 @@ gfx::Bitmap Expected(const gfx::Bitmap& before, const std::vector<bool>& inClip,
     return out;
 }
 
-// Draws the lines into the DC in one PolylineTo call, or one LineTo per line.
-void Draw(HDC dc, const Drawing& d, bool batched) {
+// Draws the paths into the DC through the call; checks where that leaves
+// the current position.
+void Draw(HDC dc, const Drawing& d, Call call) {
     HPEN pen = CreatePen(d.pen.style, d.pen.width, d.color);
     HPEN was = SelectObject(dc, pen);
     SetROP2(dc, d.mode.rop2);
     SetBkMode(dc, d.opaque ? OPAQUE : TRANSPARENT);
     SetBkColor(dc, d.background);
-    MoveTo(dc, d.points[0].x, d.points[0].y);
-    if (batched) {
-        PolylineTo(dc, d.points.data() + 1, DWORD(d.points.size() - 1));
-    } else {
-        for (size_t k = 1; k < d.points.size(); ++k) LineTo(dc, d.points[k].x, d.points[k].y);
+    MoveTo(dc, -7, -9);
+    POINT last{-7, -9};
+    std::vector<POINT> all;
+    std::vector<DWORD> counts;
+    for (const std::vector<POINT>& path : d.paths) {
+        switch (call) {
+            case Call::LineTo:
+                MoveTo(dc, path[0].x, path[0].y);
+                for (size_t k = 1; k < path.size(); ++k) LineTo(dc, path[k].x, path[k].y);
+                last = path.back();
+                break;
+            case Call::PolylineTo:
+                MoveTo(dc, path[0].x, path[0].y);
+                EXPECT_TRUE(PolylineTo(dc, path.data() + 1, DWORD(path.size() - 1)));
+                last = path.back();
+                break;
+            case Call::Polyline:
+                EXPECT_TRUE(Polyline(dc, path.data(), int(path.size())));
+                break;
+            case Call::PolyPolyline:
+                all.insert(all.end(), path.begin(), path.end());
+                counts.push_back(DWORD(path.size()));
+                break;
+        }
+    }
+    if (call == Call::PolyPolyline) {
+        EXPECT_TRUE(PolyPolyline(dc, all.data(), counts.data(), DWORD(counts.size())));
     }
     POINT at;
     GetCurrentPositionEx(dc, &at);
-    EXPECT_EQ(at.x, d.points.back().x);
-    EXPECT_EQ(at.y, d.points.back().y);
+    EXPECT_EQ(at.x, last.x);
+    EXPECT_EQ(at.y, last.y);
     SetROP2(dc, R2_COPYPEN);
     SelectObject(dc, was);
     DeleteObject(pen);
@@ -164,9 +202,9 @@ TEST_F(Lines, MemoryContextMatchesTheRasterCore) {
             for (int x = 0; x < W; ++x) b.Set(x, y, Rgb(GetPixel(dc, x, y)));
         return b;
     };
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 200; ++round) {
         const Drawing d = RandomDrawing(rng, W, H);
-        for (bool batched : {true, false}) {
+        for (Call call : kCalls) {
             SelectObject(dc, old);
             SelectObject(dc, bmp);
             std::mt19937 same{unsigned(round)};  // the same background and clip both times
@@ -178,9 +216,9 @@ TEST_F(Lines, MemoryContextMatchesTheRasterCore) {
             }
             if (same() % 3 == 0) IntersectClipRect(dc, 2, 3, W - 5, H - 1);
             const std::vector<bool> inClip = ClipMask(dc, W, H);
-            Draw(dc, d, batched);
-            EXPECT_EQ(Differences(picture(), Expected(before, inClip, d), W, H), 0)
-                << "round " << round << (batched ? " batched" : " one by one");
+            Draw(dc, d, call);
+            EXPECT_EQ(Differences(picture(), Expected(before, inClip, d, call), W, H), 0)
+                << "round " << round << " call " << int(call);
         }
     }
     SelectObject(dc, old);
@@ -198,7 +236,7 @@ TEST_F(Lines, WindowContextMatchesTheRasterCore) {
     CreateWindow("W", "", WS_CHILD | WS_VISIBLE, 10, 10, 30, 20, top, nullptr, nullptr, nullptr);
     CreateWindow("W", "", WS_CHILD | WS_VISIBLE, 30, 25, 25, 30, top, nullptr, nullptr, nullptr);
     std::mt19937 rng(7);
-    for (int round = 0; round < 150; ++round) {
+    for (int round = 0; round < 200; ++round) {
         const Drawing d = RandomDrawing(rng, W, H);
         HDC dc = GetDC(top);
         Scribble(dc, rng, W, H);
@@ -206,22 +244,37 @@ TEST_F(Lines, WindowContextMatchesTheRasterCore) {
         const gfx::Bitmap before = Corner(Screen(), W, H);
         dc = GetDC(top);
         const std::vector<bool> inClip = ClipMask(dc, W, H);
-        Draw(dc, d, round % 2 == 0);
+        const Call call = kCalls[round % std::size(kCalls)];
+        Draw(dc, d, call);
         ReleaseDC(top, dc);
-        EXPECT_EQ(Differences(Corner(Screen(), W, H), Expected(before, inClip, d), W, H), 0)
-            << "round " << round;
+        EXPECT_EQ(Differences(Corner(Screen(), W, H), Expected(before, inClip, d, call), W, H), 0)
+            << "round " << round << " call " << int(call);
     }
 }
 
-TEST_F(Lines, PolylineToOfNoPointsDrawsNothing) {
+// No points, too few points, no context: nothing drawn, the position kept.
+TEST_F(Lines, CallsWithoutLinesDrawNothing) {
     HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bmp = CreateCompatibleBitmap(dc, 8, 8);
+    HBITMAP old = SelectObject(dc, bmp);
+    RECT all{0, 0, 8, 8};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    const POINT pts[3] = {{1, 1}, {6, 1}, {6, 6}};
+    const DWORD withOne[2] = {2, 1};
     MoveTo(dc, 3, 4);
     EXPECT_TRUE(PolylineTo(dc, nullptr, 0));
+    EXPECT_FALSE(PolylineTo(nullptr, pts, 3));
+    EXPECT_FALSE(Polyline(dc, pts, 1));
+    EXPECT_FALSE(PolyPolyline(dc, pts, withOne, 2));  // every polyline is checked first
+    EXPECT_FALSE(PolyPolyline(dc, nullptr, withOne, 1));
     POINT at;
     GetCurrentPositionEx(dc, &at);
     EXPECT_EQ(at.x, 3);
     EXPECT_EQ(at.y, 4);
-    EXPECT_FALSE(PolylineTo(nullptr, &at, 1));
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) EXPECT_EQ(GetPixel(dc, x, y), RGB(255, 255, 255));
+    SelectObject(dc, old);
+    DeleteObject(bmp);
     DeleteDC(dc);
 }
 

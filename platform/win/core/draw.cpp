@@ -184,33 +184,24 @@ BOOL GetCurrentPositionEx(HDC hdc, POINT* pt) {
 
 namespace {
 
-// What a pen draws with in a DC: the colour, the operation and the style, or
-// nothing at all (the null pen, R2_NOP).
-struct PenDraw {
-    bool draws = false;
-    gfx::DrawOp op = gfx::DrawOp::Copy;
-    gfx::Rgb color = 0;
-    gfx::LineStyle style;
-};
-
-PenDraw PenOf(const DeviceContext* dc) {
-    PenDraw d;
+// The DC's pen drawing, worked out again when the pen, the drawing mode or
+// the background has changed since.
+const PenDrawing& PenOf(DeviceContext* dc) {
+    PenDrawing& d = dc->penDrawing;
     const PenImpl* pen = dc->pen;
-    if (!pen || pen->style == PS_NULL) return d;
-    if (dc->rop2 == R2_COPYPEN)  // the plotting case, without the mode table
-        d.color = gfx::MakeRgb(GetRValue(pen->color), GetGValue(pen->color), GetBValue(pen->color));
-    else if (!Mode(dc->rop2, pen->color, &d.op, &d.color))
+    const HGDIOBJ handle = pen ? pen->handle : nullptr;
+    if (d.pen == handle && handle && d.rop2 == dc->rop2 && d.bkMode == dc->bkMode &&
+        d.bkColor == dc->bkColor)
         return d;
+    d = PenDrawing{};
+    d.pen = handle;
+    d.rop2 = dc->rop2;
+    d.bkMode = dc->bkMode;
+    d.bkColor = dc->bkColor;
+    if (!pen || pen->style == PS_NULL || !Mode(dc->rop2, pen->color, &d.op, &d.color)) return d;
     d.style = PenStyle(dc, pen, d.op);
     d.draws = true;
     return d;
-}
-
-// Where a point lies against a rectangle: one bit per side it is beyond, so
-// 0 is inside and a common bit of two points puts their line wholly outside.
-unsigned Outcode(long long x, long long y, const gfx::Rect& r) {
-    return unsigned(x < r.left) | unsigned(x >= r.right) << 1 | unsigned(y < r.top) << 2 |
-           unsigned(y >= r.bottom) << 3;
 }
 
 // The pixels of a one-pixel line from (ax, ay) to (bx, by), the end point
@@ -259,56 +250,127 @@ void ThinLine(uint32_t* pixels, long long W, int ax, int ay, int bx, int by, gfx
     }
 }
 
-using ThinLineFn = void (*)(uint32_t*, long long, int, int, int, int, gfx::Rgb,
-                            const gfx::LineStyle&);
+// A line as LineTo draws it: from a to b, b left out.
+struct Segment {
+    POINT a, b;
+};
 
-// The quick loop for the pen, or none where only the raster core draws it
-// (wide pens, the other operations, indexed targets).
-ThinLineFn QuickLineFor(const PenDraw& pen, const gfx::Bitmap& target) {
-    if (target.format() != gfx::PixelFormat::Rgb || pen.style.thickness != 1) return nullptr;
-    const bool styled = pen.style.pattern != 0xFFFF;
-    if (pen.op == gfx::DrawOp::Copy)
-        return styled ? ThinLine<gfx::DrawOp::Copy, true> : ThinLine<gfx::DrawOp::Copy, false>;
-    if (pen.op == gfx::DrawOp::Invert)
-        return styled ? ThinLine<gfx::DrawOp::Invert, true> : ThinLine<gfx::DrawOp::Invert, false>;
-    return nullptr;
+// Where a box of pixels (right and bottom included), moved by o, lies
+// against a piece of the clip.
+enum class Side { Beside, Inside, Across };
+inline Side SideOf(int l, int t, int r, int b, gfx::Point o, const gfx::Rect& piece) {
+    const long long L = (long long)l + o.x, R = (long long)r + o.x;
+    const long long T = (long long)t + o.y, B = (long long)b + o.y;
+    if (R < piece.left || L >= piece.right || B < piece.top || T >= piece.bottom)
+        return Side::Beside;
+    if (L >= piece.left && R < piece.right && T >= piece.top && B < piece.bottom)
+        return Side::Inside;
+    return Side::Across;
+}
+inline Side SideOf(const Segment& s, gfx::Point o, const gfx::Rect& piece) {
+    return SideOf(std::min(s.a.x, s.b.x), std::min(s.a.y, s.b.y), std::max(s.a.x, s.b.x),
+                  std::max(s.a.y, s.b.y), o, piece);
+}
+// Lines in groups of kGroup, each group with its bounding box (right and
+// bottom included).
+constexpr size_t kGroup = 16;
+struct Box {
+    int left, top, right, bottom;
+};
+Box BoxOf(const Segment* lines, size_t n) {
+    Box box{lines[0].a.x, lines[0].a.y, lines[0].a.x, lines[0].a.y};
+    for (size_t i = 0; i < n; ++i) {
+        box.left = std::min(box.left, std::min(lines[i].a.x, lines[i].b.x));
+        box.right = std::max(box.right, std::max(lines[i].a.x, lines[i].b.x));
+        box.top = std::min(box.top, std::min(lines[i].a.y, lines[i].b.y));
+        box.bottom = std::max(box.bottom, std::max(lines[i].a.y, lines[i].b.y));
+    }
+    return box;
 }
 
-// The lines from `from` through points[0 .. count-1] in turn, as LineTo draws
-// each (the end point left out, the pen's pattern started anew), into one
-// piece of the DC's clip. A line with both ends inside the piece takes the
-// quick loop; one whose bounding box misses the piece has nothing there; the
-// raster core draws the rest.
-void LinesInPart(DeviceContext* dc, const ClipPart& part, POINT from, const POINT* points,
-                 size_t count, const PenDraw& pen) {
+// Lines drawn into one piece of the DC's clip, in turn. For thin pens in
+// copy or invert mode on RGB pixels they are taken a few at a time: a group
+// whose bounding box misses the piece has nothing there (each of its lines
+// lies wholly beyond one edge), one inside it takes the quick loop, and in
+// the others each line is sorted the same way on its own; the raster core
+// draws the lines that cross the piece's edge, and all lines of other pens.
+void LinesInPart(DeviceContext* dc, const ClipPart& part, const PenDrawing& pen,
+                 const Segment* lines, size_t count, const Box* boxes) {
     gfx::Bitmap* target = part.target;
-    const gfx::Point o{dc->origin.x + part.shift.x, dc->origin.y + part.shift.y};
-    auto line = [&](POINT a, POINT b) {
-        auto draw = [&](gfx::Painter& p) { p.Line({a.x, a.y}, {b.x, b.y}, pen.color, pen.style); };
+    auto slow = [&](const Segment& s) {
+        auto draw = [&](gfx::Painter& p) {
+            p.Line({s.a.x, s.a.y}, {s.b.x, s.b.y}, pen.color, pen.style);
+        };
         PaintPart(dc, part, pen.op, draw);
     };
-    const ThinLineFn quick = QuickLineFor(pen, *target);
+    const bool quick = target->format() == gfx::PixelFormat::Rgb && pen.style.thickness == 1 &&
+                       (pen.op == gfx::DrawOp::Copy || pen.op == gfx::DrawOp::Invert);
     if (!quick) {
-        for (size_t k = 0; k < count; ++k) line(k == 0 ? from : points[k - 1], points[k]);
+        for (size_t i = 0; i < count; ++i) slow(lines[i]);
         return;
     }
+    const gfx::Point o{dc->origin.x + part.shift.x, dc->origin.y + part.shift.y};
     const gfx::Rect& pr = part.rect;
     const gfx::Rect cr{std::max(pr.left, 0), std::max(pr.top, 0),
                        std::min(pr.right, target->width()), std::min(pr.bottom, target->height())};
     uint32_t* pixels = target->row32(0);
     const long long W = target->width();
-    POINT a = from;
-    unsigned ca = Outcode((long long)a.x + o.x, (long long)a.y + o.y, cr);
-    for (size_t k = 0; k < count; ++k) {
-        const POINT b = points[k];
-        const unsigned cb = Outcode((long long)b.x + o.x, (long long)b.y + o.y, cr);
-        if ((ca | cb) == 0)
-            quick(pixels, W, a.x + o.x, a.y + o.y, b.x + o.x, b.y + o.y, pen.color, pen.style);
-        else if ((ca & cb) == 0)
-            line(a, b);
-        a = b;
-        ca = cb;
-    }
+    auto draw = [&]<gfx::DrawOp OP, bool STYLED>() {
+        auto thin = [&](const Segment& s) {
+            ThinLine<OP, STYLED>(pixels, W, s.a.x + o.x, s.a.y + o.y, s.b.x + o.x, s.b.y + o.y,
+                                 pen.color, pen.style);
+        };
+        for (size_t k = 0; k < count; k += kGroup) {
+            const size_t n = std::min(kGroup, count - k);
+            const Segment* group = lines + k;
+            const Box& box = boxes[k / kGroup];
+            switch (SideOf(box.left, box.top, box.right, box.bottom, o, cr)) {
+                case Side::Beside:
+                    break;
+                case Side::Inside:
+                    for (size_t i = 0; i < n; ++i) thin(group[i]);
+                    break;
+                case Side::Across:
+                    for (size_t i = 0; i < n; ++i) {
+                        const Side side = n == 1 ? Side::Across : SideOf(group[i], o, cr);
+                        if (side == Side::Inside)
+                            thin(group[i]);
+                        else if (side == Side::Across)
+                            slow(group[i]);
+                    }
+                    break;
+            }
+        }
+    };
+    const bool styled = pen.style.pattern != 0xFFFF;
+    if (pen.op == gfx::DrawOp::Copy)
+        styled ? draw.template operator()<gfx::DrawOp::Copy, true>()
+               : draw.template operator()<gfx::DrawOp::Copy, false>();
+    else
+        styled ? draw.template operator()<gfx::DrawOp::Invert, true>()
+               : draw.template operator()<gfx::DrawOp::Invert, false>();
+}
+
+// Lines handed over in turn (lines(add) calls add(a, b) for each), drawn a
+// batch at a time into every piece of the DC's clip. The pieces do not
+// overlap, so every pixel still sees the lines in the order given.
+template <class Lines>
+void DrawLines(DeviceContext* dc, const PenDrawing& pen, const Lines& lines) {
+    constexpr size_t kBatch = 16 * kGroup;
+    Segment batch[kBatch];
+    Box boxes[kBatch / kGroup];
+    size_t n = 0;
+    auto flush = [&] {
+        for (size_t k = 0; k < n; k += kGroup)
+            boxes[k / kGroup] = BoxOf(batch + k, std::min(kGroup, n - k));
+        for (const ClipPart& part : Parts(dc)) LinesInPart(dc, part, pen, batch, n, boxes);
+        n = 0;
+    };
+    lines([&](POINT a, POINT b) {
+        batch[n++] = {a, b};
+        if (n == kBatch) flush();
+    });
+    if (n > 0) flush();
 }
 
 }  // namespace
@@ -319,11 +381,12 @@ BOOL PolylineTo(HDC hdc, const POINT* points, DWORD count) {
     if (count == 0) return TRUE;
     const POINT from = dc->pos;
     dc->pos = points[count - 1];
-    const PenDraw pen = PenOf(dc);
+    const PenDrawing& pen = PenOf(dc);
     if (!pen.draws) return TRUE;
-    // Each piece of the clip takes every line in turn: the pieces do not
-    // overlap, so every pixel sees the lines in the order given.
-    for (const ClipPart& part : Parts(dc)) LinesInPart(dc, part, from, points, count, pen);
+    DrawLines(dc, pen, [&](auto&& add) {
+        POINT a = from;
+        for (DWORD k = 0; k < count; a = points[k++]) add(a, points[k]);
+    });
     return TRUE;
 }
 
@@ -332,16 +395,44 @@ BOOL LineTo(HDC hdc, int x, int y) {
     return PolylineTo(hdc, &to, 1);
 }
 
-BOOL Polyline(HDC hdc, const POINT* points, int count) {
-    DeviceContext* dc = DC(hdc);
-    if (!dc || !points || count < 2) return FALSE;
-    const PenDraw pen = PenOf(dc);
-    if (!pen.draws) return TRUE;
+namespace {
+
+// A polyline with a styled thin pen: its pattern runs on from line to line.
+void StyledPolyline(DeviceContext* dc, const PenDrawing& pen, const POINT* points, int count) {
     std::vector<gfx::Point> pts(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) pts[size_t(i)] = {points[i].x, points[i].y};
     Paint(dc, pen.op,
           [&](gfx::Painter& p) { p.Polyline(pts.data(), count, pen.color, pen.style); });
+}
+
+}  // namespace
+
+BOOL PolyPolyline(HDC hdc, const POINT* points, const DWORD* counts, DWORD polylines) {
+    DeviceContext* dc = DC(hdc);
+    if (!dc || !points || !counts) return FALSE;
+    for (DWORD i = 0; i < polylines; ++i)
+        if (counts[i] < 2) return FALSE;
+    const PenDrawing& pen = PenOf(dc);
+    if (!pen.draws) return TRUE;
+    if (pen.style.pattern != 0xFFFF) {
+        for (DWORD i = 0; i < polylines; points += counts[i++])
+            StyledPolyline(dc, pen, points, int(counts[i]));
+        return TRUE;
+    }
+    // Without a pattern a polyline's pixels are those of LineTo from point
+    // to point: every inner point is drawn once, by the line it starts.
+    DrawLines(dc, pen, [&](auto&& add) {
+        const POINT* p = points;
+        for (DWORD i = 0; i < polylines; p += counts[i++])
+            for (DWORD k = 1; k < counts[i]; ++k) add(p[k - 1], p[k]);
+    });
     return TRUE;
+}
+
+BOOL Polyline(HDC hdc, const POINT* points, int count) {
+    if (count < 2) return FALSE;
+    const DWORD n = DWORD(count);
+    return PolyPolyline(hdc, points, &n, 1);
 }
 
 // ---- Shapes -------------------------------------------------------------------------------
@@ -358,7 +449,7 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
         return TRUE;
     }
     FillWithBrush(dc, dc->brush, {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, dc->rop2);
-    const PenDraw outlinePen = PenOf(dc);
+    const PenDrawing& outlinePen = PenOf(dc);
     if (!outlinePen.draws) return TRUE;
     const gfx::DrawOp op = outlinePen.op;
     const gfx::Rgb c = outlinePen.color;
