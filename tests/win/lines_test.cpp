@@ -1,10 +1,10 @@
 // Lines drawn through a device context, held pixel for pixel to the raster
 // core's lines: random polylines, pens, drawing modes and clips, on a memory
 // context and on a window partly covered by its children.
-#include <random>
 #include <vector>
 
 #include "platform/gfx/painter.h"
+#include "tests/support/random.h"
 #include "tests/support/win_fixture.h"
 
 using namespace win;
@@ -54,8 +54,8 @@ gfx::Rgb Rgb(COLORREF c) {
 }
 
 // Random paths: mostly inside a w x h picture, some points far beyond its edges.
-Drawing RandomDrawing(std::mt19937& rng, int w, int h) {
-    auto pick = [&](int n) { return int(rng() % unsigned(n)); };
+Drawing RandomDrawing(lqtest::SeededRandom& random, int w, int h) {
+    auto pick = [&](int n) { return random.Below(n); };
     Drawing d;
     for (int p = 1 + pick(6); p > 0; --p) {
         std::vector<POINT>& path = d.paths.emplace_back();
@@ -160,11 +160,11 @@ std::vector<bool> ClipMask(HDC dc, int w, int h) {
 }
 
 // Paints a few random rectangles, so that the modes have colours to work on.
-void Scribble(HDC dc, std::mt19937& rng, int w, int h) {
+void Scribble(HDC dc, lqtest::SeededRandom& random, int w, int h) {
     for (int i = 0; i < 4; ++i) {
-        const int l = int(rng() % unsigned(w)), t = int(rng() % unsigned(h));
-        const RECT r{l, t, l + 1 + int(rng() % unsigned(w)), t + 1 + int(rng() % unsigned(h))};
-        HBRUSH b = CreateSolidBrush(RGB(rng() % 256, rng() % 256, rng() % 256));
+        const int l = random.Below(w), t = random.Below(h);
+        const RECT r{l, t, l + 1 + random.Below(w), t + 1 + random.Below(h)};
+        HBRUSH b = CreateSolidBrush(RGB(random.Below(256), random.Below(256), random.Below(256)));
         FillRect(dc, &r, b);
         DeleteObject(b);
     }
@@ -193,7 +193,7 @@ TEST_F(Lines, MemoryContextMatchesTheRasterCore) {
     HDC dc = CreateCompatibleDC(nullptr);
     HBITMAP bmp = CreateCompatibleBitmap(dc, W, H);
     HBITMAP old = SelectObject(dc, bmp);
-    std::mt19937 rng(20261225);
+    lqtest::SeededRandom random(20261225);
     auto picture = [&] {
         gfx::Bitmap b(W, H, gfx::PixelFormat::Rgb);
         SelectObject(dc, old);  // selecting the bitmap again resets the clip
@@ -203,18 +203,18 @@ TEST_F(Lines, MemoryContextMatchesTheRasterCore) {
         return b;
     };
     for (int round = 0; round < 200; ++round) {
-        const Drawing d = RandomDrawing(rng, W, H);
+        const Drawing d = RandomDrawing(random, W, H);
         for (Call call : kCalls) {
             SelectObject(dc, old);
             SelectObject(dc, bmp);
-            std::mt19937 same{unsigned(round)};  // the same background and clip both times
+            lqtest::SeededRandom same{uint32_t(round)};  // the same background and clip both times
             Scribble(dc, same, W, H);
             const gfx::Bitmap before = picture();
-            for (int i = 0; i < int(same() % 4); ++i) {
-                const int l = int(same() % W), t = int(same() % H);
-                ExcludeClipRect(dc, l, t, l + 1 + int(same() % 20), t + 1 + int(same() % 20));
+            for (int i = same.Below(4); i > 0; --i) {
+                const int l = same.Below(W), t = same.Below(H);
+                ExcludeClipRect(dc, l, t, l + 1 + same.Below(20), t + 1 + same.Below(20));
             }
-            if (same() % 3 == 0) IntersectClipRect(dc, 2, 3, W - 5, H - 1);
+            if (same.Below(3) == 0) IntersectClipRect(dc, 2, 3, W - 5, H - 1);
             const std::vector<bool> inClip = ClipMask(dc, W, H);
             Draw(dc, d, call);
             EXPECT_EQ(Differences(picture(), Expected(before, inClip, d, call), W, H), 0)
@@ -235,11 +235,11 @@ TEST_F(Lines, WindowContextMatchesTheRasterCore) {
                             nullptr);
     CreateWindow("W", "", WS_CHILD | WS_VISIBLE, 10, 10, 30, 20, top, nullptr, nullptr, nullptr);
     CreateWindow("W", "", WS_CHILD | WS_VISIBLE, 30, 25, 25, 30, top, nullptr, nullptr, nullptr);
-    std::mt19937 rng(7);
+    lqtest::SeededRandom random(7);
     for (int round = 0; round < 200; ++round) {
-        const Drawing d = RandomDrawing(rng, W, H);
+        const Drawing d = RandomDrawing(random, W, H);
         HDC dc = GetDC(top);
-        Scribble(dc, rng, W, H);
+        Scribble(dc, random, W, H);
         ReleaseDC(top, dc);
         const gfx::Bitmap before = Corner(Screen(), W, H);
         dc = GetDC(top);
