@@ -75,10 +75,12 @@ void Free(Kept& k) {
     k.valid = false;
 }
 
-// The paint's context reaches every pixel of the client area.
+// The paint's context reaches every pixel of the client area (the area to
+// paint may still reach beyond a client that has just become smaller).
 bool Whole(HDC hdc, const PAINTSTRUCT& ps, const RECT& client) {
-    RECT box{};
-    return EqualRect(&ps.rcPaint, &client) && GetClipBox(hdc, &box) == SIMPLEREGION &&
+    RECT box{}, painted{};
+    IntersectRect(&painted, &ps.rcPaint, &client);
+    return EqualRect(&painted, &client) && GetClipBox(hdc, &box) == SIMPLEREGION &&
            EqualRect(&box, &client);
 }
 
