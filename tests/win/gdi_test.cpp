@@ -336,8 +336,10 @@ TEST_F(Gdi, BitmapBitsAreReadInWholeRows) {
     EXPECT_EQ(std::vector<uint32_t>(first, first + 5),
               (std::vector<uint32_t>{0xFF0000, 0x00FF00, 0x0000FF, 7, 7}));
     // What is drawn into the bitmap is read back; handles of other kinds give nothing.
-    EXPECT_EQ(GetBitmapBits(bmp, sizeof out, out), LONG(sizeof out));
-    EXPECT_EQ(out[0], 0xFFFFFFu);
+    std::vector<uint32_t> row(40);
+    EXPECT_EQ(GetBitmapBits(bmp, 40 * 4, row.data()), 40 * 4);
+    EXPECT_EQ(row, std::vector<uint32_t>(40, 0xFFFFFF));
+    EXPECT_EQ(GetBitmapBits(bmp, 39 * 4, row.data()), 0);  // not one whole row
     EXPECT_EQ(GetBitmapBits(reinterpret_cast<HBITMAP>(GetStockObject(BLACK_PEN)), sizeof out, out),
               0);
     EXPECT_EQ(GetBitmapBits(b, 0, out), 0);
