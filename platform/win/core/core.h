@@ -33,9 +33,8 @@ struct Layer {
     Layer& operator=(const Layer&) = delete;
     ~Layer();  // frees the drawing objects and contexts the program did not
 
-    // The screen and the system font.
+    // The screen (the system font is built in: gfx::BakedFace::System).
     std::unique_ptr<host::Screen> screen;
-    std::unique_ptr<gfx::TrueTypeFace> face;
     bool exitAtScriptEnd = true;
     std::string title = "LQ8";
     std::string program = "lq8";
@@ -105,7 +104,8 @@ void UpdateMenuHeight(Window* w);
 
 // Painting.
 void Invalidate(Window* w, const gfx::Rect& clientRect, bool erase);
-void InvalidateSubtree(Window* w, const gfx::Rect& clientRect);  // w and its descendants there
+// W and its descendants there; FRAMES: their frames too (where they were lost).
+void InvalidateSubtree(Window* w, const gfx::Rect& clientRect, bool frames);
 void InvalidateAll(Window* w);  // whole client and frame of w and all descendants
 void ExposeArea(Window* parent, const gfx::Rect& clientRect);
 void MarkScreenDirty(const gfx::Rect& screenRect);
