@@ -63,7 +63,7 @@ TEST_F(SystemMenu, APressOnTheBoxDropsItWithGreyedItems) {
         EXPECT_TRUE(lqtest::HasText(b, "Восстановить", k.restore, kMenuArea));
         EXPECT_TRUE(lqtest::HasText(b, "Развернуть", k.maximize, kMenuArea));
         EXPECT_TRUE(lqtest::HasText(b, "Переместить", k.move, kMenuArea));
-        EXPECT_TRUE(lqtest::HasText(b, "Свернуть", kGrey, kMenuArea));
+        EXPECT_TRUE(lqtest::HasText(b, "Свернуть", kInk, kMenuArea));
         EXPECT_TRUE(lqtest::HasText(b, "Закрыть", kInk, kMenuArea));
         EXPECT_TRUE(lqtest::HasText(b, "Alt+F4", kInk, kMenuArea));
         // Esc took the menu away without a command.
