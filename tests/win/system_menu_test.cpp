@@ -1,7 +1,8 @@
 // The system menu of a main window in scripted headless runs: a press on the
 // system box drops it with the items that do not apply greyed, Alt+Space
 // drops it from the keyboard, an item chosen is carried out, and a double
-// click on the box closes the window.
+// click on the box closes the window. Minimized, the window's icon drops the
+// same menu, and the keyboard alone takes the window to its icon and back.
 #include <string>
 
 #include "platform/win/core/messages.h"
@@ -119,6 +120,55 @@ TEST_F(SystemMenu, ClosingFromTheMenuOrByDoubleClickEndsTheProgram) {
         EXPECT_EQ(RunLoop(), 0) << script;
         EXPECT_EQ(Names(w, {WM_CLOSE}).size(), 1u) << script;
         EXPECT_FALSE(IsWindow(w)) << script;
+    }
+}
+
+// The icon of the first minimized window: its picture and its title under it.
+constexpr int kIconX = 38, kIconY = 728;
+const gfx::Rect kAboveIcon = lqtest::Corners(0, 450, 300, 711);
+
+TEST_F(SystemMenu, APressOnAnIconDropsItsMenuAboveIt) {
+    const std::string shot = Shot("icon");
+    Restart(1024, 768,
+            "click " + std::to_string(kIconX) + " " + std::to_string(kIconY) + "\nscreenshot " +
+                shot + "\nkey Esc\n");
+    HWND w = MakeMain();
+    ShowWindow(w, SW_MINIMIZE);
+    RunLoop();
+    EXPECT_TRUE(IsIconic(w));
+    const gfx::Bitmap b = lqtest::ReadShot(shot);
+    EXPECT_TRUE(lqtest::HasText(b, "Восстановить", kInk, kAboveIcon));
+    EXPECT_TRUE(lqtest::HasText(b, "Переместить", kGrey, kAboveIcon));
+    EXPECT_TRUE(lqtest::HasText(b, "Размер", kGrey, kAboveIcon));
+    EXPECT_TRUE(lqtest::HasText(b, "Свернуть", kGrey, kAboveIcon));
+    EXPECT_TRUE(lqtest::HasText(b, "Развернуть", kInk, kAboveIcon));
+    EXPECT_TRUE(lqtest::HasText(b, "Закрыть", kInk, kAboveIcon));
+    // The icon stays in sight under the menu.
+    EXPECT_TRUE(lqtest::HasText(b, "LQ-8", 0xFFFFFF, lqtest::Corners(0, 744, 100, 767)));
+}
+
+TEST_F(SystemMenu, TheKeyboardAloneMinimizesAndRestores) {
+    // Свернуть by its letter or by the arrows (four Downs), then back by the
+    // icon's menu or by Enter on the icon.
+    const char* down = "key Alt+Space\ntext \"с\"\n";
+    const char* arrows = "key Alt+Space\nkey Down\nkey Down\nkey Down\nkey Down\nkey Enter\n";
+    const char* back[] = {"key Alt+Space\ntext \"в\"\n", "key Enter\n"};
+    for (const char* there : {down, arrows}) {
+        for (const char* again : back) {
+            const std::string icon = Shot("icon"), window = Shot("window");
+            Restart(1024, 768,
+                    std::string(there) + "screenshot " + icon + "\n" + again + "screenshot " +
+                        window + "\n");
+            HWND w = MakeMain();
+            RunLoop();
+            const gfx::Bitmap a = lqtest::ReadShot(icon), b = lqtest::ReadShot(window);
+            EXPECT_EQ(a.ColorAt(300, 200), 0x008080u) << there << again;
+            EXPECT_TRUE(lqtest::HasText(a, "LQ-8", 0xFFFFFF, lqtest::Corners(0, 744, 100, 767)))
+                << there << again;
+            EXPECT_EQ(b.ColorAt(300, 10), 0x000080u) << there << again;  // active caption
+            EXPECT_FALSE(IsIconic(w)) << there << again;
+            EXPECT_EQ(GetFocus(), w) << there << again;
+        }
     }
 }
 

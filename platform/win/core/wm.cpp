@@ -444,6 +444,8 @@ void Unminimize(Window* w) {
         t->hiddenWithOwner = false;
         Reveal(t, true);
     }
+    // The icon kept the activation without the focus: the window takes it.
+    if (W(hwnd) && l.input.active == w && !l.input.focus) SetFocus(hwnd);
 }
 
 void Hide(Window* w) {

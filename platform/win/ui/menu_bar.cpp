@@ -245,6 +245,20 @@ size_t LevelAt(const Tracking& t, POINT pt, int* item) {
     return 0;
 }
 
+// A key whose character chooses an item by its mnemonic: not one that moves,
+// chooses or closes (their characters would reach the window afterwards).
+bool TypesMnemonic(const MSG& m) {
+    switch (m.wParam) {
+        case VK_RETURN:
+        case VK_ESCAPE:
+        case VK_TAB:
+        case VK_BACK:
+            return false;
+        default:
+            return true;
+    }
+}
+
 bool Filter(Tracking& t, MSG& m) {
     using O = MenuSelection::Outcome;
     O out;
@@ -322,6 +336,8 @@ bool Filter(Tracking& t, MSG& m) {
                 t.selection.Close();
                 out = {O::Closed};
             } else {
+                // A letter comes next as its character: the item it marks.
+                if (TypesMnemonic(m)) TranslateMessage(&m);
                 out = t.selection.Key(static_cast<UINT>(m.wParam));
             }
             break;
