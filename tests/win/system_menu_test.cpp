@@ -86,6 +86,25 @@ TEST_F(SystemMenu, AltSpaceDropsItAndEnterCarriesOutTheItem) {
     EXPECT_TRUE(IsZoomed(w));
 }
 
+TEST_F(SystemMenu, AltSpaceOfAKeyboardThatTypesTheSpaceToo) {
+    // A real window's Space comes with the text it types, Alt held or not.
+    const std::string shot = Shot("typed");
+    Restart(1024, 768, "screenshot " + shot + "\nkey Esc\n");
+    HWND w = MakeMain();
+    host::Event e;
+    e.type = host::EventType::KeyDown;
+    e.key = host::Key::Space;
+    e.mods = host::kModAlt;
+    e.text = " ";
+    InjectEvent(e);
+    e.type = host::EventType::KeyUp;
+    e.text.clear();
+    InjectEvent(e);
+    RunLoop();
+    EXPECT_TRUE(lqtest::HasText(lqtest::ReadShot(shot), "Закрыть", kInk, kMenuArea));
+    EXPECT_TRUE(IsWindow(w));
+}
+
 TEST_F(SystemMenu, MoveAndSizeFollowTheArrowsUntilEnterOrEsc) {
     // Two Downs reach Переместить, three Размер; the arrows step 8 pixels.
     struct Case {
