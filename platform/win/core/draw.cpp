@@ -130,17 +130,27 @@ const gfx::Pattern8& Hatch(int hatch) {
     }
 }
 
+// The colour a hatched brush paints its lines with and the colour of its
+// gaps (none in TRANSPARENT mode); false when it paints nothing (R2_NOP).
+bool HatchOf(const DeviceContext* dc, const BrushImpl* b, int rop2, gfx::DrawOp* op,
+             gfx::Rgb* color, std::optional<gfx::Color>* gaps) {
+    if (!Mode(rop2, b->color, op, color)) return false;
+    *gaps = std::nullopt;
+    if (dc->bkMode == OPAQUE) *gaps = ToRgb(dc->bkColor);
+    return true;
+}
+
 void FillWithBrush(DeviceContext* dc, const BrushImpl* b, const gfx::Rect& r, int rop2) {
     if (!b || b->style == BS_NULL || r.Empty()) return;
     gfx::DrawOp op;
     gfx::Rgb c;
-    if (!Mode(rop2, b->color, &op, &c)) return;
     if (b->style == BS_HATCHED) {
         std::optional<gfx::Color> bg;
-        if (dc->bkMode == OPAQUE) bg = ToRgb(dc->bkColor);
+        if (!HatchOf(dc, b, rop2, &op, &c, &bg)) return;
         const gfx::Pattern8& pat = Hatch(b->hatch);
         Paint(dc, op, [&](gfx::Painter& p) { p.PatternFill(r, pat, c, bg); });
     } else {
+        if (!Mode(rop2, b->color, &op, &c)) return;
         Paint(dc, op, [&](gfx::Painter& p) { p.FillRect(r, c); });
     }
 }
@@ -559,13 +569,26 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
         FillWithBrush(dc, dc->brush, {r.left, r.top, r.right - 1, r.bottom - 1}, dc->rop2);
         return TRUE;
     }
-    FillWithBrush(dc, dc->brush, {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, dc->rop2);
     const PenDrawing& outlinePen = PenOf(dc);
-    if (!outlinePen.draws) return TRUE;
     const gfx::DrawOp op = outlinePen.op;
     const gfx::Rgb c = outlinePen.color;
     const gfx::LineStyle& style = outlinePen.style;
-    if (style.thickness == 1 && style.pattern == 0xFFFF) {
+    const bool thinSolid = outlinePen.draws && style.thickness == 1 && style.pattern == 0xFFFF;
+    const BrushImpl* brush = dc->brush;
+    gfx::DrawOp hatchOp;
+    gfx::Rgb hatchColor;
+    std::optional<gfx::Color> gaps;
+    if (thinSolid && brush && brush->style == BS_HATCHED &&
+        HatchOf(dc, brush, dc->rop2, &hatchOp, &hatchColor, &gaps)) {
+        // A hatched bar in its frame (the histograms' bars): both in one
+        // pass over the rows; the two share the drawing mode.
+        const gfx::Pattern8& pat = Hatch(brush->hatch);
+        Paint(dc, op, [&](gfx::Painter& p) { p.FramedPatternFill(r, c, pat, hatchColor, gaps); });
+        return TRUE;
+    }
+    FillWithBrush(dc, brush, {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, dc->rop2);
+    if (!outlinePen.draws) return TRUE;
+    if (thinSolid) {
         Paint(dc, op, [&](gfx::Painter& p) { p.FrameRect(r, c); });
         return TRUE;
     }
