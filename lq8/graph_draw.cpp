@@ -189,13 +189,6 @@ Labels Grid(HDC hdc, int z, bool xLabels, bool yLabels) {
     return moved;
 }
 
-// x labels of the curve and stem plots: in the first four rows of the law
-// table only on the row that shows the table's last law.
-bool ShowXLabels(int z) {
-    if (z >= 14 && z <= 17) return ZT.getSize() - 1 == z + ZT.FirstPos - 14;
-    return true;
-}
-
 bool ShowYLabels(int z) {
     return WYN_[z] - WYK_[z] > 45;
 }
@@ -230,6 +223,11 @@ float Inverse(float a) {
 }
 
 }  // namespace
+
+bool ShowXLabels(int z) {
+    if (z >= 14 && z <= 17) return ZT.getSize() - 1 == z + ZT.FirstPos - 14;
+    return true;
+}
 
 void PutGraphik(HDC hdc, const float* X_, const float* Y_, int DIM, int z) {
     const Labels late = Grid(hdc, z, ShowXLabels(z), ShowYLabels(z));

@@ -612,7 +612,11 @@ void Painter::Blit(const Bitmap& src_in, const Rect& from_in, Point at) {
                 // Pixels of the same kind: straight along the source row.
                 const T* sp = Pixels<T>(src) + size_t(sy) * size_t(src.width()) +
                               size_t(int(x0 - ox) + from.left);
-                for (int x = x0; x < x1; ++x) Put<OP>(p[x], *sp++);
+                if constexpr (OP == DrawOp::Copy) {
+                    std::memcpy(p + x0, sp, size_t(x1 - x0) * sizeof(T));
+                } else {
+                    for (int x = x0; x < x1; ++x) Put<OP>(p[x], *sp++);
+                }
                 continue;
             }
             for (int x = x0; x < x1; ++x) {

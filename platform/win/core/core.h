@@ -104,7 +104,8 @@ void UpdateMenuHeight(Window* w);
 
 // Painting.
 void Invalidate(Window* w, const gfx::Rect& clientRect, bool erase);
-void InvalidateSubtree(Window* w, const gfx::Rect& clientRect);  // w and its descendants there
+// W and its descendants there; FRAMES: their frames too (where they were lost).
+void InvalidateSubtree(Window* w, const gfx::Rect& clientRect, bool frames);
 void InvalidateAll(Window* w);  // whole client and frame of w and all descendants
 void ExposeArea(Window* parent, const gfx::Rect& clientRect);
 void MarkScreenDirty(const gfx::Rect& screenRect);

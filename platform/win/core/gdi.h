@@ -137,6 +137,10 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height);
 // Monochrome when bitsPerPixel is 1: rows of bits, each row padded to 16 bits,
 // 1 is white; 32 bits: 0x00RRGGBB values.
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
+// Copies the pixels of a bitmap into BITS, at most BYTES of them: rows top to
+// bottom, 32 bits a pixel as CreateBitmap takes them. Returns the bytes copied
+// (whole rows only; 0 for a handle that is no bitmap).
+LONG GetBitmapBits(HBITMAP bitmap, LONG bytes, void* bits);
 HDC CreateCompatibleDC(HDC hdc);  // holds a 1 x 1 monochrome bitmap until one is selected
 BOOL DeleteDC(HDC hdc);
 // Copies from src at (xSrc, ySrc) to dst at (x, y). From a monochrome bitmap,

@@ -356,7 +356,7 @@ void ScreenResized() {
         if (t->direct.Empty()) continue;
         const Insets in = NonClient(t);
         t->frameDirty = true;
-        InvalidateSubtree(t, t->direct.Offset(-in.left, -in.top));
+        InvalidateSubtree(t, t->direct.Offset(-in.left, -in.top), true);
         t->direct = {};
     }
     LayoutChanged();

@@ -61,7 +61,7 @@ struct Window {
     bool beganPaint = false;  // BeginPaint was called while handling WM_PAINT
 
     std::unique_ptr<gfx::Bitmap> store;  // top-level windows only
-    // The lowest top-level window draws straight onto the screen where
+    // A top-level window draws straight onto the screen where
     // nothing covers it (store pixels; see ScreenParts); `direct` bounds what
     // it drew there since its store was last brought up to date.
     Region onScreen;
