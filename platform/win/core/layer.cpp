@@ -176,7 +176,7 @@ void CopyRows(gfx::Bitmap& dst, const gfx::Rect& r, const gfx::Bitmap& src, int 
 }
 
 // Composes the screen pixels of `left`: each pixel is written once, by the
-// highest store over it or the desktop.
+// highest store over it or the desktop (with the icons on it).
 void ComposeRegion(Region left) {
     Layer& l = L();
     gfx::Bitmap& screen = l.screen->bitmap();
@@ -199,6 +199,7 @@ void ComposeRegion(Region left) {
             uint32_t* row = screen.row32(y);
             std::fill(row + r.left, row + r.right, desktop);
         }
+    DrawIcons(screen, left);
 }
 
 // Where the screen shows top's store directly, in store pixels: where no
