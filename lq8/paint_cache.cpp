@@ -1,7 +1,6 @@
 #include "lq8/paint_cache.h"
 
 #include <algorithm>
-#include <bit>
 #include <memory>
 #include <vector>
 
@@ -18,7 +17,8 @@ PaintKey& PaintKey::Add(int v) {
 }
 
 PaintKey& PaintKey::Add(float v) {
-    return Add(std::bit_cast<int>(v));
+    bytes_.append(reinterpret_cast<const char*>(&v), sizeof v);  // its bits
+    return *this;
 }
 
 PaintKey& PaintKey::Add(std::string_view text) {
