@@ -401,6 +401,11 @@ void Painter::FillRect(const Rect& r, Color c) {
             SpanOf<OP>(px + size_t(y0) * W, int(size_t(y1 - y0) * W), T(c));
             return;
         }
+        if (x1 - x0 == 1) {  // one column (the side of a frame or bar): a store a row
+            T* p = px + size_t(y0) * W + size_t(x0);
+            for (int y = y0; y < y1; ++y, p += W) Put<OP>(*p, T(c));
+            return;
+        }
         for (int y = y0; y < y1; ++y) SpanOf<OP>(px + size_t(y) * W + size_t(x0), x1 - x0, T(c));
     });
 }

@@ -177,7 +177,14 @@ BOOL GetCurrentPositionEx(HDC hdc, POINT* pt);
 // A line with the current pen from the current position to (x, y), the end
 // point not painted; (x, y) becomes the current position.
 BOOL LineTo(HDC hdc, int x, int y);
+// Lines from the current position through the points in turn, the pixels of
+// as many LineTo calls; the last point becomes the current position.
+BOOL PolylineTo(HDC hdc, const POINT* points, DWORD count);
+// Lines through the points in turn, the last point not painted; a styled
+// pen's pattern runs on from line to line. The current position stays.
 BOOL Polyline(HDC hdc, const POINT* points, int count);
+// Polylines one after another: counts[i] points (at least 2) for the i-th.
+BOOL PolyPolyline(HDC hdc, const POINT* points, const DWORD* counts, DWORD polylines);
 // Outline with the pen on the rectangle's edge pixels (right and bottom
 // exclusive), inside filled with the brush. With the null pen the rectangle
 // shrinks by one pixel to the right and bottom.
