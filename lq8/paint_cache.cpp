@@ -1,7 +1,6 @@
 #include "lq8/paint_cache.h"
 
 #include <algorithm>
-#include <bit>
 #include <vector>
 
 #include "platform/win/core/gdi.h"
@@ -17,7 +16,8 @@ PaintKey& PaintKey::Add(int v) {
 }
 
 PaintKey& PaintKey::Add(float v) {
-    return Add(std::bit_cast<int>(v));
+    bytes_.append(reinterpret_cast<const char*>(&v), sizeof v);  // its bits
+    return *this;
 }
 
 PaintKey& PaintKey::Add(std::string_view text) {
