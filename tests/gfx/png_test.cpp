@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "tests/support/temp_dir.h"
 
@@ -103,6 +104,36 @@ TEST(Png, RefusesASizeItsDataCannotHold) {
     EXPECT_EQ(*back, wide);
 }
 
+// A chunk whose stated length reaches past the end of the file is refused
+// before the reader takes memory for it (a damaged length of a small file
+// would otherwise ask for gigabytes); the same file with a chunk that fits
+// reads.
+TEST(Png, RefusesAChunkLongerThanTheFile) {
+    const lqtest::TempDir folder("png");
+    const std::string path = folder.File("chunk.png");
+    ASSERT_TRUE(gfx::WritePng(Bitmap(4, 2, PixelFormat::Rgb), path, nullptr));
+    std::string good;
+    {
+        std::ifstream in(path, std::ios::binary);
+        good.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const size_t afterHeader = 8 + 25;  // the signature and the IHDR chunk
+    for (const uint32_t length : {0x73737373u, 0x7FFFFFFFu, uint32_t(good.size())}) {
+        std::string bad = good;
+        std::string chunk;
+        for (int k = 24; k >= 0; k -= 8) chunk += char((length >> k) & 0xFF);
+        chunk += "ssssssss";
+        bad.insert(afterHeader, chunk);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bad;
+        std::string err;
+        EXPECT_FALSE(gfx::ReadPng(path, &err)) << length;
+        EXPECT_NE(err.find("longer than the file"), std::string::npos) << err;
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << good;
+    std::string err;
+    EXPECT_TRUE(gfx::ReadPng(path, &err)) << err;
+}
+
 // The file is written under a unique name beside the target, so a name of
 // the form PATH.tmp that someone else uses is left alone, and nothing but the
 // target is left in the folder, also after a failed write.
@@ -137,6 +168,37 @@ TEST(Png, WritesThroughAUniqueTemporaryName) {
     names.clear();
     for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
     EXPECT_EQ(names.size(), 3u);
+}
+
+// The browser build's encoder (stored deflate, no compression library)
+// writes files that libpng reads back to the same pixels: RGB and palette
+// pictures, and one whose data spans several stored blocks of 64 KiB.
+TEST(Png, StoredEncodingReadsBackTheSamePicture) {
+    struct Case {
+        int width, height;
+        PixelFormat format;
+    };
+    const lqtest::TempDir dir("png");
+    for (const Case c : {Case{7, 5, PixelFormat::Rgb}, Case{16, 3, PixelFormat::Indexed},
+                         Case{640, 350, PixelFormat::Indexed}, Case{300, 200, PixelFormat::Rgb}}) {
+        Bitmap bm(c.width, c.height, c.format);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                bm.Set(x, y,
+                       c.format == PixelFormat::Indexed
+                           ? unsigned(x + y) % 16
+                           : gfx::MakeRgb(x * 37 % 256, y * 51 % 256, (x * y * 13) & 255));
+        if (c.format == PixelFormat::Indexed) bm.SetPaletteEntry(6, gfx::MakeRgb(1, 2, 3));
+        const std::vector<uint8_t> bytes = gfx::EncodeStoredPng(bm);
+        const std::string path = dir.File("stored.png");
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        std::string err;
+        auto back = gfx::ReadPng(path, &err);
+        ASSERT_TRUE(back) << c.width << "x" << c.height << ": " << err;
+        EXPECT_EQ(back->indexed(), c.format == PixelFormat::Indexed);
+        EXPECT_EQ(*back, bm) << c.width << "x" << c.height;
+    }
 }
 
 }  // namespace
