@@ -17,6 +17,7 @@ TEST_PACKAGES=(
   libfftw3-dev python3-numpy
   clang-format clang
   desktop-file-utils man-db dpkg-dev
+  emscripten
 )
 
 wanted=("${RUNTIME_PACKAGES[@]}")
