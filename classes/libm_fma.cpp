@@ -5,7 +5,7 @@
 //   Copyright (c) 2018, Arm Limited.
 //   SPDX-License-Identifier: MIT
 //
-// written here with std::fma exactly where the GNU library's build (GCC with
+// written here with a fused multiply-add (Fma) exactly where the GNU library's build (GCC with
 // contraction on, for the fused-multiply-add variants it selects on such
 // processors) fuses a product with an addition: a product whose every use is
 // an addition in the same block, and the explicit fused steps of that
@@ -33,6 +33,39 @@ double AsDouble(uint64_t b) {
 }
 uint32_t Top12(double x) {
     return static_cast<uint32_t>(AsBits(x) >> 52);
+}
+
+// a * b + c rounded once, in plain double operations (a machine without the
+// instruction would otherwise take a slow software fma): the exact product
+// as hi + lo (Veltkamp and Dekker), the exact sum c + hi, and the rest added
+// with rounding to odd before the last rounding to nearest, which then gives
+// the correctly rounded sum of the three (Boldo and Melquiond). The operands
+// here stay far from overflow and underflow, where these steps are exact.
+double Fma(double a, double b, double c) {
+    auto split = [](double x, double& h, double& l) {
+        const double t = 134217729.0 * x;  // 2^27 + 1
+        h = t - (t - x);
+        l = x - h;
+    };
+    double ah, al, bh, bl;
+    split(a, ah, al);
+    split(b, bh, bl);
+    const double ph = a * b;
+    const double pl = ((ah * bh - ph) + ah * bl + al * bh) + al * bl;
+    const double th = c + ph;
+    const double bb = th - c;
+    const double tl = (c - (th - bb)) + (ph - bb);
+    // v = tl + pl rounded to odd: when inexact, its last bit is made 1 by
+    // stepping toward the exact sum if it is 0.
+    double v = tl + pl;
+    const double vb = v - tl;
+    const double err = (tl - (v - vb)) + (pl - vb);
+    if (err != 0) {
+        uint64_t bits = AsBits(v);
+        if ((bits & 1) == 0) bits += (err > 0) == (v > 0) ? 1 : uint64_t(-1);
+        v = AsDouble(bits);
+    }
+    return th + v;
 }
 
 constexpr int kExpBits = 7, kExpN = 1 << kExpBits;
@@ -530,7 +563,7 @@ double ExpSpecialCase(double tmp, uint64_t sbits, uint64_t ki) {
     if ((ki & 0x80000000) == 0) {
         sbits -= 1009ull << 52;
         const double scale = AsDouble(sbits);
-        return 0x1p1009 * std::fma(scale, tmp, scale);
+        return 0x1p1009 * Fma(scale, tmp, scale);
     }
     sbits += 1022ull << 52;
     const double scale = AsDouble(sbits);
@@ -564,21 +597,21 @@ double ExpInline(double x, double xtail, uint32_t sign_bias) {
         }
         abstop = 0;  // large |x|: the special case below
     }
-    double kd = std::fma(kInvLn2N, x, kShift);
+    double kd = Fma(kInvLn2N, x, kShift);
     const uint64_t ki = AsBits(kd);
     kd -= kShift;
-    double r = std::fma(kd, kNegLn2loN, std::fma(kd, kNegLn2hiN, x));
+    double r = Fma(kd, kNegLn2loN, Fma(kd, kNegLn2hiN, x));
     r += xtail;
     const uint64_t idx = 2 * (ki % kExpN);
     const uint64_t top = (ki + sign_bias) << (52 - kExpBits);
     const double tail = AsDouble(kExpTable[idx]);
     const uint64_t sbits = kExpTable[idx + 1] + top;
     const double r2 = r * r;
-    const double tmp = std::fma(r2 * r2, std::fma(r, kExpPoly[3], kExpPoly[2]),
-                                std::fma(r2, std::fma(r, kExpPoly[1], kExpPoly[0]), tail + r));
+    const double tmp = Fma(r2 * r2, Fma(r, kExpPoly[3], kExpPoly[2]),
+                           Fma(r2, Fma(r, kExpPoly[1], kExpPoly[0]), tail + r));
     if (abstop == 0) return ExpSpecialCase(tmp, sbits, ki);
     const double scale = AsDouble(sbits);
-    return std::fma(scale, tmp, scale);
+    return Fma(scale, tmp, scale);
 }
 
 // log(x) = y + tail with about 15 more bits in tail; ix the bits of x, a
@@ -592,21 +625,20 @@ double PowLogInline(uint64_t ix, double* tail) {
     const double z = AsDouble(iz);
     const double kd = k;
     const PowLogEntry& e = kPowLogTable[i];
-    const double r = std::fma(z, e.invc, -1.0);
-    const double t1 = std::fma(kd, kLn2hi, e.logc);
+    const double r = Fma(z, e.invc, -1.0);
+    const double t1 = Fma(kd, kLn2hi, e.logc);
     const double t2 = t1 + r;
-    const double lo1 = std::fma(kd, kLn2lo, e.logctail);
+    const double lo1 = Fma(kd, kLn2lo, e.logctail);
     const double lo2 = t1 - t2 + r;
     const double* A = kPowLogPoly;
     const double ar = A[0] * r;
     const double ar2 = r * ar;
     const double ar3 = r * ar2;
     const double hi = t2 + ar2;
-    const double lo3 = std::fma(ar, r, -ar2);
+    const double lo3 = Fma(ar, r, -ar2);
     const double lo4 = t2 - hi + ar2;
-    const double q = std::fma(ar2, std::fma(ar2, std::fma(r, A[6], A[5]), std::fma(r, A[4], A[3])),
-                              std::fma(r, A[2], A[1]));
-    const double lo = std::fma(ar3, q, lo1 + lo2 + lo3 + lo4);
+    const double q = Fma(ar2, Fma(ar2, Fma(r, A[6], A[5]), Fma(r, A[4], A[3])), Fma(r, A[2], A[1]));
+    const double lo = Fma(ar3, q, lo1 + lo2 + lo3 + lo4);
     const double y = hi + lo;
     *tail = hi - y + lo;
     return y;
@@ -653,17 +685,17 @@ double FmaLog(double x) {
         const double r = x - 1.0;
         const double r2 = r * r;
         const double r3 = r * r2;
-        const double p3 = std::fma(r3, B[10], std::fma(r2, B[9], std::fma(r, B[8], B[7])));
-        const double p2 = std::fma(r3, p3, std::fma(r2, B[6], std::fma(r, B[5], B[4])));
-        const double p1 = std::fma(r3, p2, std::fma(r2, B[3], std::fma(r, B[2], B[1])));
+        const double p3 = Fma(r3, B[10], Fma(r2, B[9], Fma(r, B[8], B[7])));
+        const double p2 = Fma(r3, p3, Fma(r2, B[6], Fma(r, B[5], B[4])));
+        const double p1 = Fma(r3, p2, Fma(r2, B[3], Fma(r, B[2], B[1])));
         double w = r * 0x1p27;
         const double rhi = r + w - w;
         const double rlo = r - rhi;
         w = rhi * rhi * B[0];  // exact: B[0] = -0.5
         const double hi = r + w;
         double lo = r - hi + w;
-        lo = std::fma(B[0] * rlo, rhi + r, lo);
-        double y = std::fma(r3, p1, lo);
+        lo = Fma(B[0] * rlo, rhi + r, lo);
+        double y = Fma(r3, p1, lo);
         y += hi;
         return y;
     }
@@ -681,15 +713,15 @@ double FmaLog(double x) {
     const uint64_t iz = ix - (tmp & 0xfffull << 52);
     const double invc = kLogTable[i].invc, logc = kLogTable[i].logc;
     const double z = AsDouble(iz);
-    const double r = std::fma(z, invc, -1.0);
+    const double r = Fma(z, invc, -1.0);
     const double kd = k;
-    const double w = std::fma(kd, kLn2hi, logc);
+    const double w = Fma(kd, kLn2hi, logc);
     const double hi = w + r;
-    const double lo = std::fma(kd, kLn2lo, w - hi + r);
+    const double lo = Fma(kd, kLn2lo, w - hi + r);
     const double r2 = r * r;
     const double* A = kLogPoly;
-    const double q = std::fma(r2, std::fma(r, A[4], A[3]), std::fma(r, A[2], A[1]));
-    const double y = std::fma(r * r2, q, std::fma(r2, A[0], lo)) + hi;
+    const double q = Fma(r2, Fma(r, A[4], A[3]), Fma(r, A[2], A[1]));
+    const double y = Fma(r * r2, q, Fma(r2, A[0], lo)) + hi;
     return y;
 }
 
@@ -734,7 +766,7 @@ double FmaPow(double x, double y) {
     double lo;
     const double hi = PowLogInline(ix, &lo);
     const double ehi = y * hi;
-    const double elo = std::fma(y, lo, std::fma(y, hi, -ehi));
+    const double elo = Fma(y, lo, Fma(y, hi, -ehi));
     return ExpInline(ehi, elo, sign_bias);
 }
 
