@@ -35,13 +35,9 @@ uint32_t Top12(double x) {
     return static_cast<uint32_t>(AsBits(x) >> 52);
 }
 
-// a * b + c rounded once, in plain double operations (a machine without the
-// instruction would otherwise take a slow software fma): the exact product
-// as hi + lo (Veltkamp and Dekker), the exact sum c + hi, and the rest added
-// with rounding to odd before the last rounding to nearest, which then gives
-// the correctly rounded sum of the three (Boldo and Melquiond). The operands
-// here stay far from overflow and underflow, where these steps are exact.
-double Fma(double a, double b, double c) {
+// a * b - RN(a * b) exactly (Dekker, with Veltkamp's split), for operands
+// far from overflow and underflow.
+double ProductError(double a, double b, double product) {
     auto split = [](double x, double& h, double& l) {
         const double t = 134217729.0 * x;  // 2^27 + 1
         h = t - (t - x);
@@ -50,8 +46,18 @@ double Fma(double a, double b, double c) {
     double ah, al, bh, bl;
     split(a, ah, al);
     split(b, bh, bl);
+    return ((ah * bh - product) + ah * bl + al * bh) + al * bl;
+}
+
+// a * b + c rounded once, in plain double operations (a machine without the
+// instruction would otherwise take a slow software fma): the exact product
+// as ph + pl, the exact sum c + ph, and the rest added with rounding to odd
+// before the last rounding to nearest, which then gives the correctly
+// rounded sum of the three (Boldo and Melquiond). The operands here stay far
+// from overflow and underflow, where these steps are exact.
+double Fma(double a, double b, double c) {
     const double ph = a * b;
-    const double pl = ((ah * bh - ph) + ah * bl + al * bh) + al * bl;
+    const double pl = ProductError(a, b, ph);
     const double th = c + ph;
     const double bb = th - c;
     const double tl = (c - (th - bb)) + (ph - bb);
@@ -625,8 +631,13 @@ double PowLogInline(uint64_t ix, double* tail) {
     const double z = AsDouble(iz);
     const double kd = k;
     const PowLogEntry& e = kPowLogTable[i];
-    const double r = Fma(z, e.invc, -1.0);
-    const double t1 = Fma(kd, kLn2hi, e.logc);
+    // r = z/c - 1 is a double and 1/c has few bits: with z split in two,
+    // every step is exact and r is the fused z * invc - 1 itself.
+    const double zhi = AsDouble((iz + (1ull << 31)) & (~0ull << 32));
+    const double zlo = z - zhi;
+    const double r = (zhi * e.invc - 1.0) + zlo * e.invc;
+    // kd * kLn2hi is exact (kLn2hi has 42 bits), so fused or not is the same.
+    const double t1 = kd * kLn2hi + e.logc;
     const double t2 = t1 + r;
     const double lo1 = Fma(kd, kLn2lo, e.logctail);
     const double lo2 = t1 - t2 + r;
@@ -635,7 +646,7 @@ double PowLogInline(uint64_t ix, double* tail) {
     const double ar2 = r * ar;
     const double ar3 = r * ar2;
     const double hi = t2 + ar2;
-    const double lo3 = Fma(ar, r, -ar2);
+    const double lo3 = ProductError(ar, r, ar2);  // the fused ar * r - ar2
     const double lo4 = t2 - hi + ar2;
     const double q = Fma(ar2, Fma(ar2, Fma(r, A[6], A[5]), Fma(r, A[4], A[3])), Fma(r, A[2], A[1]));
     const double lo = Fma(ar3, q, lo1 + lo2 + lo3 + lo4);
@@ -715,7 +726,7 @@ double FmaLog(double x) {
     const double z = AsDouble(iz);
     const double r = Fma(z, invc, -1.0);
     const double kd = k;
-    const double w = Fma(kd, kLn2hi, logc);
+    const double w = kd * kLn2hi + logc;  // exact product, as in PowLogInline
     const double hi = w + r;
     const double lo = Fma(kd, kLn2lo, w - hi + r);
     const double r2 = r * r;
@@ -766,7 +777,7 @@ double FmaPow(double x, double y) {
     double lo;
     const double hi = PowLogInline(ix, &lo);
     const double ehi = y * hi;
-    const double elo = Fma(y, lo, Fma(y, hi, -ehi));
+    const double elo = Fma(y, lo, ProductError(y, hi, ehi));
     return ExpInline(ehi, elo, sign_bias);
 }
 

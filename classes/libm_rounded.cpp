@@ -143,6 +143,58 @@ bool FindException(const Exception (&table)[N], double x, double& result) {
     return true;
 }
 
+// cos r (odd 0) or sin r (odd 1) of a reduced argument, |r| <= pi/4 and a
+// little, by the series to r^28 or r^29: about 2^-104 of the result.
+DD CosOrSinSeries(DD r, int odd) {
+    const DD* f = InverseFactorials();
+    const DD r2 = Neg(Mul(r, r));
+    DD p = f[28 + odd];
+    for (int n = 13; n >= 0; --n) p = Add(Mul(p, r2), f[2 * n + odd]);
+    return odd ? Mul(p, r) : p;
+}
+
+// sin and cos of j/64, j = 0 ... 51 (up to pi/4 and a little).
+struct SinCos {
+    DD sin, cos;
+};
+const SinCos* SinCosTable() {
+    static const auto* table = [] {
+        static SinCos t[52];
+        for (int j = 0; j < 52; ++j)
+            t[j] = {CosOrSinSeries(DD{j / 64.0, 0}, 1), CosOrSinSeries(DD{j / 64.0, 0}, 0)};
+        return t;
+    }();
+    return table;
+}
+
+// cos r (odd 0) or sin r (odd 1) for 0 <= r <= pi/4 and a little, quickly:
+// r = j/64 + d with |d| <= 1/128, sin r = S cos d + C sin d and
+// cos r = C cos d - S sin d from the table's S and C, the large part of the
+// sum exact and the small ones (below 2^-14 of it) in plain doubles, within
+// 2^-62 of the result. False when that bound leaves the rounding open; the
+// series then decides.
+bool QuickCosOrSin(DD r, int odd, double& out) {
+    const int j = static_cast<int>(std::nearbyint(r.hi * 64));
+    const double dh = r.hi - j / 64.0;  // exact
+    const double dl = r.lo;
+    const double d2 = dh * dh;
+    // cos d - 1 and sin d / d - 1, to d^8 (the next terms are below 2^-90).
+    const double cm = d2 * (-0.5 + d2 * (1 / 24.0 + d2 * (-1 / 720.0 + d2 * (1 / 40320.0))));
+    const double sm = d2 * (-1 / 6.0 + d2 * (1 / 120.0 + d2 * (-1 / 5040.0 + d2 * (1 / 362880.0))));
+    const SinCos& t = SinCosTable()[j];
+    // sin r = S + S cm + C d (1 + sm); cos r = C + C cm - S d (1 + sm).
+    const DD a = odd ? t.sin : t.cos;
+    const DD b = odd ? t.cos : Neg(t.sin);
+    const DD p = TwoProd(b.hi, dh);
+    const DD big = TwoSum(a.hi, p.hi);
+    const double rest = big.lo + p.lo + a.lo + a.hi * cm + b.hi * dl + b.lo * dh + p.hi * sm;
+    const double y = big.hi + rest;
+    const double bound = std::fabs(big.hi) * 0x1p-62;
+    if (big.hi + (rest + bound) != y || big.hi + (rest - bound) != y) return false;
+    out = y;
+    return true;
+}
+
 // cos (which 0) or sin (which 1) of x.
 double CosOrSin(double x, int which) {
     if (!std::isfinite(x)) return x - x;
@@ -154,20 +206,18 @@ double CosOrSin(double x, int which) {
     r = Add(r, -k * kPio2[1]);
     r = Add(r, -k * kPio2[2]);
     r = Add(r, -k * kPio2[3]);
-    const int quadrant = (static_cast<int>(std::fmod(k, 4.0)) + 4 + which * 3) % 4;
-    // quadrant 0: cos r, 1: -sin r, 2: -cos r, 3: sin r (sin x = cos(x - pi/2)).
-    const DD* f = InverseFactorials();
-    const DD r2 = Mul(r, r);
-    DD p;
-    if (quadrant % 2 == 0) {
-        p = f[28];
-        for (int n = 13; n >= 0; --n) p = Add(Mul(p, Neg(r2)), f[2 * n]);
-    } else {
-        p = f[29];
-        for (int n = 13; n >= 0; --n) p = Add(Mul(p, Neg(r2)), f[2 * n + 1]);
-        p = Mul(p, r);
+    int quadrant = (static_cast<int>(std::fmod(k, 4.0)) + 4 + which * 3) % 4;
+    // quadrant 0: cos r, 1: -sin r, 2: -cos r, 3: sin r (sin x = cos(x - pi/2));
+    // with r < 0, sin r = -sin(-r).
+    const int odd = quadrant % 2;
+    bool negative = quadrant == 1 || quadrant == 2;
+    if (r.hi < 0) {
+        r = Neg(r);
+        if (odd) negative = !negative;
     }
-    return quadrant == 1 || quadrant == 2 ? -p.hi : p.hi;
+    double y;
+    if (!QuickCosOrSin(r, odd, y)) y = CosOrSinSeries(r, odd).hi;
+    return negative ? -y : y;
 }
 
 }  // namespace

@@ -70,7 +70,9 @@ TEST(Libm, ExpLogPowGiveTheLibrarysBits) {
             y = std::round(y * 10);
         }
         check("pow", classes::FmaPow(x, y), std::pow(x, y), x, y);
-        const double b = Magnitude(rng, -20, 14), c = u(rng) * 40 - 20;
+        // Bases near 1 too, where the logarithm's table ends meet.
+        const double b = i % 7 ? Magnitude(rng, -20, 14) : 1 + (u(rng) - 0.5) * 1e-3;
+        const double c = u(rng) * 40 - 20;
         check("pow", classes::FmaPow(b, c), std::pow(b, c), b, c);
     }
     for (double x : kSpecial) {
