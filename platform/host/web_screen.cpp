@@ -3,6 +3,8 @@
 // keyboard and mouse events (queued by web_screen.js) become host events,
 // and a wait returns to the browser through Asyncify until the next event
 // comes, so an idle tab runs nothing.
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -204,6 +206,10 @@ class WebScreen : public ScreenBase {
 // The browser build's window is the canvas.
 std::unique_ptr<Screen> OpenWindow(const ScreenOptions& options, const Settings& settings,
                                    std::string* error) {
+    // The browser's C library starts with a mask of 0777, which would make
+    // every file the programs write unreadable, to the page and to
+    // themselves; files get the desktop's usual permissions instead.
+    ::umask(022);
     auto screen = std::make_unique<WebScreen>(options, settings);
     std::string why;
     if (!screen->Start(&why)) {
