@@ -102,6 +102,13 @@ class WebScreen : public ScreenBase {
         lq_web_present(reinterpret_cast<const uint8_t*>(frame_.data()), w, h);
     }
 
+    // The browser paints and takes its input meanwhile; the program's
+    // input waits in the queue.
+    void Hold(std::chrono::milliseconds time) override {
+        lq_web_yield(int(time.count()));
+        last_yield_ = lq_web_now();
+    }
+
     bool WaitEvent(Event* e) override {
         Present();
         if (scripted()) {
