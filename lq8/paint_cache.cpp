@@ -1,6 +1,7 @@
 #include "lq8/paint_cache.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "platform/win/core/gdi.h"
@@ -38,15 +39,23 @@ struct Kept {
     PaintKey key;
     int width = 0, height = 0;
     bool valid = false;
+    // The key and size of the last painting drawn whole: a painting is kept
+    // when it comes a second time (what is painted once, as at the start,
+    // costs no copy).
+    PaintKey drawn;
+    int drawnWidth = 0, drawnHeight = 0;
     HDC mem = nullptr;
     HBITMAP bitmap = nullptr, old = nullptr;
     std::vector<RECT> bands;
 };
 
 struct Cache {
-    std::vector<Kept> kept;
-    HWND painting = nullptr;  // the window in its BeginPaint
-    bool erased = false;      // its client was erased there
+    // Each where it stays while other windows come and go (a painting may
+    // show a message box, whose loop paints other windows).
+    std::vector<std::unique_ptr<Kept>> kept;
+    HWND painting = nullptr;              // the window in its BeginPaint
+    bool erased = false;                  // its client was erased there
+    std::vector<uint32_t> before, after;  // a client's pixels, erased and drawn
     uint64_t copied = 0;
 };
 
@@ -57,11 +66,11 @@ Cache& C() {
 
 Kept& KeptOf(HWND hwnd) {
     auto& v = C().kept;
-    auto it = std::find_if(v.begin(), v.end(), [&](const Kept& k) { return k.hwnd == hwnd; });
-    if (it != v.end()) return *it;
-    v.push_back({});
-    v.back().hwnd = hwnd;
-    return v.back();
+    for (const auto& k : v)
+        if (k->hwnd == hwnd) return *k;
+    v.push_back(std::make_unique<Kept>());
+    v.back()->hwnd = hwnd;
+    return *v.back();
 }
 
 void Free(Kept& k) {
@@ -95,14 +104,13 @@ void Prepare(Kept& k, HDC hdc, int width, int height) {
     k.height = height;
 }
 
-// What HDC shows of the client area, copied into the kept bitmap; its pixels.
-std::vector<uint32_t> Capture(Kept& k, HDC hdc) {
-    std::vector<uint32_t> pixels(size_t(k.width) * size_t(k.height));
-    const LONG bytes = LONG(pixels.size() * sizeof(uint32_t));
-    if (!BitBlt(k.mem, 0, 0, k.width, k.height, hdc, 0, 0, SRCCOPY) ||
-        GetBitmapBits(k.bitmap, bytes, pixels.data()) != bytes)
-        pixels.clear();
-    return pixels;
+// What HDC shows of the client area, copied into the kept bitmap, and its
+// pixels into PIXELS; false when that failed.
+bool Capture(Kept& k, HDC hdc, std::vector<uint32_t>* pixels) {
+    pixels->resize(size_t(k.width) * size_t(k.height));
+    const LONG bytes = LONG(pixels->size() * sizeof(uint32_t));
+    return BitBlt(k.mem, 0, 0, k.width, k.height, hdc, 0, 0, SRCCOPY) &&
+           GetBitmapBits(k.bitmap, bytes, pixels->data()) == bytes;
 }
 
 // The bands of consecutive rows where AFTER differs from BEFORE, each as wide
@@ -155,17 +163,25 @@ void PaintKept(HWND hwnd, const PaintKey& key, const std::function<void(HDC)>& d
         return;
     }
     k.valid = false;
-    if (!erased || width <= 0 || height <= 0 || !Whole(hdc, ps, client)) {
+    const bool whole = erased && width > 0 && height > 0 && Whole(hdc, ps, client);
+    const bool again = k.drawn == key && k.drawnWidth == width && k.drawnHeight == height;
+    k.drawn = whole ? key : PaintKey();
+    k.drawnWidth = width;
+    k.drawnHeight = height;
+    if (!whole || !again) {
         draw(hdc);
         EndPaint(hwnd, &ps);
         return;
     }
     Prepare(k, hdc, width, height);
-    const std::vector<uint32_t> before = Capture(k, hdc);
+    const bool before = Capture(k, hdc, &c.before);
     draw(hdc);
-    const std::vector<uint32_t> after = Capture(k, hdc);
-    if (!before.empty() && !after.empty()) {
-        k.bands = Bands(before, after, width, height);
+    if (!IsWindow(hwnd)) {  // destroyed while drawing: what it kept is gone
+        EndPaint(hwnd, &ps);
+        return;
+    }
+    if (before && Capture(k, hdc, &c.after)) {
+        k.bands = Bands(c.before, c.after, width, height);
         k.key = key;
         k.valid = true;
     }
@@ -181,9 +197,9 @@ bool KeptPaintingMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRES
             return true;
         case WM_NCDESTROY: {
             auto& v = c.kept;
-            for (Kept& k : v)
-                if (k.hwnd == hwnd) Free(k);
-            std::erase_if(v, [&](const Kept& k) { return k.hwnd == hwnd; });
+            for (const auto& k : v)
+                if (k->hwnd == hwnd) Free(*k);
+            std::erase_if(v, [&](const auto& k) { return k->hwnd == hwnd; });
             *result = DefWindowProc(hwnd, msg, wParam, lParam);
             return true;
         }
@@ -193,7 +209,7 @@ bool KeptPaintingMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRES
 }
 
 void ForgetKeptPaintings() {
-    for (Kept& k : C().kept) k.valid = false;
+    for (const auto& k : C().kept) k->valid = false;
 }
 
 uint64_t KeptPaintingsCopied() {
