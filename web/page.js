@@ -169,12 +169,18 @@ function fileSaved(path) {
   }
 }
 
+// One line of the upload's outcome: what was taken, what was refused.
+function uploadNote(text, refused) {
+  const line = document.createElement('div');
+  if (refused) line.className = 'refused';
+  line.textContent = text;
+  $('files-message').append(line);
+}
+
 async function upload(file) {
   const refusal = uploadRefusal(file.name, file.size);
-  const message = $('files-message');
   if (refusal) {
-    message.className = 'refused';
-    message.textContent = refusal;
+    uploadNote(refusal, true);
     return false;
   }
   const FS = page.module.FS;
@@ -183,8 +189,7 @@ async function upload(file) {
       !window.confirm(`Файл «${file.name}» уже есть в папке лаборатории. Заменить его?`))
     return false;
   FS.writeFile(path, new Uint8Array(await file.arrayBuffer()));
-  message.className = '';
-  message.textContent = `Файл «${file.name}» загружен в папку лаборатории.`;
+  uploadNote(`Файл «${file.name}» загружен в папку лаборатории.`, false);
   return true;
 }
 
@@ -192,6 +197,7 @@ function enableUpload() {
   const input = $('upload');
   input.disabled = false;
   input.addEventListener('change', async () => {
+    $('files-message').replaceChildren();
     let added = 0;
     for (const file of Array.from(input.files)) added += (await upload(file)) ? 1 : 0;
     input.value = '';

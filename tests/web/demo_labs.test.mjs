@@ -1,0 +1,37 @@
+// The demo labs run in the page and show the desktop's screens, pixel for
+// pixel: each screenshot of the script arrives as a download and equals the
+// desktop's headless screenshot of the same script.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { CLOCK, describe, desktopRun, openPage, ROOT, startBrowser } from './harness.mjs';
+
+let env;
+before(async () => (env = await startBrowser()));
+after(() => env.close());
+
+for (const [program, name, file, query] of [
+  ['lq8', 'lq8.lqs', 'scripts/demo/lq8.lqs', ''],
+  ['lq_8', 'lq_8.lqs', 'scripts/demo/lq_8.lqs', ''],
+  ['lq8', 'guide.lqs', 'docs/screens/lq8.lqs', '&screen=1024x768'],
+]) {
+  test(`${file} shows the desktop's screens`, async () => {
+    const desktop = desktopRun(program, readFileSync(path.join(ROOT, file)));
+    const shots = Object.keys(desktop.files).filter((n) => n.endsWith('.png')).sort();
+    assert.ok(shots.length >= 5, `the desktop run made ${shots.length} screenshots: ${desktop.stderr}`);
+
+    const run = await openPage(env, `?program=${program}&clock=${CLOCK}&script=${name}${query}`);
+    assert.equal(await run.waitForState('exited', 'failed'), 'exited');
+    assert.match(await run.stateText(), /input script ended.*кодом 3/);
+    const downloads = await run.downloaded();
+    assert.deepEqual(downloads.map((d) => d.name).sort(), shots);
+    for (const { name: shot, bytes } of downloads) {
+      const result = await env.compare(bytes, desktop.files[shot]);
+      assert.ok(result.same, `${shot}: ${describe(result)}`);
+    }
+    assert.deepEqual(run.problems, []);
+    await run.context.close();
+  });
+}
