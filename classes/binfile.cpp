@@ -12,6 +12,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/util/saved_file.h"
+
 namespace classes {
 
 bool ReadFileBytes(const char* path, std::size_t max_bytes, std::vector<uint8_t>& bytes) {
@@ -120,6 +122,7 @@ bool WriteFileSafely(const char* path, const std::vector<uint8_t>& bytes) {
     ok = (::close(fd) == 0) && ok;
     ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
     if (!ok) ::unlink(temp.c_str());
+    if (ok) util::AnnounceSavedFile(target);
     return ok;
 }
 

@@ -3,6 +3,8 @@
 # present, so that a second run costs only the dpkg queries.
 #   scripts/deps.sh          packages to build and run the programs
 #   scripts/deps.sh test     ... plus those for tests and benchmarks
+#   scripts/deps.sh web      ... plus those for the web edition (scripts/web.sh)
+#   scripts/deps.sh test web both groups
 set -euo pipefail
 
 RUNTIME_PACKAGES=(
@@ -18,11 +20,20 @@ TEST_PACKAGES=(
   clang-format clang
   desktop-file-utils man-db dpkg-dev
 )
+# Debian's Emscripten works offline; it needs no ports (SDL2, FreeType,
+# libpng and zlib are not used by the web build).
+WEB_PACKAGES=(
+  emscripten
+)
 
 wanted=("${RUNTIME_PACKAGES[@]}")
-if [[ "${1:-}" == "test" ]]; then
-  wanted+=("${TEST_PACKAGES[@]}")
-fi
+for group in "$@"; do
+  case "$group" in
+    test) wanted+=("${TEST_PACKAGES[@]}") ;;
+    web) wanted+=("${WEB_PACKAGES[@]}") ;;
+    *) echo "deps.sh: unknown group $group (test, web)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for pkg in "${wanted[@]}"; do

@@ -82,19 +82,16 @@ void BM_Text80(benchmark::State& state) {
     gfx::Bitmap bm = MakeScreen(indexed);
     gfx::Painter p(bm);
     std::string err;
-    std::unique_ptr<gfx::Face> face;
-    if (indexed)
-        face = gfx::PsfFont::Open(&err);
-    else
-        face = gfx::TrueTypeFace::Open({}, &err);
-    if (!face) {
+    std::unique_ptr<gfx::PsfFont> vga;
+    if (indexed && !(vga = gfx::PsfFont::Open(&err))) {
         state.SkipWithError(err.c_str());
         return;
     }
+    const gfx::Face* face =
+        indexed ? static_cast<const gfx::Face*>(vga.get()) : &gfx::BakedFace::System();
     // 80 characters, Cyrillic and Latin.
     const std::string line =
         "Моделирование случайного процесса: N = 1024, M = 0.000, D = 1.000, закон №3 !!";
-    face->Draw(p, {0, 0}, line, 1);  // glyphs cached before timing
     Measure(state, bm, [&] { face->Draw(p, {4, 100}, line, 15); });
 }
 

@@ -16,18 +16,10 @@ namespace {
 constexpr gfx::Rgb kInk = gfx::kBlack;
 constexpr gfx::Rgb kPaper = gfx::kWhite;
 
-// The face the pictures write with: the system font, or none when it cannot
-// be found (the pictures then keep their drawings without the text).
-const gfx::Face* PictureFace(bool small) {
-    static std::unique_ptr<gfx::TrueTypeFace> normal, little;
-    static bool opened = false;
-    if (!opened) {
-        opened = true;
-        std::string error;
-        normal = gfx::TrueTypeFace::Open({}, &error);
-        little = gfx::TrueTypeFace::Open({.pixel_size = 10}, &error);
-    }
-    return small ? little.get() : normal.get();
+// The face the pictures write with: the system font, or its 10 px size for
+// exponents.
+const gfx::Face& PictureFace(bool small) {
+    return small ? *gfx::BakedFace::Builtin(10) : gfx::BakedFace::System();
 }
 
 win::BitmapDef ToDef(const gfx::Bitmap& b) {
@@ -41,13 +33,11 @@ win::BitmapDef ToDef(const gfx::Bitmap& b) {
 // Writes TEXT with its line box's top left at (x, y); returns the advance.
 int Write(gfx::Painter& p, int x, int y, const char* text, gfx::Color c = kInk,
           bool small = false) {
-    const gfx::Face* face = PictureFace(small);
-    return face ? face->Draw(p, {x, y}, text, c) : 0;
+    return PictureFace(small).Draw(p, {x, y}, text, c);
 }
 
 int Width(const char* text, bool small = false) {
-    const gfx::Face* face = PictureFace(small);
-    return face ? face->TextWidth(text) : 0;
+    return PictureFace(small).TextWidth(text);
 }
 
 // A base text followed by a raised exponent in the small face.

@@ -37,8 +37,8 @@ int BitsPerPixel() {
 }
 
 // Bytes of one stored row of `width` pixels.
-unsigned long RowBytes(int width) {
-    const unsigned long w = unsigned(width);
+uint64_t RowBytes(int width) {
+    const uint64_t w = unsigned(width);
     switch (Dev().mode.colors) {
         case 2:
             return (w + 7) / 8;
@@ -49,7 +49,7 @@ unsigned long RowBytes(int width) {
     }
 }
 
-unsigned long StoredSize(int width, int height) {
+uint64_t StoredSize(int width, int height) {
     return kHeader + RowBytes(width) * unsigned(height) + kTrailer;
 }
 
@@ -58,7 +58,7 @@ unsigned long StoredSize(int width, int height) {
 unsigned imagesize(int left, int top, int right, int bottom) {
     const int w = std::abs(right - left) + 1;
     const int h = std::abs(bottom - top) + 1;
-    const unsigned long size = StoredSize(w, h);
+    const uint64_t size = StoredSize(w, h);
     return size > kTooLarge ? kTooLarge : unsigned(size);
 }
 
@@ -74,7 +74,7 @@ void getimage(int left, int top, int right, int bottom, void* bitmap) {
     }
     Device& d = Dev();
     uint8_t* out = static_cast<uint8_t*>(bitmap);
-    const unsigned long row_bytes = RowBytes(w);
+    const uint64_t row_bytes = RowBytes(w);
     std::memset(out, 0, StoredSize(w, h));
     out[0] = uint8_t(w - 1);
     out[1] = uint8_t((w - 1) >> 8);
@@ -102,7 +102,7 @@ void putimage(int left, int top, const void* bitmap, int op) {
     const uint8_t* in = static_cast<const uint8_t*>(bitmap);
     const int w = (in[0] | (in[1] << 8)) + 1;
     const int h = (in[2] | (in[3] << 8)) + 1;
-    const unsigned long row_bytes = RowBytes(w);
+    const uint64_t row_bytes = RowBytes(w);
     const int bpp = BitsPerPixel();
     const int per_byte = 8 / bpp;
     const unsigned mask = unsigned(d.maxcolor());

@@ -24,4 +24,38 @@ int Face::Draw(Painter& p, Point at, std::string_view utf8, Color c, const TextO
     return Draw(p, at, Scratch(utf8), c, opt);
 }
 
+void MaskFace::SetMetrics(int line_height, int ascent, int average) {
+    line_height_ = line_height;
+    ascent_ = ascent;
+    average_ = average;
+}
+
+int MaskFace::MeasureAverage() const {
+    int sum = 0;
+    for (char32_t c = U'A'; c <= U'Z'; ++c) sum += CharWidth(c) + CharWidth(c + 32);
+    return (sum + 26) / 52;
+}
+
+int MaskFace::TextWidth(std::u32string_view text) const {
+    int w = 0;
+    for (char32_t c : text) w += Glyph(c).advance;
+    return w;
+}
+
+int MaskFace::Draw(Painter& p, Point at, std::u32string_view text, Color c,
+                   const TextOptions& opt) const {
+    const int width = TextWidth(text);
+    if (opt.background)
+        p.FillRect({at.x, at.y, at.x + width, at.y + line_height_}, *opt.background);
+    int x = at.x;
+    const int baseline = at.y + ascent_;
+    for (char32_t ch : text) {
+        const MaskGlyph g = Glyph(ch);
+        if (g.bits)
+            p.BlitMono({g.bits, g.width, g.rows, g.pitch}, {x + g.left, baseline - g.top}, c);
+        x += g.advance;
+    }
+    return width;
+}
+
 }  // namespace gfx

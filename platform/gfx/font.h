@@ -1,18 +1,24 @@
 // Text faces: what the layers measure and draw text with.
 //
-//   std::string err;
-//   auto face = gfx::TrueTypeFace::Open({}, &err);     // DejaVu Sans, 14 px (16 px line)
-//   auto vga = gfx::PsfFont::Open(&err);               // the 8x8 console font
-//   if (!face) { fprintf(stderr, "%s\n", err.c_str()); return 1; }
-//   int w = face->TextWidth("Файл");                   // advance width in pixels
-//   face->Draw(painter, {x, y}, "Файл", colour);       // (x, y) = top left of the line box
+//   const gfx::BakedFace& face = gfx::BakedFace::System();   // DejaVu Sans, 14 px (16 px line)
+//   auto vga = gfx::PsfFont::Open(&err);                     // the 8x8 console font
+//   int w = face.TextWidth("Файл");                          // advance width in pixels
+//   face.Draw(painter, {x, y}, "Файл", colour);              // (x, y) = top left of the line box
 //   vga->Draw(painter, {x, y}, "Идет расчет.", 14, {.scale = 2});
+//
+// The programs draw with faces built into them: DejaVu Sans baked at build
+// time from the TrueType file through the same FreeType rendering as
+// TrueTypeFace (library gfx_face), and the console font's bytes (library
+// gfx_console_font). TrueTypeFace and PsfFont::OpenFile read font files at
+// run time (library gfx_fontfiles, not in the web build): the bake tool, the
+// tests and the fuzz targets use them.
 //
 // Text is UTF-8; widths and positions count characters, never bytes. Glyphs
 // are drawn as 1-bit masks (no anti-aliasing) through the painter's clip,
 // origin and draw operation, so text is pixel-exact on both kinds of bitmap.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -21,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/gfx/baked.h"
 #include "platform/gfx/painter.h"
 
 namespace gfx {
@@ -59,6 +66,46 @@ class Face {
     }
 };
 
+// One glyph as a 1-bit mask placed from the pen on the baseline.
+struct MaskGlyph {
+    int advance = 0;
+    int left = 0;  // the mask's top left: right of the pen by `left`, above the baseline by `top`
+    int top = 0;
+    int width = 0;
+    int rows = 0;
+    int pitch = 0;                  // bytes per row, bit 7 leftmost
+    const uint8_t* bits = nullptr;  // rows * pitch bytes; null for a blank glyph
+};
+
+// A face whose glyphs are 1-bit masks, measured by their advances: the
+// TrueType face rendered at run time and the same face baked at build time
+// measure and draw through this one code.
+class MaskFace : public Face {
+  public:
+    // The glyph of a code point; the face's missing-glyph box when it has none.
+    virtual MaskGlyph Glyph(char32_t c) const = 0;
+
+    int TextWidth(std::u32string_view text) const override;
+    using Face::TextWidth;
+    int CharWidth(char32_t c) const override { return Glyph(c).advance; }
+    int LineHeight() const override { return line_height_; }
+    int Ascent() const override { return ascent_; }
+    int AverageCharWidth() const override { return average_; }
+    int Draw(Painter& p, Point at, std::u32string_view text, Color c,
+             const TextOptions& opt = {}) const override;
+    using Face::Draw;
+
+  protected:
+    void SetMetrics(int line_height, int ascent, int average);
+    // The rounded mean advance of A-Z and a-z, from the glyphs.
+    int MeasureAverage() const;
+
+  private:
+    int line_height_ = 0;
+    int ascent_ = 0;
+    int average_ = 0;
+};
+
 // A TrueType face found through fontconfig and rendered with FreeType in
 // monochrome, measured with the same load flags as it is drawn.
 struct FaceRequest {
@@ -67,7 +114,7 @@ struct FaceRequest {
     bool bold = false;
 };
 
-class TrueTypeFace : public Face {
+class TrueTypeFace : public MaskFace {
   public:
     // Finds the face (at the place the font package puts it, else through
     // fontconfig); nullptr with a one-line error naming the package when it
@@ -80,15 +127,11 @@ class TrueTypeFace : public Face {
                                                   std::string* error);
     ~TrueTypeFace() override;
 
-    int TextWidth(std::u32string_view text) const override;
-    using Face::TextWidth;
-    int CharWidth(char32_t c) const override;
-    int LineHeight() const override;
-    int Ascent() const override;
-    int AverageCharWidth() const override;
-    int Draw(Painter& p, Point at, std::u32string_view text, Color c,
-             const TextOptions& opt = {}) const override;
-    using Face::Draw;
+    MaskGlyph Glyph(char32_t c) const override;
+    // Whether the face maps the code point to a glyph of its own.
+    bool HasGlyph(char32_t c) const;
+    // Glyph 0, drawn for every code point the face lacks.
+    MaskGlyph MissingGlyph() const;
 
     const std::string& path() const;
 
@@ -99,16 +142,51 @@ class TrueTypeFace : public Face {
     std::unique_ptr<Impl> impl_;
 };
 
+// The glyphs of a TrueType face rendered at build time (platform/gfx/baked.h
+// holds their form): drawn exactly as TrueTypeFace draws the same file at
+// the same size, for every baked code point; any other draws the face's own
+// missing-glyph box.
+class BakedFace : public MaskFace {
+  public:
+    explicit BakedFace(const baked::FaceData& data);
+
+    // DejaVu Sans as baked into the program (library gfx_face), at 14 px:
+    // the windowing layer's system font.
+    static const BakedFace& System();
+    // The baked DejaVu Sans at this pixel size (14 and 10 are baked);
+    // nullptr for another size (library gfx_face).
+    static const BakedFace* Builtin(int pixel_size);
+
+    MaskGlyph Glyph(char32_t c) const override;
+    bool HasGlyph(char32_t c) const { return Find(c) != nullptr; }
+    int pixel_size() const { return data_.pixel_size; }
+    // The baked code points, ascending.
+    std::vector<char32_t> CodePoints() const;
+
+  private:
+    const baked::Glyph* Find(char32_t c) const;
+    MaskGlyph Mask(const baked::Glyph& g) const;
+
+    const baked::FaceData& data_;
+    static constexpr char32_t kDirect = 0x500;  // code points below: direct_
+    std::vector<int16_t> direct_;               // index of each in data_.glyphs, or -1
+};
+
 // The 8x8 bitmap font of the graphics screen, read from a PSF1 console font
 // (gzip-compressed or not) with 512 glyphs and a Unicode table. Every glyph is
 // 8 pixels wide; a code point the font lacks draws as a visible replacement
 // glyph (a box), never as nothing.
 class PsfFont : public Face {
   public:
-    // The default console font FullCyrSlav-VGA8.psf.gz of console-setup-linux.
+    // The console font built into the program: FullCyrSlav-VGA8 of
+    // console-setup-linux, embedded at build time (library gfx_console_font).
     static std::unique_ptr<PsfFont> Open(std::string* error);
+    // A font from its bytes (decompressed); nullptr with the fault in `error`.
+    static std::unique_ptr<PsfFont> FromBytes(const uint8_t* data, size_t size, std::string* error);
+    // A font file, gzip-compressed or plain (library gfx_fontfiles); the
+    // error names the file.
     static std::unique_ptr<PsfFont> OpenFile(const std::string& path, std::string* error);
-    // Where the default font is looked for.
+    // Where the console font package puts the font that is embedded.
     static std::string DefaultPath();
 
     int TextWidth(std::u32string_view text) const override;
@@ -139,5 +217,9 @@ class PsfFont : public Face {
     static constexpr char32_t kDirect = 0x500;       // code points below: direct_
     std::vector<int16_t> direct_;                    // glyph of each, or -1
 };
+
+// Reads a font file, gzip-compressed or plain, into `out` (library
+// gfx_fontfiles); false when it cannot be read.
+bool ReadFontFile(const std::string& path, std::vector<uint8_t>* out);
 
 }  // namespace gfx

@@ -1,15 +1,14 @@
-// PNG through libpng's simplified API: RGB as 8-bit RGB, indexed bitmaps as
-// colour-mapped (palette) images that keep their indices.
+// Writing PNG files: the bytes come from the build's encoder (libpng
+// natively, stored deflate in the browser build) and reach the disk through
+// a temporary file renamed over the target.
 #include "platform/gfx/png.h"
 
-#include <png.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <vector>
+
+#include "platform/util/saved_file.h"
 
 namespace gfx {
 
@@ -23,20 +22,6 @@ std::string TempNameBeside(const std::string& path) {
     return folder + "." + name + ".XXXXXX";
 }
 
-// Whether the width and height a file states can be true: no side beyond
-// the largest screen, and no more rows than its compressed data can give
-// (each row is at least a filter byte and one bit per pixel; deflate expands
-// by at most 1032 : 1). Checked before the pixels are allocated, so a small
-// file cannot claim gigabytes.
-bool PlausibleSize(const png_image& image, const std::string& path) {
-    constexpr png_uint_32 kMaxSide = 16384;
-    if (image.width > kMaxSide || image.height > kMaxSide) return false;
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return false;
-    const double raw = double(image.height) * (1.0 + double(image.width) / 8.0);
-    return raw <= 1032.0 * double(st.st_size) + 65536.0;
-}
-
 }  // namespace
 
 bool WritePng(const Bitmap& bitmap, const std::string& path, std::string* error) {
@@ -45,36 +30,9 @@ bool WritePng(const Bitmap& bitmap, const std::string& path, std::string* error)
         return false;
     };
     if (bitmap.empty()) return fail("cannot write an empty picture");
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = png_uint_32(bitmap.width());
-    image.height = png_uint_32(bitmap.height());
-    std::vector<uint8_t> pixels;
-    std::vector<uint8_t> colormap;
-    if (bitmap.indexed()) {
-        image.format = PNG_FORMAT_RGB_COLORMAP;
-        image.colormap_entries = 16;
-        for (Rgb c : bitmap.palette()) {
-            colormap.push_back(uint8_t(RedOf(c)));
-            colormap.push_back(uint8_t(GreenOf(c)));
-            colormap.push_back(uint8_t(BlueOf(c)));
-        }
-        pixels.resize(bitmap.size_bytes());
-        for (int y = 0; y < bitmap.height(); ++y)
-            for (int x = 0; x < bitmap.width(); ++x)
-                pixels[size_t(y) * size_t(bitmap.width()) + size_t(x)] = bitmap.row8(y)[x] & 15u;
-    } else {
-        image.format = PNG_FORMAT_RGB;
-        pixels.reserve(size_t(bitmap.width()) * size_t(bitmap.height()) * 3);
-        for (int y = 0; y < bitmap.height(); ++y)
-            for (int x = 0; x < bitmap.width(); ++x) {
-                const Rgb c = bitmap.row32(y)[x];
-                pixels.push_back(uint8_t(RedOf(c)));
-                pixels.push_back(uint8_t(GreenOf(c)));
-                pixels.push_back(uint8_t(BlueOf(c)));
-            }
-    }
+    std::string why;
+    const std::vector<uint8_t> bytes = EncodePng(bitmap, &why);
+    if (bytes.empty()) return fail(why);
     // Written to a new file of a unique name beside the target and renamed
     // over it, so no reader sees half a file and two writers never share one.
     std::string tmp = TempNameBeside(path);
@@ -88,62 +46,14 @@ bool WritePng(const Bitmap& bitmap, const std::string& path, std::string* error)
         ::unlink(tmp.c_str());
         return fail("cannot write the file");
     }
-    const bool written = png_image_write_to_stdio(&image, out, 0, pixels.data(), 0,
-                                                  colormap.empty() ? nullptr : colormap.data());
-    const std::string msg = written ? "" : image.message;
-    png_image_free(&image);
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
     const bool closed = std::fclose(out) == 0;
-    if (!written || !closed) {
-        ::unlink(tmp.c_str());
-        return fail(written ? "cannot write the file" : "cannot write PNG (" + msg + ")");
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+    if (!written || !closed || std::rename(tmp.c_str(), path.c_str()) != 0) {
         ::unlink(tmp.c_str());
         return fail("cannot write the file");
     }
+    util::AnnounceSavedFile(path);
     return true;
-}
-
-std::optional<Bitmap> ReadPng(const std::string& path, std::string* error) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    auto fail = [&](const std::string& what) -> std::optional<Bitmap> {
-        if (error) *error = path + ": " + what;
-        png_image_free(&image);
-        return std::nullopt;
-    };
-    if (!png_image_begin_read_from_file(&image, path.c_str()))
-        return fail(std::string("cannot read PNG (") + image.message + ")");
-    if (!PlausibleSize(image, path))
-        return fail("the picture's stated size is larger than its data can hold");
-    const int w = int(image.width), h = int(image.height);
-    if ((image.format & PNG_FORMAT_FLAG_COLORMAP) && image.colormap_entries <= 16) {
-        image.format = PNG_FORMAT_RGB_COLORMAP;
-        std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
-        std::vector<uint8_t> colormap(PNG_IMAGE_COLORMAP_SIZE(image));
-        if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, colormap.data()))
-            return fail(std::string("cannot read PNG (") + image.message + ")");
-        Bitmap out(w, h, PixelFormat::Indexed);
-        Palette pal{};
-        for (size_t i = 0; i < image.colormap_entries && i < 16; ++i)
-            pal[i] = MakeRgb(colormap[3 * i], colormap[3 * i + 1], colormap[3 * i + 2]);
-        out.SetPalette(pal);
-        for (int y = 0; y < h; ++y)
-            std::memcpy(out.row8(y), pixels.data() + size_t(y) * size_t(w), size_t(w));
-        return out;
-    }
-    image.format = PNG_FORMAT_RGB;
-    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
-        return fail(std::string("cannot read PNG (") + image.message + ")");
-    Bitmap out(w, h, PixelFormat::Rgb);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const uint8_t* p = pixels.data() + (size_t(y) * size_t(w) + size_t(x)) * 3;
-            out.row32(y)[x] = MakeRgb(p[0], p[1], p[2]);
-        }
-    return out;
 }
 
 }  // namespace gfx

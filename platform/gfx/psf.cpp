@@ -2,65 +2,35 @@
 // a Unicode table follows the glyphs. The table has, for each glyph in order,
 // little-endian 16-bit code points ending with FFFF; FFFE starts a sequence
 // of combining characters, which a single code point never matches.
-#include <zlib.h>
-
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/gfx/font.h"
 
 namespace gfx {
 
-namespace {
-
-bool ReadGzip(const std::string& path, std::vector<uint8_t>* out) {
-    gzFile f = gzopen(path.c_str(), "rb");
-    if (!f) return false;
-    out->clear();
-    uint8_t buf[8192];
-    int n;
-    while ((n = gzread(f, buf, sizeof buf)) > 0) out->insert(out->end(), buf, buf + n);
-    bool ok = n == 0;
-    gzclose(f);
-    return ok;
-}
-
-}  // namespace
-
 std::string PsfFont::DefaultPath() {
     return "/usr/share/consolefonts/FullCyrSlav-VGA8.psf.gz";
 }
 
-std::unique_ptr<PsfFont> PsfFont::Open(std::string* error) {
-    auto font = OpenFile(DefaultPath(), error);
-    if (!font && error)
-        *error = "cannot read the console font " + DefaultPath() +
-                 ": install the package console-setup-linux";
-    return font;
-}
-
-std::unique_ptr<PsfFont> PsfFont::OpenFile(const std::string& path, std::string* error) {
-    std::vector<uint8_t> data;
+std::unique_ptr<PsfFont> PsfFont::FromBytes(const uint8_t* data, size_t size, std::string* error) {
     auto fail = [&](const std::string& what) -> std::unique_ptr<PsfFont> {
-        if (error) *error = path + ": " + what;
+        if (error) *error = what;
         return nullptr;
     };
-    if (!ReadGzip(path, &data))
-        return fail("cannot read the font file");  // gzread also reads plain files
-    if (data.size() < 4 || data[0] != 0x36 || data[1] != 0x04) return fail("not a PSF1 font");
+    if (size < 4 || data[0] != 0x36 || data[1] != 0x04) return fail("not a PSF1 font");
     const int mode = data[2];
     const int height = data[3];
     const size_t count = (mode & 1) ? 512 : 256;
-    if (height <= 0 || data.size() < 4 + count * size_t(height)) return fail("truncated font");
+    if (height <= 0 || size < 4 + count * size_t(height)) return fail("truncated font");
 
     std::unique_ptr<PsfFont> font(new PsfFont);
     font->height_ = height;
-    font->glyphs_.assign(data.begin() + 4, data.begin() + 4 + std::ptrdiff_t(count) * height);
+    font->glyphs_.assign(data + 4, data + 4 + std::ptrdiff_t(count) * height);
     if (mode & 2) {
         size_t pos = 4 + count * size_t(height);
-        for (size_t g = 0; g < count && pos + 1 < data.size(); ++g) {
+        for (size_t g = 0; g < count && pos + 1 < size; ++g) {
             bool in_sequence = false;
-            while (pos + 1 < data.size()) {
+            while (pos + 1 < size) {
                 const unsigned v = unsigned(data[pos]) | (unsigned(data[pos + 1]) << 8);
                 pos += 2;
                 if (v == 0xFFFF) break;

@@ -9,7 +9,9 @@
 
 #include <unistd.h>
 
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/gfx/font.h"
 
@@ -32,49 +34,53 @@ std::string PackageFor(const std::string& family) {
 }  // namespace
 
 struct TrueTypeFace::Impl {
-    struct Glyph {
-        int advance = 0;
-        int left = 0;  // bitmap origin relative to the pen and the baseline
-        int top = 0;
-        int width = 0;
-        int rows = 0;
-        int pitch = 0;
+    struct Rendered {
+        MaskGlyph glyph;
         std::vector<uint8_t> bits;
     };
 
     std::string path;
     FT_Library library = nullptr;
     FT_Face face = nullptr;
-    int line_height = 0;
-    int ascent = 0;
-    int average = 0;
-    mutable std::unordered_map<char32_t, Glyph> cache;
+    mutable std::unordered_map<char32_t, Rendered> cache;
+    mutable std::optional<Rendered> missing;
 
     ~Impl() {
         if (face) FT_Done_Face(face);
         if (library) FT_Done_FreeType(library);
     }
 
-    const Glyph& Get(char32_t c) const {
-        auto it = cache.find(c);
-        if (it != cache.end()) return it->second;
-        Glyph g;
-        // A code point the face lacks takes glyph 0, the face's visible box.
-        const FT_UInt index = FT_Get_Char_Index(face, FT_ULong(c));
+    Rendered Render(FT_UInt index) const {
+        Rendered r;
         if (FT_Load_Glyph(face, index, kLoadFlags) == 0) {
             const FT_GlyphSlot slot = face->glyph;
-            g.advance = Round26_6(slot->advance.x);
-            g.left = slot->bitmap_left;
-            g.top = slot->bitmap_top;
+            r.glyph.advance = Round26_6(slot->advance.x);
+            r.glyph.left = slot->bitmap_left;
+            r.glyph.top = slot->bitmap_top;
             const FT_Bitmap& bm = slot->bitmap;
-            if (bm.pixel_mode == FT_PIXEL_MODE_MONO && bm.pitch > 0) {
-                g.width = int(bm.width);
-                g.rows = int(bm.rows);
-                g.pitch = bm.pitch;
-                g.bits.assign(bm.buffer, bm.buffer + size_t(bm.pitch) * bm.rows);
+            if (bm.pixel_mode == FT_PIXEL_MODE_MONO && bm.pitch > 0 && bm.rows > 0) {
+                r.glyph.width = int(bm.width);
+                r.glyph.rows = int(bm.rows);
+                r.glyph.pitch = bm.pitch;
+                r.bits.assign(bm.buffer, bm.buffer + size_t(bm.pitch) * bm.rows);
             }
         }
-        return cache.emplace(c, std::move(g)).first->second;
+        return r;
+    }
+
+    // The cached glyph's mask lives in the map's node, which never moves.
+    static MaskGlyph Mask(const Rendered& r) {
+        MaskGlyph g = r.glyph;
+        g.bits = r.bits.empty() ? nullptr : r.bits.data();
+        return g;
+    }
+
+    MaskGlyph Get(char32_t c) const {
+        auto it = cache.find(c);
+        if (it == cache.end())
+            // A code point the face lacks takes glyph 0, the face's visible box.
+            it = cache.emplace(c, Render(FT_Get_Char_Index(face, FT_ULong(c)))).first;
+        return Mask(it->second);
     }
 };
 
@@ -167,55 +173,33 @@ std::unique_ptr<TrueTypeFace> TrueTypeFace::OpenFile(const std::string& path, in
     // Sans at 14 pixels gives 13 + 3 = 16.
     const FT_Fixed ys = f->size->metrics.y_scale;
     const FT_Pos asc = FT_MulFix(f->ascender, ys), desc = FT_MulFix(-f->descender, ys);
-    impl->ascent = Round26_6(asc);
-    impl->line_height = Round26_6(asc + desc);
+    int ascent = Round26_6(asc);
+    int line_height = Round26_6(asc + desc);
     if (!FT_IS_SCALABLE(f)) {
-        impl->ascent = Round26_6(f->size->metrics.ascender);
-        impl->line_height = Round26_6(f->size->metrics.height);
+        ascent = Round26_6(f->size->metrics.ascender);
+        line_height = Round26_6(f->size->metrics.height);
     }
-    int sum = 0;
-    for (char32_t c = U'A'; c <= U'Z'; ++c) sum += impl->Get(c).advance + impl->Get(c + 32).advance;
-    impl->average = (sum + 26) / 52;
-    return std::unique_ptr<TrueTypeFace>(new TrueTypeFace(std::move(impl)));
+    std::unique_ptr<TrueTypeFace> face(new TrueTypeFace(std::move(impl)));
+    face->SetMetrics(line_height, ascent, 0);
+    face->SetMetrics(line_height, ascent, face->MeasureAverage());
+    return face;
 }
 
-int TrueTypeFace::TextWidth(std::u32string_view text) const {
-    int w = 0;
-    for (char32_t c : text) w += impl_->Get(c).advance;
-    return w;
+MaskGlyph TrueTypeFace::Glyph(char32_t c) const {
+    return impl_->Get(c);
 }
 
-int TrueTypeFace::CharWidth(char32_t c) const {
-    return impl_->Get(c).advance;
+bool TrueTypeFace::HasGlyph(char32_t c) const {
+    return FT_Get_Char_Index(impl_->face, FT_ULong(c)) != 0;
 }
-int TrueTypeFace::LineHeight() const {
-    return impl_->line_height;
+
+MaskGlyph TrueTypeFace::MissingGlyph() const {
+    if (!impl_->missing) impl_->missing = impl_->Render(0);
+    return Impl::Mask(*impl_->missing);
 }
-int TrueTypeFace::Ascent() const {
-    return impl_->ascent;
-}
-int TrueTypeFace::AverageCharWidth() const {
-    return impl_->average;
-}
+
 const std::string& TrueTypeFace::path() const {
     return impl_->path;
-}
-
-int TrueTypeFace::Draw(Painter& p, Point at, std::u32string_view text, Color c,
-                       const TextOptions& opt) const {
-    const int width = TextWidth(text);
-    if (opt.background)
-        p.FillRect({at.x, at.y, at.x + width, at.y + impl_->line_height}, *opt.background);
-    int x = at.x;
-    const int baseline = at.y + impl_->ascent;
-    for (char32_t ch : text) {
-        const Impl::Glyph& g = impl_->Get(ch);
-        if (!g.bits.empty())
-            p.BlitMono({g.bits.data(), g.width, g.rows, g.pitch}, {x + g.left, baseline - g.top},
-                       c);
-        x += g.advance;
-    }
-    return width;
 }
 
 }  // namespace gfx

@@ -14,6 +14,7 @@
 #include "platform/gfx/painter.h"
 #include "platform/gfx/png.h"
 #include "platform/host/settings.h"
+#include "platform/util/saved_file.h"
 #include "platform/util/utf8.h"
 
 namespace host {
@@ -87,7 +88,13 @@ bool WriteNewFile(const std::string& folder, const std::string& base, const std:
                   const FileWriter& write, std::string* path, std::string* error) {
     const std::string dir = folder.empty() ? "." : folder;
     const std::string tmp = dir + "/." + base + ".part-" + std::to_string(::getpid()) + ext;
-    if (!write(tmp, error)) {
+    bool written;
+    {
+        // The temporary file is not the user's: only the named one is news.
+        util::QuietSaves quiet;
+        written = write(tmp, error);
+    }
+    if (!written) {
         std::remove(tmp.c_str());
         return false;
     }
@@ -96,6 +103,7 @@ bool WriteNewFile(const std::string& folder, const std::string& base, const std:
         if (::link(tmp.c_str(), target.c_str()) == 0) {
             std::remove(tmp.c_str());
             if (path) *path = target;
+            util::AnnounceSavedFile(target);
             return true;
         }
         if (errno == EEXIST) continue;
@@ -103,6 +111,7 @@ bool WriteNewFile(const std::string& folder, const std::string& base, const std:
         if (::access(target.c_str(), F_OK) == 0) continue;
         if (::rename(tmp.c_str(), target.c_str()) == 0) {
             if (path) *path = target;
+            util::AnnounceSavedFile(target);
             return true;
         }
         if (error) *error = target + ": " + std::strerror(errno);

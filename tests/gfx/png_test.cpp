@@ -139,4 +139,35 @@ TEST(Png, WritesThroughAUniqueTemporaryName) {
     EXPECT_EQ(names.size(), 3u);
 }
 
+// The browser build's encoder (stored deflate, no compression library)
+// writes files that libpng reads back to the same pixels: RGB and palette
+// pictures, and one whose data spans several stored blocks of 64 KiB.
+TEST(Png, StoredEncodingReadsBackTheSamePicture) {
+    struct Case {
+        int width, height;
+        PixelFormat format;
+    };
+    const lqtest::TempDir dir("png");
+    for (const Case c : {Case{7, 5, PixelFormat::Rgb}, Case{16, 3, PixelFormat::Indexed},
+                         Case{640, 350, PixelFormat::Indexed}, Case{300, 200, PixelFormat::Rgb}}) {
+        Bitmap bm(c.width, c.height, c.format);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                bm.Set(x, y,
+                       c.format == PixelFormat::Indexed
+                           ? unsigned(x + y) % 16
+                           : gfx::MakeRgb(x * 37 % 256, y * 51 % 256, (x * y * 13) & 255));
+        if (c.format == PixelFormat::Indexed) bm.SetPaletteEntry(6, gfx::MakeRgb(1, 2, 3));
+        const std::vector<uint8_t> bytes = gfx::EncodeStoredPng(bm);
+        const std::string path = dir.File("stored.png");
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        std::string err;
+        auto back = gfx::ReadPng(path, &err);
+        ASSERT_TRUE(back) << c.width << "x" << c.height << ": " << err;
+        EXPECT_EQ(back->indexed(), c.format == PixelFormat::Indexed);
+        EXPECT_EQ(*back, bm) << c.width << "x" << c.height;
+    }
+}
+
 }  // namespace

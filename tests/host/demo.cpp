@@ -132,11 +132,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", err.c_str());
         return 2;
     }
-    auto tt = gfx::TrueTypeFace::Open({}, &err);
-    if (!tt) {
-        std::fprintf(stderr, "%s\n", err.c_str());
-        return 2;
-    }
+    const gfx::Face& tt = gfx::BakedFace::System();
     auto vga = gfx::PsfFont::Open(&err);
     if (!vga) {
         std::fprintf(stderr, "%s\n", err.c_str());
@@ -155,7 +151,7 @@ int main(int argc, char** argv) {
     State st;
     host::Event e;
     while (true) {
-        Draw(screen->bitmap(), *tt, *vga, st);
+        Draw(screen->bitmap(), tt, *vga, st);
         if (!screen->WaitEvent(&e)) break;
         if (e.type == host::EventType::Close) break;
         if (e.type == host::EventType::KeyDown && e.key == host::Key::Esc) break;

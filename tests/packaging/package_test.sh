@@ -4,7 +4,7 @@
 #   desktop   the desktop entries pass desktop-file-validate
 #   man       the man pages render with man -l without a warning
 #   deb       cpack makes a .deb whose dependencies name the linked libraries
-#             and the fonts; extracted into a throw-away root, lq8 --version runs
+#             and no font package; extracted into a throw-away root, lq8 --version runs
 set -euo pipefail
 CHECK="$1" BUILD="$2" SOURCE="$3"
 TMP="$(mktemp -d "${TMPDIR:-/tmp}/lq_package_${CHECK}.XXXXXX")"
@@ -73,9 +73,13 @@ case "$CHECK" in
       fail "cpack: $(cat "$TMP/cpack.log")"
     deb="$(ls "$TMP"/pack/*.deb)"
     depends="$(dpkg-deb -f "$deb" Depends)"
-    for lib in libsdl2-2.0-0 libpng16-16 libfreetype6 libfontconfig1 zlib1g libc6 \
-               fonts-dejavu-core console-setup-linux; do
+    for lib in libsdl2-2.0-0 libpng16-16 libc6; do
       grep -q "\b$lib\b" <<<"$depends" || fail "Depends lacks $lib: $depends"
+    done
+    # The text is built in: the programs neither read font files nor load a
+    # font library.
+    for pkg in fonts-dejavu-core console-setup-linux libfreetype6 libfontconfig1; do
+      ! grep -q "\b$pkg\b" <<<"$depends" || fail "Depends has $pkg: $depends"
     done
     [[ "$(dpkg-deb -f "$deb" Package)" == lq-8 ]] || fail "package name"
     dpkg-deb -I "$deb" >"$TMP/info" || fail "dpkg-deb -I"

@@ -8,29 +8,14 @@
 
 namespace lqtest {
 
-namespace {
-
-// The system font of the windowing layer; null when it cannot be opened.
-const gfx::TrueTypeFace* SystemFont() {
-    static std::unique_ptr<gfx::TrueTypeFace> face;
-    if (!face) {
-        std::string error;
-        face = gfx::TrueTypeFace::Open({}, &error);
-    }
-    return face.get();
-}
-
-}  // namespace
-
 int TextWidth(const std::string& text) {
-    const gfx::TrueTypeFace* face = SystemFont();
-    return face ? face->TextWidth(text) : 0;
+    return gfx::BakedFace::System().TextWidth(text);
 }
 
 std::optional<gfx::Point> FindText(const gfx::Bitmap& shot, const std::string& text,
                                    gfx::Rgb colour, const gfx::Rect& region) {
-    const gfx::TrueTypeFace* face = SystemFont();
-    if (!face) return std::nullopt;
+    // The windowing layer's system font.
+    const gfx::Face* face = &gfx::BakedFace::System();
     const int w = face->TextWidth(text), h = face->LineHeight();
     gfx::Bitmap mask(w, h, gfx::PixelFormat::Rgb, gfx::kWhite);
     gfx::Painter p(mask);

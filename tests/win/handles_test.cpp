@@ -2,6 +2,8 @@
 // released context, a destroyed menu or accelerator table, or anything made
 // before the layer stopped is refused, and nothing made later has the same
 // value.
+#include "platform/win/core/handles.h"
+
 #include <set>
 
 #include "platform/win/core/messages.h"
@@ -165,6 +167,53 @@ TEST_F(Handles, WhatWasMadeBeforeAStopIsRefusedAfterIt) {
     // Stock objects keep their handles from one start to the next.
     EXPECT_EQ(GetStockObject(BLACK_PEN), stock);
     ClearResources();
+}
+
+// The layout of 32-bit pointers (the browser build), tried here on its own
+// table: every value fits 32 bits, a freed
+// slot used again gets a value never given before, and stale values, values
+// of other tables and values from before TakeAll are all refused.
+TEST(HandleTable, NarrowValuesFitAPointerOf32BitsAndNeverAlias) {
+    HandleTable<int, false> a, b;
+    std::set<uint64_t> seen;
+    std::vector<uint64_t> gone;
+    for (int i = 0; i < 100; ++i) {
+        const uint64_t v = a.Add(std::make_unique<int>(i));
+        EXPECT_LE(v, 0xFFFFFFFFu);
+        EXPECT_TRUE(seen.insert(v).second) << "round " << i;
+        ASSERT_NE(a.Find(v), nullptr);
+        EXPECT_EQ(*a.Find(v), i);
+        if (i % 3 != 0) {
+            EXPECT_NE(a.Remove(v), nullptr);
+            gone.push_back(v);
+        }
+    }
+    EXPECT_EQ(a.Live(), 34u);
+    EXPECT_LE(a.Slots(), 35u);  // freed slots were used again
+    for (uint64_t v : gone) {
+        EXPECT_EQ(a.Find(v), nullptr);
+        EXPECT_EQ(a.Remove(v), nullptr);
+    }
+    const uint64_t other = b.Add(std::make_unique<int>(-1));
+    EXPECT_EQ(a.Find(other), nullptr);
+    const uint64_t kept = *seen.begin();
+    ASSERT_NE(a.Find(kept), nullptr);
+    a.TakeAll();
+    EXPECT_EQ(a.Find(kept), nullptr);
+    const uint64_t after = a.Add(std::make_unique<int>(7));
+    EXPECT_FALSE(seen.count(after));
+    EXPECT_EQ(a.Find(kept), nullptr);
+}
+
+// Fixed handles of the narrow layout lie below every made one and keep their
+// serial and index apart.
+TEST(HandleTable, NarrowFixedHandlesLieBelowMadeOnes) {
+    using Narrow = HandleLayout<false>;
+    const uint64_t highest = ((kFirstHandleSerial - 1) << Narrow::kIndexBits) |
+                             ((uint64_t(1) << Narrow::kIndexBits) - 1);
+    EXPECT_LT(highest, Narrow::kFirstSerial);
+    EXPECT_EQ(SerialOf<false>((uint64_t(1) << Narrow::kIndexBits) | 2000), 1u);
+    EXPECT_EQ(SerialOf<false>(Narrow::kFirstSerial), Narrow::kFirstSerial);
 }
 
 }  // namespace

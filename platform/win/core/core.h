@@ -33,9 +33,8 @@ struct Layer {
     Layer& operator=(const Layer&) = delete;
     ~Layer();  // frees the drawing objects and contexts the program did not
 
-    // The screen and the system font.
+    // The screen (the system font is built in: gfx::BakedFace::System).
     std::unique_ptr<host::Screen> screen;
-    std::unique_ptr<gfx::TrueTypeFace> face;
     bool exitAtScriptEnd = true;
     std::string title = "LQ8";
     std::string program = "lq8";

@@ -21,8 +21,8 @@ DeviceContext* GdiTable::FindDC(HDC hdc) {
 GdiRecord* GdiTable::FindObject(HGDIOBJ object) const {
     if (!object) return nullptr;
     const uint64_t v = ValueOf(object);
-    if (v >> kHandleIndexBits == kStockSerial) {
-        auto it = stock.find(int(v & kHandleIndexMask));
+    if (SerialOf(v) == kStockSerial) {
+        auto it = stock.find(int(FixedIndexOf(v)));
         return it == stock.end() ? nullptr : it->second.get();
     }
     GdiRecord* o = objects.Find(v);
@@ -113,6 +113,7 @@ std::unique_ptr<GdiRecord> MakeStock(int index) {
 // Keys of the stock objects beside GetStockObject's indexes.
 constexpr int kSysColorBrushKey = 1000;  // + the colour index
 constexpr int kDefaultBitmapKey = 2000;
+static_assert(kDefaultBitmapKey < (1 << kHandleIndexBits), "stock keys fit a fixed handle");
 
 std::unique_ptr<BrushImpl> MakeSysColorBrush(int key) {
     auto b = std::make_unique<BrushImpl>();

@@ -56,10 +56,6 @@ bool StartLayer(const LayerOptions& options, std::string* error) {
     std::string local;
     if (!error) error = &local;
     if (LayerStarted()) return true;
-    if (!L().face) {
-        L().face = gfx::TrueTypeFace::Open({}, error);
-        if (!L().face) return false;
-    }
     return OpenScreen(options, error);
 }
 
@@ -90,16 +86,7 @@ void EnsureScreen() {
 }
 
 const gfx::Face& Face() {
-    Layer& l = L();
-    if (!l.face) {
-        std::string error;
-        l.face = gfx::TrueTypeFace::Open({}, &error);
-        if (!l.face) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            std::exit(2);
-        }
-    }
-    return *l.face;
+    return gfx::BakedFace::System();
 }
 
 const gfx::Face& SystemFace() {

@@ -79,7 +79,7 @@ struct WindowTable : HandleTable<Window> {
         std::vector<Window*> v;
         ForEach([&](Window* w) { v.push_back(w); });
         std::sort(v.begin(), v.end(), [](const Window* a, const Window* b) {
-            return ValueOf(a->handle) >> kHandleIndexBits < ValueOf(b->handle) >> kHandleIndexBits;
+            return SerialOf(ValueOf(a->handle)) < SerialOf(ValueOf(b->handle));
         });
         return v;
     }
