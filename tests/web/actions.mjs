@@ -67,11 +67,24 @@ export function toScript(steps) {
     .join('\n') + '\n';
 }
 
+const BROWSER_KEYS = {
+  Ctrl: 'Control',
+  Ins: 'Insert',
+  Del: 'Delete',
+  Esc: 'Escape',
+  Up: 'ArrowUp',
+  Down: 'ArrowDown',
+  Left: 'ArrowLeft',
+  Right: 'ArrowRight',
+  PgUp: 'PageUp',
+  PgDn: 'PageDown',
+};
+
 // The browser's name of a key the scripts name.
 export function browserKey(name) {
   return name
     .split('+')
-    .map((part) => ({ Ctrl: 'Control', Ins: 'Insert', Del: 'Delete', Esc: 'Escape' })[part] || part)
+    .map((part) => BROWSER_KEYS[part] || part)
     .join('+');
 }
 

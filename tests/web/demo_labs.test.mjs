@@ -6,7 +6,7 @@ import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { CLOCK, describe, desktopRun, openPage, ROOT, startBrowser } from './harness.mjs';
+import { CLOCK, describe, desktopRun, keepPictures, openPage, ROOT, startBrowser } from './harness.mjs';
 
 let env;
 before(async () => (env = await startBrowser()));
@@ -29,7 +29,10 @@ for (const [program, name, file, query] of [
     assert.deepEqual(downloads.map((d) => d.name).sort(), shots);
     for (const { name: shot, bytes } of downloads) {
       const result = await env.compare(bytes, desktop.files[shot]);
-      assert.ok(result.same, `${shot}: ${describe(result)}`);
+      if (!result.same) {
+        const kept = keepPictures(`${program}-${shot}`, bytes, desktop.files[shot]);
+        assert.fail(`${shot}: ${describe(result)} (${kept})`);
+      }
     }
     assert.deepEqual(run.problems, []);
     await run.context.close();

@@ -9,7 +9,7 @@
 
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -140,9 +140,11 @@ export async function openPage(env, query, context) {
       const deadline = Date.now() + LONG;
       let last;
       for (;;) {
-        last = await env.compare(await this.canvasPng(), expected, region);
+        const shown = await this.canvasPng();
+        last = await env.compare(shown, expected, region);
         if (last.same) return;
-        if (Date.now() > deadline) assert.fail(`${what}: ${describe(last)}`);
+        if (Date.now() > deadline)
+          assert.fail(`${what}: ${describe(last)} (${keepPictures(what, shown, expected)})`);
         await page.waitForTimeout(200);
       }
     },
@@ -178,6 +180,17 @@ function base64(bytes) {
 export function describe(result) {
   if (result.sizes) return `sizes differ: ${result.sizes}`;
   return `${result.differing} pixels differ, the first at (${result.first}): ${result.colours}`;
+}
+
+// Keeps the two pictures of a failed comparison for a look:
+// NAME-web.png and NAME-desktop.png in a folder named in the message.
+export function keepPictures(name, web, desktop) {
+  const dir = path.join(tmpdir(), 'lq8-web-failures');
+  mkdirSync(dir, { recursive: true });
+  const plain = name.replace(/[^\w.-]+/g, '_').replace(/\.png$/, '');
+  writeFileSync(path.join(dir, `${plain}-web.png`), Buffer.from(base64(web), 'base64'));
+  writeFileSync(path.join(dir, `${plain}-desktop.png`), Buffer.from(base64(desktop), 'base64'));
+  return `${dir}/${plain}-{web,desktop}.png`;
 }
 
 // Decodes two PNGs in the browser (no colour conversion) and compares their
