@@ -259,6 +259,7 @@ function exited(status) {
   const name = PROGRAMS[page.program].name;
   const why = page.scriptEnded ? 'Сценарий закончился (input script ended). ' : '';
   setState('exited', `${why}Программа ${name} завершилась с кодом ${status}.`);
+  $('again').hidden = false;
   document.body.dataset.exitStatus = String(status);
 }
 

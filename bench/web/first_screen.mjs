@@ -7,6 +7,7 @@
 // the browser tests' packages: scripts/deps.sh test web)
 
 import { statSync } from 'node:fs';
+import { cpus, loadavg } from 'node:os';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -46,6 +47,8 @@ function median(values) {
 const server = await listen(SITE);
 const browser = await chromium.launch({ executablePath: process.env.LQ_CHROMIUM || '/usr/bin/chromium' });
 try {
+  const load = loadavg().map((l) => l.toFixed(2)).join(' ');
+  console.log(`${new Date().toISOString()}  load ${load}  ${cpus().length} x ${cpus()[0].model}`);
   console.log(`first screen after the start of loading, ${RUNS} loads each, ms`);
   for (const program of ['lq8', 'lq_8']) {
     const times = [];
