@@ -77,11 +77,16 @@ function exists(FS, path) {
   return FS.analyzePath(path).exists;
 }
 
+// Resolves with whether the lab folder reached IndexedDB; a failure is shown.
 function persistLab(what) {
-  return persist().catch((error) => {
-    showProblem(`Не удалось сохранить ${what} в хранилище браузера (${errorText(error)}): ` +
-      'после перезагрузки страницы файла в папке лаборатории не будет. Скачайте его.');
-  });
+  return persist().then(
+    () => true,
+    (error) => {
+      showProblem(`Не удалось сохранить ${what} в хранилище браузера (${errorText(error)}): ` +
+        'после перезагрузки страницы файла в папке лаборатории не будет. Скачайте его.');
+      return false;
+    },
+  );
 }
 
 function labFiles(FS) {
@@ -165,7 +170,13 @@ function fileSaved(path) {
   while (saved.children.length > 3) saved.lastElementChild.remove();
   if (path.startsWith(`${LAB}/`)) {
     refreshList();
-    persistLab(`файл «${name}»`);
+    const kept = document.createElement('span');
+    kept.className = 'kept';
+    kept.textContent = ' (сохраняется в браузере…)';
+    note.append(kept);
+    persistLab(`файл «${name}»`).then((ok) => {
+      kept.textContent = ok ? ' (сохранён в браузере)' : ' (не сохранён в браузере)';
+    });
   }
 }
 

@@ -40,7 +40,12 @@ test('a saved signal downloads, reopens with its statistics, survives a reload',
   await play(run, model);
   await run.waitForPicture(desktop.files['model.png'], null, 'the modelling window');
   await play(run, save);
-  await run.page.waitForFunction(() => document.getElementById('saved').textContent.includes('lab.sig'), null, { timeout: 60_000 });
+  // Saved, downloaded and, before the reload below, persisted.
+  await run.page.waitForFunction(
+    () => /«lab\.sig».*\(сохранён в браузере\)/.test(document.getElementById('saved').textContent),
+    null,
+    { timeout: 60_000 },
+  );
   const downloads = await run.downloaded();
   assert.deepEqual(downloads.map((d) => d.name), ['lab.sig']);
   assert.ok(downloads[0].bytes.equals(desktop.files['lab.sig']), 'the downloaded signal has the desktop bytes');
