@@ -37,9 +37,7 @@ export const lq8Open = (name) => [
   ['type', name],
   ['key', 'Enter'],
 ];
-// The modelling window (its frame, menu, statistics and plots) and its
-// line of statistics, in screen pixels.
-export const LQ8_MODELLING_WINDOW = { left: 34, top: 53, right: 799, bottom: 627 };
+// The modelling window's line of statistics, in screen pixels.
 export const LQ8_STATISTICS = { left: 38, top: 97, right: 796, bottom: 117 };
 
 // LQ_8: past the title, Ins, "Равномерный" with -1 and 1, "Да", Ctrl+F9:

@@ -23,8 +23,12 @@ for (const [program, name, file, query] of [
     assert.ok(shots.length >= 5, `the desktop run made ${shots.length} screenshots: ${desktop.stderr}`);
 
     const run = await openPage(env, `?program=${program}&clock=${CLOCK}&script=${name}${query}`);
+    // The page tells how the program ended, as the desktop run ended.
     assert.equal(await run.waitForState('exited', 'failed'), 'exited');
-    assert.match(await run.stateText(), /input script ended.*кодом 3/);
+    assert.equal(await run.page.evaluate(() => Number(document.body.dataset.exitStatus)), desktop.status);
+    const ended = desktop.stderr.includes('input script ended');
+    assert.equal(/input script ended/.test(await run.stateText()), ended);
+    assert.match(await run.stateText(), new RegExp(`завершилась с кодом ${desktop.status}`));
     const downloads = await run.downloaded();
     assert.deepEqual(downloads.map((d) => d.name).sort(), shots);
     for (const { name: shot, bytes } of downloads) {

@@ -10,7 +10,6 @@ import {
   LQ8_ADD_UNIFORM,
   LQ8_CLOSE_MODELLING,
   LQ8_MODEL,
-  LQ8_MODELLING_WINDOW,
   LQ8_STATISTICS,
   lq8Open,
   lq8SaveAs,
@@ -34,6 +33,13 @@ test('a saved signal downloads, reopens with its statistics, survives a reload',
   const save = [...LQ8_CLOSE_MODELLING, ...lq8SaveAs('lab.sig')];
   const desktop = desktopRun('lq8', `${toScript(model)}screenshot model.png\n${toScript(save)}`);
   assert.ok(desktop.files['lab.sig'], desktop.stderr);
+  // The desktop opening its own save: a signal from a file has no
+  // theoretical density, but the same statistics.
+  const reopen = [...lq8Open('again.sig'), ...LQ8_MODEL];
+  const opened = desktopRun('lq8', `${toScript(reopen)}screenshot opened.png\n`, { 'again.sig': desktop.files['lab.sig'] });
+  assert.ok(opened.files['opened.png'], opened.stderr);
+  const same = await env.compare(opened.files['opened.png'], desktop.files['model.png'], LQ8_STATISTICS);
+  assert.ok(same.same, `the desktop's statistics after opening: ${describe(same)}`);
 
   const run = await openPage(env, '?program=lq8');
   await run.waitForScreen();
@@ -63,9 +69,9 @@ test('a saved signal downloads, reopens with its statistics, survives a reload',
   await upload(run, [['again.sig', downloads[0].bytes]]);
   await run.page.waitForFunction(() => document.getElementById('lab-list').textContent.includes('again.sig'));
   assert.match(await run.page.locator('#files-message').textContent(), /«again\.sig» загружен/);
-  await play(run, [...lq8Open('again.sig'), ...LQ8_MODEL]);
+  await play(run, reopen);
   await run.waitForPicture(desktop.files['model.png'], LQ8_STATISTICS, 'the statistics of the opened signal');
-  await run.waitForPicture(desktop.files['model.png'], LQ8_MODELLING_WINDOW, 'the modelling window of the opened signal');
+  await run.waitForPicture(opened.files['opened.png'], null, 'the screen of the opened signal');
   assert.deepEqual(run.problems, []);
   await run.context.close();
 });
