@@ -2,15 +2,16 @@
 // program RUNS times in a fresh browser context (nothing cached in the
 // browser) from the built site and times the moment from the start of the
 // navigation to the first frame in which the canvas holds the program's
-// pixels. Prints the figures and the sizes of the modules.
+// pixels. Prints the figures and the sizes of the modules, plain and gzipped.
 // Usage: node bench/web/first_screen.mjs [RUNS]   (after scripts/web.sh --build-only;
 // the browser tests' packages: scripts/deps.sh test web)
 
-import { statSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { cpus, loadavg } from 'node:os';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
 
 const ROOT = fileURLToPath(new URL('../..', import.meta.url));
 const require = createRequire(path.join(ROOT, 'tests/web/package.json'));
@@ -63,8 +64,11 @@ try {
     const shown = times.map((t) => t.toFixed(0)).join(' ');
     console.log(`${program.padEnd(5)} median ${median(times).toFixed(0)}  max ${Math.max(...times).toFixed(0)}  (${shown})`);
   }
-  for (const file of ['lq8.js', 'lq8.wasm', 'lq_8.js', 'lq_8.wasm'])
-    console.log(`${file.padEnd(10)} ${statSync(path.join(SITE, file)).size} bytes`);
+  // What a server sends: the files as they are, and gzipped as most servers send them.
+  for (const file of ['lq8.js', 'lq8.wasm', 'lq_8.js', 'lq_8.wasm']) {
+    const bytes = readFileSync(path.join(SITE, file));
+    console.log(`${file.padEnd(10)} ${bytes.length} bytes, ${gzipSync(bytes, { level: 9 }).length} gzipped`);
+  }
 } finally {
   await browser.close();
   server.close();
