@@ -22,9 +22,11 @@ const HELP = {
 const page = { program: null, module: null, screen: null, scriptEnded: false };
 window.lq = page;
 
+// The file system's errors say only "FS error": their number tells more.
 function errorText(error) {
   if (!error) return 'неизвестная ошибка';
-  return error.message || error.name || (error.errno !== undefined ? `errno ${error.errno}` : String(error));
+  if (error.errno !== undefined) return `ошибка файловой системы, errno ${error.errno}`;
+  return error.message || error.name || String(error);
 }
 
 function setState(state, text) {
