@@ -134,6 +134,21 @@ export async function openPage(env, query, context) {
       await page.keyboard.type(text);
       await settle(page);
     },
+    // Text typed on a Russian keyboard layout: the browser's own key events,
+    // each with its Cyrillic key and the physical key it lies on.
+    async typeRussian(text) {
+      const cdp = await ctx.newCDPSession(page);
+      for (const ch of text) {
+        const lower = ch.toLowerCase();
+        const code = RUSSIAN_LAYOUT[lower];
+        assert.ok(code, `${ch} is not a letter of the Russian layout`);
+        const key = { key: ch, code, windowsVirtualKeyCode: virtualKey(code), modifiers: ch === lower ? 0 : 8 };
+        await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', text: ch, unmodifiedText: ch, ...key });
+        await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
+      }
+      await cdp.detach();
+      await settle(page);
+    },
     // Waits until the canvas shows `expected` (a PNG, base64) in `region`;
     // fails with the last difference after LONG.
     async waitForPicture(expected, region, what) {
@@ -149,6 +164,30 @@ export async function openPage(env, query, context) {
       }
     },
   };
+}
+
+// The physical keys of the Russian letters (ЙЦУКЕН).
+const RUSSIAN_LAYOUT = Object.fromEntries(
+  [...'йцукенгшщзхъфывапролджэячсмитьбюё'].map((letter, i) => [
+    letter,
+    [
+      ...'QWERTYUIOP'.split('').map((c) => `Key${c}`),
+      'BracketLeft',
+      'BracketRight',
+      ...'ASDFGHJKL'.split('').map((c) => `Key${c}`),
+      'Semicolon',
+      'Quote',
+      ...'ZXCVBNM'.split('').map((c) => `Key${c}`),
+      'Comma',
+      'Period',
+      'Backquote',
+    ][i],
+  ]),
+);
+
+function virtualKey(code) {
+  if (code.startsWith('Key')) return code.charCodeAt(3);
+  return { BracketLeft: 219, BracketRight: 221, Semicolon: 186, Quote: 222, Comma: 188, Period: 190, Backquote: 192 }[code];
 }
 
 async function screenToPage(page, x, y) {

@@ -7,9 +7,11 @@ import { after, before, test } from 'node:test';
 
 import {
   LQ8_ADD_UNIFORM,
+  LQ8_CLOSE_MODELLING,
   LQ8_MODEL,
   LQ8_STATISTICS,
   LQ_8_ADD_UNIFORM_AND_MODEL,
+  lq8SaveAs,
   play,
   toScript,
 } from './actions.mjs';
@@ -40,6 +42,26 @@ test('LQ8 models a law added by clicks and typing', async () => {
   await run.press('Escape');
   assert.equal(await run.waitForState('exited', 'failed'), 'exited');
   assert.match(await run.stateText(), /LQ8 завершилась с кодом 0/);
+  await run.context.close();
+});
+
+test('Cyrillic typed on a Russian layout names a saved signal', async () => {
+  const steps = [...LQ8_ADD_UNIFORM, ...LQ8_MODEL, ...LQ8_CLOSE_MODELLING];
+  const desktop = desktopRun('lq8', toScript([...steps, ...lq8SaveAs('Лаба.sig')]));
+  assert.ok(desktop.files['Лаба.sig'], desktop.stderr);
+  const run = await openPage(env, '?program=lq8');
+  await run.waitForScreen();
+  // The dialog's name typed: Cyrillic on the Russian layout, then ".sig".
+  const [open, save, , ok] = lq8SaveAs('');
+  await play(run, [...steps, open, save]);
+  await run.typeRussian('Лаба');
+  await play(run, [['type', '.sig'], ok]);
+  await run.page.waitForFunction(() => document.getElementById('saved').textContent.includes('«Лаба.sig»'), null, {
+    timeout: 60_000,
+  });
+  const [download] = await run.downloaded();
+  assert.equal(download.name, 'Лаба.sig');
+  assert.ok(download.bytes.equals(desktop.files['Лаба.sig']));
   await run.context.close();
 });
 
