@@ -28,7 +28,7 @@ function upload(run, files) {
   return run.page.setInputFiles('#upload', files.map(([name, buffer]) => ({ name, mimeType: 'application/octet-stream', buffer })));
 }
 
-test('a saved signal downloads, reopens with its statistics, survives a reload', async () => {
+test('a saved signal downloads, reopens and survives a reload', async () => {
   const model = [...LQ8_ADD_UNIFORM, ...LQ8_MODEL];
   const save = [...LQ8_CLOSE_MODELLING, ...lq8SaveAs('lab.sig')];
   const desktop = desktopRun('lq8', `${toScript(model)}screenshot model.png\n${toScript(save)}`);
@@ -76,7 +76,7 @@ test('a saved signal downloads, reopens with its statistics, survives a reload',
   await run.context.close();
 });
 
-test('uploads of a wrong type or over 1 MB are refused with a message', async () => {
+test('a wrong type or over 1 MB is refused with a message', async () => {
   const run = await openPage(env, '?program=lq8');
   await run.waitForScreen();
   await run.page.waitForFunction(() => !document.getElementById('upload').disabled);

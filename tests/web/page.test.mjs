@@ -39,7 +39,7 @@ test('without a program the page offers both', async () => {
   await run.context.close();
 });
 
-test('an unknown program or a script outside the lab folder starts nothing', async () => {
+test('an unknown program or an outside script starts nothing', async () => {
   for (const query of ['?program=lq9', '?program=lq8&script=../x.lqs']) {
     const run = await openPage(env, query);
     assert.equal(await run.state(), 'idle', query);
@@ -49,7 +49,7 @@ test('an unknown program or a script outside the lab folder starts nothing', asy
   }
 });
 
-test('LQ8 takes the largest whole zoom that fits and refits with the window', async () => {
+test('LQ8 takes the largest whole zoom and refits with the window', async () => {
   const run = await openPage(env, '?program=lq8&screen=640x480');
   await run.waitForScreen();
   for (const [width, height] of [

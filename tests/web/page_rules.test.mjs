@@ -66,7 +66,7 @@ test('the address maps to the programs settings', () => {
   assert.deepEqual(readSettings('?program=lq8&scale=3').env, {});
 });
 
-test('a script outside the lab folder or an unknown program is refused', () => {
+test('an outside script or an unknown program is refused', () => {
   for (const bad of ['../etc/passwd', '/lab/x.lqs', 'a/b.lqs', '..', '', 'x\\y.lqs']) {
     const s = readSettings(`?program=lq8&script=${encodeURIComponent(bad)}`);
     assert.equal(s.env.LQ_INPUT, undefined, bad);
@@ -78,7 +78,7 @@ test('a script outside the lab folder or an unknown program is refused', () => {
   assert.equal(readSettings('?program=toString').program, null);
 });
 
-test('the choice of program keeps the screen and clock, not the script', () => {
+test('the program links keep the screen and clock, not the script', () => {
   assert.equal(
     programHref('?program=lq8&screen=800x600&clock=5&script=a.lqs', 'lq_8'),
     '?program=lq_8&screen=800x600&clock=5',
