@@ -561,18 +561,18 @@ BpfUnit& WidestWanted() {
     return wanted;
 }
 
+#ifdef LQ_BPF_AVX
 // The widest vector unit that is both wanted and present.
 BpfUnit Unit() {
-#ifdef LQ_BPF_AVX
     static const bool avx2 = __builtin_cpu_supports("avx2");
     static const bool avx512 =
         __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl");
     const BpfUnit wanted = WidestWanted();
     if (avx512 && wanted == BpfUnit::Avx512) return BpfUnit::Avx512;
     if (avx2 && wanted != BpfUnit::Scalar) return BpfUnit::Avx2;
-#endif
     return BpfUnit::Scalar;
 }
+#endif
 
 void RunStage(float* X1, float* X2, int n, int NN, const double* cs0, const double* cs1,
               double scale) {

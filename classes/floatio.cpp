@@ -1,10 +1,11 @@
 #include "classes/floatio.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+
+#include "classes/decimal.h"
 
 namespace classes {
 
@@ -156,7 +157,7 @@ float TextToFloat(std::string_view text) {
         std::string normal =
             (intDigits.empty() ? "0" : intDigits) + "." + (fracDigits.empty() ? "0" : fracDigits);
         if (!expDigits.empty()) normal += std::string("e") + (expNegative ? "-" : "") + expDigits;
-        const auto result = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+        const auto result = ReadDecimal(normal.data(), normal.data() + normal.size(), value);
         if (result.ec == std::errc::result_out_of_range)
             value = expNegative ? 0.0 : std::numeric_limits<double>::infinity();
     }

@@ -74,6 +74,10 @@ void LineV(win::HDC hdc, int x, int i);  // from the bottom to the top of the fr
 void PutGraphik(win::HDC hdc, const float* X, const float* Y, int DIM, int z);
 void PutGist(win::HDC hdc, const float* X, const float* Y, int DIM, int z);
 void PutSpectr(win::HDC hdc, const float* X, const float* Y, int DIM, int z);
+// Whether the curve and stem plots of slot z write their x labels: in the
+// first four rows of the law table only on the row that shows the table's
+// last law.
+bool ShowXLabels(int z);
 
 // Pens that live for the whole run (created at start-up).
 extern win::HPEN redpen, violpen, greenpen;

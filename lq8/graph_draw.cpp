@@ -189,13 +189,6 @@ Labels Grid(HDC hdc, int z, bool xLabels, bool yLabels) {
     return moved;
 }
 
-// x labels of the curve and stem plots: in the first four rows of the law
-// table only on the row that shows the table's last law.
-bool ShowXLabels(int z) {
-    if (z >= 14 && z <= 17) return ZT.getSize() - 1 == z + ZT.FirstPos - 14;
-    return true;
-}
-
 bool ShowYLabels(int z) {
     return WYN_[z] - WYK_[z] > 45;
 }
@@ -213,15 +206,12 @@ void Polyline(HDC hdc, const float* X_, const float* Y_, int DIM, int z) {
     // of neighbouring points overlap instead of waiting on each line.
     const PixelMap mx = XMap(z), my = YMap(z);
     constexpr int kBlock = 256;
-    int16_t px[kBlock], py[kBlock];
+    POINT pts[kBlock];
     MoveTo(hdc, mx(X_[0]), my(Y_[0]));
     for (int i = 1; i < DIM; i += kBlock) {
         const int n = DIM - i < kBlock ? DIM - i : kBlock;
-        for (int k = 0; k < n; ++k) {
-            px[k] = mx(X_[i + k]);
-            py[k] = my(Y_[i + k]);
-        }
-        for (int k = 0; k < n; ++k) LineTo(hdc, px[k], py[k]);
+        for (int k = 0; k < n; ++k) pts[k] = {mx(X_[i + k]), my(Y_[i + k])};
+        PolylineTo(hdc, pts, DWORD(n));
     }
 }
 
@@ -230,6 +220,11 @@ float Inverse(float a) {
 }
 
 }  // namespace
+
+bool ShowXLabels(int z) {
+    if (z >= 14 && z <= 17) return ZT.getSize() - 1 == z + ZT.FirstPos - 14;
+    return true;
+}
 
 void PutGraphik(HDC hdc, const float* X_, const float* Y_, int DIM, int z) {
     const Labels late = Grid(hdc, z, ShowXLabels(z), ShowYLabels(z));
@@ -284,6 +279,9 @@ namespace {
 // The theoretical density over the x range of the histogram, its values
 // held inside the y range (TZSY itself is left as computed).
 void Density(HDC hdc, int z) {
+    constexpr int kBlock = 256;
+    POINT pts[kBlock];
+    int n = 0;
     bool first = true;
     for (int i = 0; i < Npixel; ++i) {
         if (!(TZSX[i] >= MinX_[z] && TZSX[i] <= MaxX_[z])) continue;
@@ -293,8 +291,13 @@ void Density(HDC hdc, int z) {
         const int px = X(TZSX[i], z), py = Yp(v, z);
         if (first) MoveTo(hdc, px, py);
         first = false;
-        LineTo(hdc, px, py);
+        pts[n++] = {px, py};
+        if (n == kBlock) {
+            PolylineTo(hdc, pts, DWORD(n));
+            n = 0;
+        }
     }
+    PolylineTo(hdc, pts, DWORD(n));
 }
 
 }  // namespace
@@ -328,18 +331,20 @@ void PutSpectr(HDC hdc, const float* X_, const float* Y_, int DIM, int z) {
     const int y0 = my(0);
     // The pixels of a block of stems first, then the stems (see Polyline).
     constexpr int kBlock = 256;
-    int16_t px[kBlock], py[kBlock];
+    POINT ends[2 * kBlock];
+    DWORD twos[kBlock];
     for (int i = 0; i < DIM; i += kBlock) {
         const int n = DIM - i < kBlock ? DIM - i : kBlock;
         for (int k = 0; k < n; ++k) {
-            px[k] = mx(X_[i + k]);
-            py[k] = my(Y_[i + k]);
+            const int x = mx(X_[i + k]);
+            ends[2 * k] = {x, y0};
+            ends[2 * k + 1] = {x, my(Y_[i + k])};
+            twos[k] = 2;
         }
-        for (int k = 0; k < n; ++k) {
-            MoveTo(hdc, px[k], y0);
-            LineTo(hdc, px[k], py[k]);
-        }
+        PolyPolyline(hdc, ends, twos, DWORD(n));
     }
+    // Where the last stem ends, as drawing the stems one by one leaves it.
+    if (DIM > 0) MoveTo(hdc, mx(X_[DIM - 1]), my(Y_[DIM - 1]));
     SelectObject(hdc, old);
     Delete(pen);
     WriteLabels(hdc, late);

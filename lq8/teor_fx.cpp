@@ -120,21 +120,20 @@ void DirectConvolution(const float* a, const float* b, int N) {
     std::free(out);
 }
 
-// The bits of a float (the browser's C++ library has no std::bit_cast).
-uint32_t BitsOf(float v) {
-    uint32_t u;
-    std::memcpy(&u, &v, sizeof u);
-    return u;
+uint32_t Bits(float f) {
+    uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits;
 }
 
 // What the density of the sum depends on, bit for bit: the point count, the
 // range Y0 ... Y1 and every law's kind and two parameters.
 std::vector<uint32_t> SumInputs() {
-    std::vector<uint32_t> key = {uint32_t(Npixel), BitsOf(Y0), BitsOf(Y1)};
+    std::vector<uint32_t> key = {uint32_t(Npixel), Bits(Y0), Bits(Y1)};
     for (int n = 0; n < ZT.getSize(); ++n) {
         key.push_back(uint32_t(uint16_t(ZT.getT(n))));
-        key.push_back(BitsOf(ZT.getP1(n)));
-        key.push_back(BitsOf(ZT.getP2(n)));
+        key.push_back(Bits(ZT.getP1(n)));
+        key.push_back(Bits(ZT.getP2(n)));
     }
     return key;
 }

@@ -106,10 +106,10 @@ LRESULT FILTERWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             GetMinMax(S, MinY_[z], MaxY_[z], Npixel / 2);
             PAINTSTRUCT ps;
             HDC hdc = BeginPaint(hwnd, &ps);
-            StripText(hdc, z, 10, "F1=");
+            FieldLabel(hdc, z, 10, kField1X, "F1=");
             StripText(hdc, z, 110, "кГц");
             if (TwoEdges()) {
-                StripText(hdc, z, 160, "F2=");
+                FieldLabel(hdc, z, 160, kField2X, "F2=");
                 StripText(hdc, z, 260, "кГц");
             }
             PutSpectr(hdc, F, S, Npixel / 2, z);

@@ -50,7 +50,7 @@ LRESULT NEWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             GetMinMax(NE->I, MinY_[z], MaxY_[z], Npixel);
             PAINTSTRUCT ps;
             HDC hdc = BeginPaint(hwnd, &ps);
-            StripText(hdc, z, 10, "E=");
+            FieldLabel(hdc, z, 10, kField1X, "E=");
             StripText(hdc, z, 110, "B");
             PutGraphik(hdc, NE->U, NE->I, Npixel, z);
             Marker(hdc, NE->E);

@@ -72,11 +72,11 @@ LRESULT OGRANWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             PAINTSTRUCT ps;
             HDC hdc = BeginPaint(hwnd, &ps);
             if (HasMin()) {
-                StripText(hdc, z, 10, "Umin=");
+                FieldLabel(hdc, z, 10, kField1X, "Umin=");
                 StripText(hdc, z, 110, "B");
             }
             if (HasMax()) {
-                StripText(hdc, z, 160, "Umax=");
+                FieldLabel(hdc, z, 160, kField2X, "Umax=");
                 StripText(hdc, z, 260, "B");
             }
             PutGraphik(hdc, A, Y, Npixel, z);

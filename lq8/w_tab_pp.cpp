@@ -9,6 +9,7 @@
 #include "lq8/graph.h"
 #include "lq8/initapp.h"
 #include "lq8/law_text.h"
+#include "lq8/paint_cache.h"
 #include "lq8/table.h"
 #include "lq8/teor_fx.h"
 #include "lq8/vars.h"
@@ -64,6 +65,24 @@ bool CellMouse(HWND hwnd, UINT msg, int base) {
     if (msg == WM_LBUTTONDBLCLK) SendMessage(Hwnd[kSlotMain], WM_COMMAND, kCmdEditLaw, 0);
     if (msg == WM_RBUTTONDBLCLK) SendMessage(Hwnd[kSlotMain], WM_COMMAND, kCmdDeleteLaw, 0);
     return true;
+}
+
+// The default handling of the cells, the picture strip and the title row,
+// whose paintings are kept.
+LRESULT CellDefault(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    LRESULT r = 0;
+    if (KeptPaintingMessage(hwnd, msg, wParam, lParam, &r)) return r;
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+// What the density cell of slot z, showing row n, draws from: the law, the
+// range of the curve, the frame and whether the x labels are shown.
+PaintKey DensityKey(int z, int n) {
+    PaintKey key;
+    key.Add(ZT.getT(n)).Add(ZT.getP1(n)).Add(ZT.getP2(n)).Add(ZT.getP3(n));
+    key.Add(Y0).Add(Y1).Add(ShowXLabels(z));
+    key.Add(WXN_[z]).Add(WXK_[z]).Add(WYN_[z]).Add(WYK_[z]);
+    return key;
 }
 
 }  // namespace
@@ -178,14 +197,15 @@ LRESULT MAIN2WNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             h = HIWORD(lParam);
             return 0;
         case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC hdc = BeginPaint(hwnd, &ps);
-            classes::DrawBitmap(hInst, hdc, (w - 300) / 2, (h - 64) / 2, "BITMAP_MAIN");
-            EndPaint(hwnd, &ps);
+            PaintKey key;
+            key.Add(w).Add(h);
+            PaintKept(hwnd, key, [](HDC hdc) {
+                classes::DrawBitmap(hInst, hdc, (w - 300) / 2, (h - 64) / 2, "BITMAP_MAIN");
+            });
             return 0;
         }
         default:
-            return DefWindowProc(hwnd, msg, wParam, lParam);
+            return CellDefault(hwnd, msg, wParam, lParam);
     }
 }
 
@@ -196,15 +216,16 @@ LRESULT MAIN1TITLEWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             nHeight[kSlotTableTitle] = static_cast<int16_t>(HIWORD(lParam));
             return 0;
         case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC hdc = BeginPaint(hwnd, &ps);
-            DrawCentred(hdc, nWidth[kSlotTableTitle], nHeight[kSlotTableTitle], kTitle,
-                        [](int free) { return free / 2; });
-            EndPaint(hwnd, &ps);
+            const int w = nWidth[kSlotTableTitle], h = nHeight[kSlotTableTitle];
+            PaintKey key;
+            key.Add(w).Add(h);
+            PaintKept(hwnd, key, [&](HDC hdc) {
+                DrawCentred(hdc, w, h, kTitle, [](int free) { return free / 2; });
+            });
             return 0;
         }
         default:
-            return DefWindowProc(hwnd, msg, wParam, lParam);
+            return CellDefault(hwnd, msg, wParam, lParam);
     }
 }
 
@@ -216,21 +237,23 @@ LRESULT ZNRWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_PAINT: {
             const int k = RowOf(hwnd, kSlotRowNumber);
-            PAINTSTRUCT ps;
-            HDC hdc = BeginPaint(hwnd, &ps);
             const std::string text = std::to_string(ZT.FirstPos + k + 1);
-            if (ZT.FirstPos + k == ZT.CurrentPos) SetTextColor(hdc, RGB(255, 0, 0));
-            DrawCentred(hdc, nWidth[kSlotRowNumber], nHeight[kSlotRowNumber], text.c_str(),
-                        [](int free) { return free / 2; });
-            SetTextColor(hdc, RGB(0, 0, 0));
-            EndPaint(hwnd, &ps);
+            const bool current = ZT.FirstPos + k == ZT.CurrentPos;
+            const int w = nWidth[kSlotRowNumber], h = nHeight[kSlotRowNumber];
+            PaintKey key;
+            key.Add(text).Add(current).Add(w).Add(h);
+            PaintKept(hwnd, key, [&](HDC hdc) {
+                if (current) SetTextColor(hdc, RGB(255, 0, 0));
+                DrawCentred(hdc, w, h, text.c_str(), [](int free) { return free / 2; });
+                SetTextColor(hdc, RGB(0, 0, 0));
+            });
             return 0;
         }
         case WM_LBUTTONDOWN:
             Select(RowOf(hwnd, kSlotRowNumber));
             return 0;
         default:
-            return DefWindowProc(hwnd, msg, wParam, lParam);
+            return CellDefault(hwnd, msg, wParam, lParam);
     }
 }
 
@@ -249,21 +272,22 @@ LRESULT ZPARWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
                         : std::string();
             char name[kLawNameChars * 4 + 1] = {};
             LoadString(hInst, static_cast<UINT>(kind), name, kLawNameChars + 1);
-            PAINTSTRUCT ps;
-            HDC hdc = BeginPaint(hwnd, &ps);
-            if (n == ZT.CurrentPos) SetTextColor(hdc, RGB(255, 0, 0));
-            DrawCentred(hdc, nWidth[kSlotRowParams], nHeight[kSlotRowParams], name,
-                        [](int free) { return free / 5; });
-            if (hasLine)
-                DrawCentred(hdc, nWidth[kSlotRowParams], nHeight[kSlotRowParams], line.c_str(),
-                            [](int free) { return 4 * free / 5; });
-            SetTextColor(hdc, RGB(0, 0, 0));
-            EndPaint(hwnd, &ps);
+            const bool current = n == ZT.CurrentPos;
+            const int w = nWidth[kSlotRowParams], h = nHeight[kSlotRowParams];
+            PaintKey key;
+            key.Add(name).Add(hasLine).Add(line).Add(current).Add(w).Add(h);
+            PaintKept(hwnd, key, [&](HDC hdc) {
+                if (current) SetTextColor(hdc, RGB(255, 0, 0));
+                DrawCentred(hdc, w, h, name, [](int free) { return free / 5; });
+                if (hasLine)
+                    DrawCentred(hdc, w, h, line.c_str(), [](int free) { return 4 * free / 5; });
+                SetTextColor(hdc, RGB(0, 0, 0));
+            });
             return 0;
         }
         default:
             if (CellMouse(hwnd, msg, kSlotRowParams)) return 0;
-            return DefWindowProc(hwnd, msg, wParam, lParam);
+            return CellDefault(hwnd, msg, wParam, lParam);
     }
 }
 
@@ -304,26 +328,21 @@ LRESULT ZGRWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             const int k = RowOf(hwnd, kSlotRowDensity);
             const int z = kSlotRowDensity + k, n = ZT.FirstPos + k;
             const int kind = ZT.getT(n);
-            std::vector<float> TX, TY;
-            const bool drawn = LawDensityCurve(n, TX, TY);
-            if (drawn) {
+            PaintKept(hwnd, DensityKey(z, n), [&](HDC hdc) {
+                std::vector<float> TX, TY;
+                if (!LawDensityCurve(n, TX, TY)) return;
                 GetMinMax(TX.data(), MinX_[z], MaxX_[z], 128);
                 GetMinMax(TY.data(), MinY_[z], MaxY_[z], 128);
-            }
-            PAINTSTRUCT ps;
-            HDC hdc = BeginPaint(hwnd, &ps);
-            if (drawn) {
                 if (kind == ZAK_PUASSON || kind == ZAK_FOTO || kind == ZAK_SYNCHRO)
                     PutSpectr(hdc, TX.data(), TY.data(), 128, z);
                 else
                     PutGraphik(hdc, TX.data(), TY.data(), 128, z);
-            }
-            EndPaint(hwnd, &ps);
+            });
             return 0;
         }
         default:
             if (CellMouse(hwnd, msg, kSlotRowDensity)) return 0;
-            return DefWindowProc(hwnd, msg, wParam, lParam);
+            return CellDefault(hwnd, msg, wParam, lParam);
     }
 }
 

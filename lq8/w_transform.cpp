@@ -1,5 +1,6 @@
 #include "lq8/w_transform.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -109,8 +110,8 @@ void LayoutTransform(const TransformWindow& t, LPARAM lParam) {
     const int w = LOWORD(lParam), h = HIWORD(lParam);
     // The children do not exist yet while the window itself is created.
     if (Hwnd[t.ok]) MoveWindow(Hwnd[t.ok], w - 80, h - 40, 50, 25, TRUE);
-    if (t.edit1 >= 0 && Hwnd[t.edit1]) MoveWindow(Hwnd[t.edit1], 50, h - 40, 50, 25, TRUE);
-    if (t.edit2 >= 0 && Hwnd[t.edit2]) MoveWindow(Hwnd[t.edit2], 200, h - 40, 50, 25, TRUE);
+    if (t.edit1 >= 0 && Hwnd[t.edit1]) MoveWindow(Hwnd[t.edit1], kField1X, h - 40, 50, 25, TRUE);
+    if (t.edit2 >= 0 && Hwnd[t.edit2]) MoveWindow(Hwnd[t.edit2], kField2X, h - 40, 50, 25, TRUE);
 }
 
 }  // namespace
@@ -148,6 +149,13 @@ bool TransformMessage(const TransformWindow& t, HWND hwnd, UINT msg, WPARAM wPar
 
 void StripText(HDC hdc, int slot, int x, const char* text) {
     TextOut(hdc, x, nHeight[slot] - 40, text, static_cast<int>(util::utf8::CountChars(text)));
+}
+
+void FieldLabel(HDC hdc, int slot, int x, int fieldX, const char* text) {
+    constexpr int kGap = 2;  // between the label's last glyph and the field's border
+    SIZE ext{};
+    GetTextExtentPoint(hdc, text, static_cast<int>(util::utf8::CountChars(text)), &ext);
+    StripText(hdc, slot, std::max(0, std::min(x, fieldX - kGap - static_cast<int>(ext.cx))), text);
 }
 
 void InvertLine(HDC hdc, int x1, int y1, int x2, int y2) {

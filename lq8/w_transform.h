@@ -38,8 +38,15 @@ struct TransformWindow {
 bool TransformMessage(const TransformWindow& t, win::HWND hwnd, win::UINT msg, win::WPARAM wParam,
                       win::LPARAM lParam, win::LRESULT* result);
 
+// Left edges of the strip's first and second edit fields.
+inline constexpr int kField1X = 50, kField2X = 200;
+
 // A text of the bottom strip at (x, nHeight[slot] - 40).
 void StripText(win::HDC hdc, int slot, int x, const char* text);
+// The label of the field at FIELDX, at X when it ends clear of the field,
+// otherwise moved left the least that makes it so ("Umin=" is wider than
+// the room before its field).
+void FieldLabel(win::HDC hdc, int slot, int x, int fieldX, const char* text);
 
 // Lines drawn by inverting what is under them (drawing one twice erases it).
 void InvertLine(win::HDC hdc, int x1, int y1, int x2, int y2);

@@ -1,10 +1,10 @@
 #include "lq_8/get.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 
+#include "classes/decimal.h"
 #include "classes/floatio.h"
 #include "lq_8/get_ch.h"
 #include "platform/bgi/graphics.h"
@@ -204,8 +204,7 @@ float ParseFloatText(const std::string& text) {
     }
     // The checked text (no sign) converted with correct rounding, independent of the locale.
     double v = 0;
-    const auto r =
-        std::from_chars(text.data() + mantissa, text.data() + end, v, std::chars_format::general);
+    const auto r = classes::ReadDecimal(text.data() + mantissa, text.data() + end, v);
     if (r.ec == std::errc::result_out_of_range)
         v = exponent_negative ? 0.0 : std::numeric_limits<double>::infinity();
     // Stored into a float: beyond its range the value becomes infinite.

@@ -44,9 +44,8 @@ int MaskFace::TextWidth(std::u32string_view text) const {
 
 int MaskFace::Draw(Painter& p, Point at, std::u32string_view text, Color c,
                    const TextOptions& opt) const {
-    const int width = TextWidth(text);
     if (opt.background)
-        p.FillRect({at.x, at.y, at.x + width, at.y + line_height_}, *opt.background);
+        p.FillRect({at.x, at.y, at.x + TextWidth(text), at.y + line_height_}, *opt.background);
     int x = at.x;
     const int baseline = at.y + ascent_;
     for (char32_t ch : text) {
@@ -55,7 +54,7 @@ int MaskFace::Draw(Painter& p, Point at, std::u32string_view text, Color c,
             p.BlitMono({g.bits, g.width, g.rows, g.pitch}, {x + g.left, baseline - g.top}, c);
         x += g.advance;
     }
-    return width;
+    return x - at.x;
 }
 
 }  // namespace gfx

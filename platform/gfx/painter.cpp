@@ -401,6 +401,11 @@ void Painter::FillRect(const Rect& r, Color c) {
             SpanOf<OP>(px + size_t(y0) * W, int(size_t(y1 - y0) * W), T(c));
             return;
         }
+        if (x1 - x0 == 1) {  // one column (the side of a frame or bar): a store a row
+            T* p = px + size_t(y0) * W + size_t(x0);
+            for (int y = y0; y < y1; ++y, p += W) Put<OP>(*p, T(c));
+            return;
+        }
         for (int y = y0; y < y1; ++y) SpanOf<OP>(px + size_t(y) * W + size_t(x0), x1 - x0, T(c));
     });
 }
@@ -612,7 +617,11 @@ void Painter::Blit(const Bitmap& src_in, const Rect& from_in, Point at) {
                 // Pixels of the same kind: straight along the source row.
                 const T* sp = Pixels<T>(src) + size_t(sy) * size_t(src.width()) +
                               size_t(int(x0 - ox) + from.left);
-                for (int x = x0; x < x1; ++x) Put<OP>(p[x], *sp++);
+                if constexpr (OP == DrawOp::Copy) {
+                    std::memcpy(p + x0, sp, size_t(x1 - x0) * sizeof(T));
+                } else {
+                    for (int x = x0; x < x1; ++x) Put<OP>(p[x], *sp++);
+                }
                 continue;
             }
             for (int x = x0; x < x1; ++x) {

@@ -68,8 +68,11 @@ class Screen {
     virtual void SetTitle(const std::string& title) = 0;
     virtual std::string Title() const = 0;
     // Changes the screen's size (a Graphics screen changing its mode). The
-    // contents are cleared to 0.
+    // contents are cleared to 0; a window chooses its zoom for the new size
+    // as it did at the start, and takes the size that shows it.
     virtual void Resize(int width, int height) = 0;
+    // The window's zoom (zoom.h: ScaleAtZoom); 1 without a window.
+    virtual int zoom() const { return 1; }
 
     // Shows the bitmap in the window (nothing headless).
     virtual void Present() = 0;

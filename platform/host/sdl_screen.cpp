@@ -263,6 +263,7 @@ class SdlScreen : public ScreenBase {
     }
 
     bool headless() const override { return false; }
+    int zoom() const override { return zoom_; }
 
     void SetTitle(const std::string& title) override {
         options_.title = title;
@@ -272,6 +273,7 @@ class SdlScreen : public ScreenBase {
     void Resize(int width, int height) override {
         bitmap_.Resize(width, height);
         DropTexture();
+        if (started_) zoom_ = FittingZoom();  // the zoom the new size would start at
         if (window_ && !(Sdl().GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP)) {
             int w, h;
             WindowSize(&w, &h);

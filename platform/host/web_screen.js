@@ -13,6 +13,9 @@ mergeInto(LibraryManager.library, {
     clipboard: '',
     channel: null,
     yielder: null,
+    held: {},       // key names pressed and not yet released
+    buttons: 0,     // mouse buttons held at the last mouse event
+    last: [0, 0],   // where the mouse was last seen, in screen pixels
 
     // Key names of the host (event.h) for KeyboardEvent.code.
     codeNames: {
@@ -101,6 +104,11 @@ mergeInto(LibraryManager.library, {
 
     onKey: function(e, down) {
       var name = LQ.keyName(e);
+      if (down) {
+        LQ.held[name] = true;
+      } else {
+        delete LQ.held[name];
+      }
       LQ.push(LQ.event(down ? 1 : 2, {
         key: name, text: down ? LQ.typed(e) : '', mods: LQ.mods(e), repeat: e.repeat ? 1 : 0
       }));
@@ -114,11 +122,28 @@ mergeInto(LibraryManager.library, {
       var button = e.button === 0 ? 1 : e.button === 2 ? 2 : e.button === 1 ? 3 : 0;
       if (type !== 5 && button === 0) return;
       var p = LQ.point(e);
+      LQ.last = p;
+      LQ.buttons = e.buttons & 7;
       LQ.push(LQ.event(type, {
         button: type === 5 ? 0 : button, buttons: e.buttons & 7, mods: LQ.mods(e),
         clicks: type === 3 ? (e.detail > 0 && e.detail % 2 === 0 ? 2 : 1) : 0, x: p[0], y: p[1]
       }));
       e.preventDefault();
+    },
+
+    // The canvas lost the focus (another window, another element): what is
+    // held now is let go, as the desktop does when its window loses the
+    // focus, so no key or button stays down in the program.
+    releaseAll: function() {
+      for (var name in LQ.held) LQ.push(LQ.event(2, {key: name}));
+      LQ.held = {};
+      var masks = [[1, 1], [2, 2], [4, 3]];
+      for (var i = 0; i < masks.length; ++i) {
+        if (!(LQ.buttons & masks[i][0])) continue;
+        LQ.buttons &= ~masks[i][0];
+        LQ.push(LQ.event(4, {button: masks[i][1], buttons: LQ.buttons, x: LQ.last[0],
+                             y: LQ.last[1]}));
+      }
     },
 
     listen: function(canvas) {
@@ -137,6 +162,7 @@ mergeInto(LibraryManager.library, {
       canvas.addEventListener('mouseup', function(e) { LQ.onMouse(e, 4); });
       canvas.addEventListener('mousemove', function(e) { LQ.onMouse(e, 5); });
       canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+      canvas.addEventListener('blur', LQ.releaseAll);
       document.addEventListener('paste', function(e) {
         if (document.activeElement !== canvas || !e.clipboardData) return;
         LQ.clipboard = e.clipboardData.getData('text/plain');

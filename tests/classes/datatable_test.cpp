@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -27,6 +32,31 @@ TEST(DataTable, FloatTextIsShortestAndReadsBack) {
         for (float s : {v, -v, std::nextafter(v, 0.0f)})
             EXPECT_EQ(std::strtof(classes::FloatText(s).c_str(), nullptr), s);
     EXPECT_EQ(classes::FloatText(std::numeric_limits<float>::infinity()), "inf");
+}
+
+TEST(DataTable, FloatTextIsTheLibrarysShortestText) {
+    // What std::to_chars writes, on every C library: random floats, the
+    // powers of two (whose lower neighbour is nearer), whole numbers beyond
+    // 2^24 (written exactly), subnormals and the ends of the range.
+    std::mt19937 rng(5);
+    std::vector<float> values = {FLT_MAX, FLT_MIN,   FLT_TRUE_MIN, -0.0f, 33584488.0f,
+                                 1e10f,   123456.7f, 1e-5f,        0.001f};
+    for (int i = 0; i < 5000; ++i) {
+        values.push_back(std::bit_cast<float>(uint32_t(rng())));
+        values.push_back(std::bit_cast<float>(uint32_t(rng()) & 0x807fffffu));
+    }
+    for (int e = -149; e < 128; ++e) values.push_back(std::ldexp(1.0f, e));
+    for (int i = 0; i < 2000; ++i) values.push_back(float(16777216 + rng() % 4000000000u));
+    int bad = 0;
+    for (float v : values) {
+        if (std::isnan(v)) continue;
+        char buf[64];
+        const auto r = std::to_chars(buf, buf + sizeof buf, v);
+        const std::string library(buf, r.ptr), ours = classes::FloatText(v);
+        if (ours != library && ++bad <= 5)
+            ADD_FAILURE() << "ours " << ours << ", library " << library;
+    }
+    EXPECT_EQ(bad, 0);
 }
 
 TEST(DataTable, TextHasCommentsHeaderAndRows) {

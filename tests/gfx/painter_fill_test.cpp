@@ -241,3 +241,48 @@ TEST(PainterFill, PatternFillMatchesPixelByPixel) {
                     << "case " << k << " at " << x << "," << y;
     }
 }
+
+// Filled and framed rectangles against the same made pixel by pixel through
+// Pixel(): random rectangles (thin ones often: the sides of frames and
+// bars), origins, clips, every draw operation, both pixel formats.
+TEST(PainterFill, RectanglesMatchPixelByPixel) {
+    lqtest::SeededRandom random(2026);
+    auto next = [&random](int n) { return random.Below(n); };
+    const DrawOp ops[] = {DrawOp::Copy, DrawOp::Xor, DrawOp::Invert,
+                          DrawOp::And,  DrawOp::Or,  DrawOp::NotCopy};
+    for (int k = 0; k < 2000; ++k) {
+        const PixelFormat format = next(2) ? PixelFormat::Rgb : PixelFormat::Indexed;
+        const int w = 1 + next(30), h = 1 + next(20);
+        const gfx::Color fill = format == PixelFormat::Rgb ? 0x123456u : 3;
+        const gfx::Color c =
+            format == PixelFormat::Rgb ? 0xA0B0C0u + uint32_t(next(64)) : gfx::Color(next(16));
+        const DrawOp op = ops[next(6)];
+        const bool frame = next(2);
+        const gfx::Point origin{next(9) - 4, next(9) - 4};
+        const gfx::Rect clip{next(w), next(h), next(w + 1) + 1, next(h + 1) + 1};
+        const int left = next(w + 8) - 6, top = next(h + 8) - 6;
+        const gfx::Rect r{left, top, left + (next(3) == 0 ? 1 : next(w + 4) - 2),
+                          top + (next(3) == 0 ? 1 : next(h + 4) - 2)};
+        auto prepare = [&](Painter& p) {
+            p.SetOrigin(origin);
+            p.SetClip(clip);
+            p.SetOp(op);
+        };
+        Bitmap fast(w, h, format, fill), slow(w, h, format, fill);
+        Painter pf(fast);
+        prepare(pf);
+        frame ? pf.FrameRect(r, c) : pf.FillRect(r, c);
+        Painter ps(slow);
+        prepare(ps);
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) {
+                const bool ring =
+                    x == r.left || x == r.right - 1 || y == r.top || y == r.bottom - 1;
+                if (!frame || ring) ps.Pixel(x, y, c);
+            }
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                ASSERT_EQ(fast.Get(x, y), slow.Get(x, y))
+                    << "case " << k << " at " << x << "," << y;
+    }
+}

@@ -1,5 +1,6 @@
 // The window screen on SDL's dummy video driver: the same script gives the
-// same events and the same screenshot as headless.
+// same events and the same screenshot as headless; a graphics screen that
+// changes its mode takes the zoom that fits the new size.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -53,6 +54,23 @@ TEST(WindowScreen, DummyDriverPlaysTheScriptLikeHeadless) {
         }
         EXPECT_EQ(shots[0], shots[1]);
     }
+}
+
+TEST(WindowScreen, AModeChangeChoosesTheZoomForTheNewSize) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);  // its display: 1024 x 768
+    host::Settings s;
+    s.scale = 3;
+    std::string err;
+    auto screen = host::Screen::Open(
+        {.title = "LQ_8", .kind = host::ScreenKind::Graphics, .width = 320, .height = 200}, s,
+        &err);
+    ASSERT_TRUE(screen) << err;
+    // 320 x 200 at 3 would be 960 x 800; at 2 it is 640 x 400.
+    EXPECT_EQ(screen->zoom(), 2);
+    screen->Resize(640, 480);  // 1280 x 960 at 2
+    EXPECT_EQ(screen->zoom(), 1);
+    screen->Resize(320, 200);
+    EXPECT_EQ(screen->zoom(), 2);
 }
 
 }  // namespace

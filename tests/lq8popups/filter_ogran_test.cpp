@@ -174,5 +174,40 @@ TEST_F(Lq8Lab, AShortValueTypedOverALongOneIsShownWhole) {
     EXPECT_TRUE(HasText(Shot("typed.png"), "30", 0x000000, ClientOnScreen(31)));
 }
 
+TEST_F(Lq8Lab, FieldLabelsStandClearOfTheirFields) {
+    Lines s = Modelled();
+    s.push_back("menu Преобразования/Ограничение/Двустороннее");
+    s.push_back("screenshot ogran.png");
+    s.push_back("menu @\"LQ-8\" Преобразования/Фильтрация/ППФ");
+    s.push_back("screenshot filter.png");
+    Run(s);
+    // A label stays where the window puts it (x from the client's left)
+    // when it fits before its field, and ends before the field otherwise.
+    struct Case {
+        const char* shot;
+        int window;
+        const char* label;
+        int field, x;
+        bool fits;
+    } cases[] = {{"ogran.png", 32, "Umin=", 34, 10, false},
+                 {"ogran.png", 32, "Umax=", 35, 160, false},
+                 {"filter.png", 28, "F1=", 30, 10, true},
+                 {"filter.png", 28, "F2=", 31, 160, true}};
+    for (const Case& k : cases) {
+        const gfx::Rect client = ClientOnScreen(k.window), field = ClientOnScreen(k.field);
+        const auto at = lqtest::FindText(Shot(k.shot), k.label, 0x000000,
+                                         {client.left, field.top - 6, field.left, field.bottom});
+        ASSERT_TRUE(at.has_value()) << k.label;
+        EXPECT_LE(at->x + lqtest::TextWidth(k.label), field.left - 2) << k.label;
+        if (k.fits) {
+            EXPECT_EQ(at->x, client.left + k.x) << k.label;
+        } else {
+            // Moved the least: it ends just before the field.
+            EXPECT_GE(at->x + lqtest::TextWidth(k.label), field.left - 4) << k.label;
+            EXPECT_GE(at->x, client.left) << k.label;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lq8popups

@@ -1,9 +1,11 @@
 // Whole laboratory runs through the result and transformation windows, one
-// with the keyboard alone and one with the mouse alone.
+// with the keyboard alone and one with the mouse alone; moving between the
+// windows, and the main window minimized with its windows and back.
 #include <algorithm>
 
 #include "classes/floatio.h"
 #include "lq8/graph.h"
+#include "lq8/initapp.h"
 #include "lq8/models.h"
 #include "lq8/vars.h"
 #include "platform/win/core/window.h"
@@ -156,6 +158,39 @@ TEST_F(Lq8Lab, AltF6AndCtrlF6MoveBetweenTheVisibleWindows) {
             EXPECT_EQ(HasText(shot, title, 0xFFFFFF, {0, 0, 4096, 4096}), slot == steps[i].active)
                 << slot;
         }
+    }
+}
+
+TEST_F(Lq8Lab, MinimizingTakesThePopupsAlongAndBack) {
+    // The main window fills 896 pixels: its minimize box is the second from
+    // the right; the icon stands first along the bottom.
+    const int minBoxX = 896 - 4 - 19 - 1 - 19 + 9, iconX = 38, iconY = 728;
+    Lines s;
+    ModelUniform(s, "-1", "1");
+    s.push_back("menu Спектр амплитуд");
+    s.push_back(At("click", 400, 10));  // the main window's caption: it is active
+    s.push_back("screenshot before.png");
+    s.push_back(At("click", minBoxX, 12));
+    s.push_back("screenshot icon.png");
+    s.push_back(At("dclick", iconX, iconY));
+    s.push_back("screenshot after.png");
+    Run(s);
+    EXPECT_TRUE(boxes.empty());
+    const gfx::Bitmap icon = Shot("icon.png");
+    ASSERT_FALSE(icon.empty());
+    // Nothing of the program's windows is left but the icon.
+    const gfx::Rect spectr = PopupPlaces().spectr;
+    EXPECT_EQ(lqtest::CountColour(icon, spectr, 0x008080), spectr.Width() * spectr.Height());
+    EXPECT_EQ(icon.ColorAt(450, 300), 0x008080u);
+    EXPECT_TRUE(HasText(icon, "LQ-8", 0xFFFFFF, lqtest::Corners(0, 744, 100, 767)));
+    // The modelling and spectrum windows came back with it, as they were;
+    // the popups still have no minimize box or system menu.
+    EXPECT_EQ(lqtest::CountDiffering(Shot("before.png"), Shot("after.png"), {0, 0, 1024, 768}), 0);
+    EXPECT_TRUE(Visible(20));
+    EXPECT_TRUE(Visible(24));
+    for (int slot : {20, 24}) {
+        const win::LONG style = win::GetWindowLong(lq8::Hwnd[slot], win::GWL_STYLE);
+        EXPECT_FALSE(style & (win::WS_MINIMIZEBOX | win::WS_SYSMENU)) << slot;
     }
 }
 

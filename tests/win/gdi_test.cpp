@@ -1,6 +1,7 @@
 // Drawing primitives, pixel by pixel, on a memory context and on windows.
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "platform/win/core/messages.h"
 #include "platform/win/core/resource.h"
@@ -321,6 +322,28 @@ TEST_F(Gdi, MonochromeBitmapsTakeTheTextAndBackgroundColours) {
     EXPECT_EQ(Points(kRed), (Pts{{1, 0}, {3, 0}, {0, 1}, {2, 1}}));
     DeleteDC(mem);
     DeleteObject(mono);
+}
+
+TEST_F(Gdi, BitmapBitsAreReadInWholeRows) {
+    const uint32_t pixels[3 * 2] = {0xFF0000, 0x00FF00, 0x0000FF, 0x123456, 0, 0xFFFFFF};
+    HBITMAP b = CreateBitmap(3, 2, 1, 32, pixels);
+    uint32_t out[6] = {};
+    EXPECT_EQ(GetBitmapBits(b, sizeof out, out), LONG(sizeof out));
+    EXPECT_EQ(std::vector<uint32_t>(out, out + 6), std::vector<uint32_t>(pixels, pixels + 6));
+    // A buffer short of the second row gets the first one only.
+    uint32_t first[5] = {7, 7, 7, 7, 7};
+    EXPECT_EQ(GetBitmapBits(b, sizeof first, first), LONG(3 * sizeof(uint32_t)));
+    EXPECT_EQ(std::vector<uint32_t>(first, first + 5),
+              (std::vector<uint32_t>{0xFF0000, 0x00FF00, 0x0000FF, 7, 7}));
+    // What is drawn into the bitmap is read back; handles of other kinds give nothing.
+    std::vector<uint32_t> row(40);
+    EXPECT_EQ(GetBitmapBits(bmp, 40 * 4, row.data()), 40 * 4);
+    EXPECT_EQ(row, std::vector<uint32_t>(40, 0xFFFFFF));
+    EXPECT_EQ(GetBitmapBits(bmp, 39 * 4, row.data()), 0);  // not one whole row
+    EXPECT_EQ(GetBitmapBits(reinterpret_cast<HBITMAP>(GetStockObject(BLACK_PEN)), sizeof out, out),
+              0);
+    EXPECT_EQ(GetBitmapBits(b, 0, out), 0);
+    DeleteObject(b);
 }
 
 TEST_F(Gdi, ObjectsLiveWhileSelected) {

@@ -196,6 +196,29 @@ TEST_F(Painting, UpdateWindowPaintsTheWindowThenItsChildrenAtOnce) {
     EXPECT_EQ(Names(b, {WM_PAINT, WM_ERASEBKGND}), (std::vector<std::string>{"WM_PAINT"}));
 }
 
+// A window's frame is drawn when the window is, or when asked for
+// (RDW_FRAME); repainting the parent and its children leaves it alone.
+TEST_F(Painting, ChildFramesAreRepaintedOnlyWhenAskedFor) {
+    RegisterClass("Fill", CS_HREDRAW | CS_VREDRAW, FillProc);
+    HWND top = Make("Fill", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, RGB(0, 0, 255));
+    HWND child =
+        Make("Fill", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 50, 40, top, RGB(255, 0, 0));
+    EXPECT_EQ(At(Screen(), 10, 10), 0x000000u);  // the border
+    HDC dc = GetWindowDC(child);
+    HBRUSH lime = CreateSolidBrush(RGB(0, 255, 0));
+    const RECT corner{0, 0, 1, 1};
+    FillRect(dc, &corner, lime);
+    DeleteObject(lime);
+    ReleaseDC(child, dc);
+    Log().clear();
+    RedrawWindow(top, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    EXPECT_EQ(Names(child, {WM_PAINT}).size(), 1u);
+    EXPECT_EQ(At(Screen(), 10, 10), kLime);
+    RedrawWindow(top, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME | RDW_UPDATENOW);
+    EXPECT_EQ(At(Screen(), 10, 10), 0x000000u);
+}
+
 TEST_F(Painting, CaptionsShowTheActiveWindow) {
     RegisterClass("Fill", CS_HREDRAW | CS_VREDRAW, FillProc);
     const DWORD popup = WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_MAXIMIZEBOX | WS_VISIBLE;
@@ -289,6 +312,53 @@ TEST_F(ScreenStoreTest, PendingUncoveredAreaComposedBeforeDrawing) {
     EXPECT_EQ(At(s, 50, 80), 0x000000u);
     EXPECT_EQ(At(s, 20, 20), kRed);
     EXPECT_EQ(At(s, 50, 90), kBlue);
+}
+
+TEST_F(ScreenStoreTest, AContextOpenAcrossAReadKeepsItsLaterDrawing) {
+    HDC dc = GetDC(main_);
+    HBRUSH yellow = CreateSolidBrush(RGB(255, 255, 0));
+    const RECT dot{0, 0, 1, 1}, r{100, 10, 150, 60};
+    FillRect(dc, &dot, yellow);
+    EXPECT_EQ(GetPixel(dc, 20, 20), RGB(255, 0, 0));  // brings the store up to date
+    FillRect(dc, &r, yellow);
+    DeleteObject(yellow);
+    ReleaseDC(main_, dc);
+    // What was drawn after the read is in the store when a window passes over it.
+    HWND pop = Make("Fill", WS_POPUP | WS_VISIBLE, 90, 0, 100, 100, main_, RGB(0, 255, 0));
+    EXPECT_EQ(At(Screen(), 120, 20), kLime);
+    ShowWindow(pop, SW_HIDE);
+    EXPECT_EQ(At(Screen(), 120, 20), 0xFFFF00u);
+    EXPECT_EQ(At(Screen(), 20, 20), kRed);
+}
+
+// Every window draws straight onto the screen where nothing covers it: a
+// popup too, and a window below drawing under it never shows through.
+TEST_F(ScreenStoreTest, APopupDrawsOnTheScreenAndStaysOverTheOneBelow) {
+    HWND pop = Make("Fill", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, main_, RGB(0, 255, 0));
+    Screen();
+    DrawRedSquare(pop);  // at 10 ... 60 of the popup
+    HDC dc = GetDC(main_);
+    HBRUSH yellow = CreateSolidBrush(RGB(255, 255, 0));
+    const RECT all{0, 0, 300, 300};
+    FillRect(dc, &all, yellow);
+    DeleteObject(yellow);
+    ReleaseDC(main_, dc);
+    const gfx::Bitmap& s = Screen();
+    EXPECT_EQ(At(s, 20, 20), kRed);
+    EXPECT_EQ(At(s, 80, 80), kLime);
+    EXPECT_EQ(At(s, 150, 150), 0xFFFF00u);
+    // Moved away: both windows' pixels come from their stores, unpainted.
+    Log().clear();
+    MoveWindow(pop, 150, 150, 100, 100, TRUE);
+    const gfx::Bitmap& t = Screen();
+    EXPECT_EQ(At(t, 170, 170), kRed);
+    EXPECT_EQ(At(t, 230, 230), kLime);
+    EXPECT_EQ(At(t, 20, 20), 0xFFFF00u);
+    EXPECT_TRUE(Names(pop, {WM_PAINT}).empty());
+    EXPECT_TRUE(Names(main_, {WM_PAINT}).empty());
+    const gfx::Bitmap* store = WindowStore(pop);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(At(*store, 20, 20), kRed);
 }
 
 TEST_F(ScreenStoreTest, AResizedHostScreenGetsTheWindowPaintedAgain) {

@@ -1,7 +1,8 @@
 // The system menu of a main window in scripted headless runs: a press on the
 // system box drops it with the items that do not apply greyed, Alt+Space
 // drops it from the keyboard, an item chosen is carried out, and a double
-// click on the box closes the window.
+// click on the box closes the window. Minimized, the window's icon drops the
+// same menu, and the keyboard alone takes the window to its icon and back.
 #include <string>
 
 #include "platform/win/core/messages.h"
@@ -63,7 +64,7 @@ TEST_F(SystemMenu, APressOnTheBoxDropsItWithGreyedItems) {
         EXPECT_TRUE(lqtest::HasText(b, "Восстановить", k.restore, kMenuArea));
         EXPECT_TRUE(lqtest::HasText(b, "Развернуть", k.maximize, kMenuArea));
         EXPECT_TRUE(lqtest::HasText(b, "Переместить", k.move, kMenuArea));
-        EXPECT_TRUE(lqtest::HasText(b, "Свернуть", kGrey, kMenuArea));
+        EXPECT_TRUE(lqtest::HasText(b, "Свернуть", kInk, kMenuArea));
         EXPECT_TRUE(lqtest::HasText(b, "Закрыть", kInk, kMenuArea));
         EXPECT_TRUE(lqtest::HasText(b, "Alt+F4", kInk, kMenuArea));
         // Esc took the menu away without a command.
@@ -83,6 +84,25 @@ TEST_F(SystemMenu, AltSpaceDropsItAndEnterCarriesOutTheItem) {
     const gfx::Bitmap b = lqtest::ReadShot(shot);
     EXPECT_TRUE(lqtest::HasText(b, "Закрыть", kInk, kMenuArea));
     EXPECT_TRUE(IsZoomed(w));
+}
+
+TEST_F(SystemMenu, AltSpaceOfAKeyboardThatTypesTheSpaceToo) {
+    // A real window's Space comes with the text it types, Alt held or not.
+    const std::string shot = Shot("typed");
+    Restart(1024, 768, "screenshot " + shot + "\nkey Esc\n");
+    HWND w = MakeMain();
+    host::Event e;
+    e.type = host::EventType::KeyDown;
+    e.key = host::Key::Space;
+    e.mods = host::kModAlt;
+    e.text = " ";
+    InjectEvent(e);
+    e.type = host::EventType::KeyUp;
+    e.text.clear();
+    InjectEvent(e);
+    RunLoop();
+    EXPECT_TRUE(lqtest::HasText(lqtest::ReadShot(shot), "Закрыть", kInk, kMenuArea));
+    EXPECT_TRUE(IsWindow(w));
 }
 
 TEST_F(SystemMenu, MoveAndSizeFollowTheArrowsUntilEnterOrEsc) {
@@ -119,6 +139,55 @@ TEST_F(SystemMenu, ClosingFromTheMenuOrByDoubleClickEndsTheProgram) {
         EXPECT_EQ(RunLoop(), 0) << script;
         EXPECT_EQ(Names(w, {WM_CLOSE}).size(), 1u) << script;
         EXPECT_FALSE(IsWindow(w)) << script;
+    }
+}
+
+// The icon of the first minimized window: its picture and its title under it.
+constexpr int kIconX = 38, kIconY = 728;
+const gfx::Rect kAboveIcon = lqtest::Corners(0, 450, 300, 711);
+
+TEST_F(SystemMenu, APressOnAnIconDropsItsMenuAboveIt) {
+    const std::string shot = Shot("icon");
+    Restart(1024, 768,
+            "click " + std::to_string(kIconX) + " " + std::to_string(kIconY) + "\nscreenshot " +
+                shot + "\nkey Esc\n");
+    HWND w = MakeMain();
+    ShowWindow(w, SW_MINIMIZE);
+    RunLoop();
+    EXPECT_TRUE(IsIconic(w));
+    const gfx::Bitmap b = lqtest::ReadShot(shot);
+    EXPECT_TRUE(lqtest::HasText(b, "Восстановить", kInk, kAboveIcon));
+    EXPECT_TRUE(lqtest::HasText(b, "Переместить", kGrey, kAboveIcon));
+    EXPECT_TRUE(lqtest::HasText(b, "Размер", kGrey, kAboveIcon));
+    EXPECT_TRUE(lqtest::HasText(b, "Свернуть", kGrey, kAboveIcon));
+    EXPECT_TRUE(lqtest::HasText(b, "Развернуть", kInk, kAboveIcon));
+    EXPECT_TRUE(lqtest::HasText(b, "Закрыть", kInk, kAboveIcon));
+    // The icon stays in sight under the menu.
+    EXPECT_TRUE(lqtest::HasText(b, "LQ-8", 0xFFFFFF, lqtest::Corners(0, 744, 100, 767)));
+}
+
+TEST_F(SystemMenu, TheKeyboardAloneMinimizesAndRestores) {
+    // Свернуть by its letter or by the arrows (four Downs), then back by the
+    // icon's menu or by Enter on the icon.
+    const char* down = "key Alt+Space\ntext \"с\"\n";
+    const char* arrows = "key Alt+Space\nkey Down\nkey Down\nkey Down\nkey Down\nkey Enter\n";
+    const char* back[] = {"key Alt+Space\ntext \"в\"\n", "key Enter\n"};
+    for (const char* there : {down, arrows}) {
+        for (const char* again : back) {
+            const std::string icon = Shot("icon"), window = Shot("window");
+            Restart(1024, 768,
+                    std::string(there) + "screenshot " + icon + "\n" + again + "screenshot " +
+                        window + "\n");
+            HWND w = MakeMain();
+            RunLoop();
+            const gfx::Bitmap a = lqtest::ReadShot(icon), b = lqtest::ReadShot(window);
+            EXPECT_EQ(a.ColorAt(300, 200), 0x008080u) << there << again;
+            EXPECT_TRUE(lqtest::HasText(a, "LQ-8", 0xFFFFFF, lqtest::Corners(0, 744, 100, 767)))
+                << there << again;
+            EXPECT_EQ(b.ColorAt(300, 10), 0x000080u) << there << again;  // active caption
+            EXPECT_FALSE(IsIconic(w)) << there << again;
+            EXPECT_EQ(GetFocus(), w) << there << again;
+        }
     }
 }
 

@@ -1,13 +1,16 @@
 // The window manager in a scripted headless run: a main window with a strip
 // and a grid of cells, an owned popup, moved, sized within their minimum
-// tracking sizes, maximized, activated by clicks, and closed.
+// tracking sizes, maximized, minimized to an icon and back, activated by
+// clicks, and closed.
 #include <cstdio>
 #include <optional>
 #include <string>
 
 #include "platform/gfx/png.h"
 #include "platform/win/core/messages.h"
+#include "tests/support/pixels.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/text_find.h"
 #include "tests/support/win_fixture.h"
 
 using namespace win;
@@ -23,9 +26,10 @@ struct Tree {
 
 class WindowManager : public wintest::Layer {
   protected:
+    WindowManager() { shots_.KeepOnFailure(); }
     static Tree Build();
     std::string Shot(const char* name) { return shots_.File(std::string(name) + ".png"); }
-    const lqtest::TempDir shots_{"wm"};
+    lqtest::TempDir shots_{"wm"};
     gfx::Bitmap Read(const std::string& path) {
         std::string err;
         std::optional<gfx::Bitmap> b = gfx::ReadPng(path, &err);
@@ -259,6 +263,154 @@ TEST_F(WindowManager, TheCloseBoxAndTheHostWindowCloseTheMainWindow) {
         EXPECT_EQ(Names(t.main, {WM_CLOSE}).size(), 1u) << k.script;
         EXPECT_FALSE(IsWindow(t.main));
     }
+}
+
+// The caption boxes of the main window (896 pixels wide): the maximize box
+// at the right, the minimize box left of it, a frame line apart.
+constexpr int kMinBoxX = 896 - 4 - 19 - 1 - 19, kMaxBoxX = 896 - 4 - 19;
+// The first icon's picture: in the first place along the bottom of the screen.
+const gfx::Rect kFirstIcon{22, 712, 54, 744};
+const gfx::Rect kIconRow = lqtest::Corners(0, 700, 300, 767);
+
+TEST_F(WindowManager, OnlyTheMainWindowHasAMinimizeBox) {
+    Restart(1024, 768, "");
+    Tree t = Build();
+    const gfx::Bitmap& s = Screen();
+    EXPECT_EQ(Rect(t.main).right, 896);
+    // A raised grey box with a black triangle pointing down, beside the
+    // maximize box with its triangle up.
+    EXPECT_EQ(At(s, kMinBoxX, 5), 0xFFFFFFu);
+    EXPECT_EQ(At(s, kMinBoxX + 9, 9), 0xC0C0C0u);
+    EXPECT_EQ(At(s, kMinBoxX + 6, 11), 0x000000u);  // the wide top of the triangle
+    EXPECT_EQ(At(s, kMinBoxX + 9, 14), 0x000000u);  // its tip
+    EXPECT_EQ(At(s, kMinBoxX + 6, 14), 0xC0C0C0u);
+    EXPECT_EQ(At(s, kMaxBoxX + 9, 10), 0x000000u);
+    EXPECT_EQ(At(s, kMaxBoxX - 1, 10), 0x000000u);  // the line between the boxes
+    // The popup's style has none: its caption runs up to its maximize box.
+    const RECT p = Rect(t.popup);
+    const int popupMaxBox = p.right - 4 - 19;
+    EXPECT_EQ(At(s, popupMaxBox - 10, p.top + 10), kActiveCaption);
+    EXPECT_EQ(At(s, popupMaxBox - 30, p.top + 10), kActiveCaption);
+}
+
+TEST_F(WindowManager, TheBoxLeavesAnIconThatADoubleClickRestores) {
+    const std::string before = Shot("before"), icon = Shot("icon"), after = Shot("after");
+    const std::string box = std::to_string(kMinBoxX + 9) + " 12";
+    Restart(1024, 768,
+            "click 700 600\nscreenshot " + before + "\nclick " + box + "\nscreenshot " + icon +
+                "\ndclick 38 728\nscreenshot " + after + "\n");
+    Tree t = Build();
+    const RECT place = Rect(t.main);
+    RunLoop();
+    // The window and the popup it owns are gone; the icon with the title
+    // under it stands first along the bottom.
+    const gfx::Bitmap b = Read(icon);
+    EXPECT_EQ(At(b, 600, 300), kDesktop);
+    EXPECT_EQ(At(b, 200, 200), kDesktop);
+    EXPECT_EQ(At(b, kFirstIcon.left + 1, kFirstIcon.top + 3), 0x000000u);  // its frame
+    EXPECT_EQ(At(b, 38, 730), 0xFFFFFFu);                                  // its window
+    EXPECT_EQ(At(b, 38, kFirstIcon.top + 6), kActiveCaption);              // its caption
+    EXPECT_EQ(At(b, 38, 735), 0xFFFFFFu);
+    const auto title = lqtest::FindText(b, "LQ-8", 0xFFFFFF, kIconRow);
+    ASSERT_TRUE(title.has_value());
+    EXPECT_GT(title->y, kFirstIcon.bottom);
+    EXPECT_NEAR(title->x + lqtest::TextWidth("LQ-8") / 2, 38, 2);
+    // Back at its place and size, the popup above it, every pixel as before.
+    EXPECT_EQ(lqtest::CountDiffering(Read(before), Read(after), {0, 0, 1024, 768}), 0);
+    const RECT back = Rect(t.main);
+    EXPECT_EQ(back.left, place.left);
+    EXPECT_EQ(back.top, place.top);
+    EXPECT_EQ(back.right, place.right);
+    EXPECT_EQ(back.bottom, place.bottom);
+    EXPECT_FALSE(IsIconic(t.main));
+    EXPECT_TRUE(IsWindowVisible(t.popup));
+}
+
+TEST_F(WindowManager, TheMinimizeBoxShowsPressedWhileHeld) {
+    Restart(1024, 768, "");
+    Tree t = Build();
+    auto mouse = [](host::EventType type, int x, int y, uint8_t buttons) {
+        host::Event e;
+        e.type = type;
+        e.button = host::MouseButton::Left;
+        e.x = x;
+        e.y = y;
+        e.buttons = buttons;
+        e.clicks = type == host::EventType::MouseDown ? 1 : 0;
+        InjectEvent(e);
+        RunLoop();
+    };
+    const int x = kMinBoxX + 9, y = 12;
+    mouse(host::EventType::MouseMove, x, y, 0);
+    mouse(host::EventType::MouseDown, x, y, host::kButtonLeft);
+    // Sunk: grey on its top left, the triangle a pixel right and down.
+    EXPECT_EQ(At(Screen(), kMinBoxX, 5), 0x808080u);
+    EXPECT_EQ(At(Screen(), kMinBoxX + 10, 15), 0x000000u);
+    EXPECT_EQ(At(Screen(), kMinBoxX + 9, 15), 0xC0C0C0u);
+    EXPECT_EQ(At(Screen(), kMinBoxX + 13, 12), 0x000000u);
+    // Off the box it rises; released there, nothing happens.
+    mouse(host::EventType::MouseMove, x - 60, y, host::kButtonLeft);
+    EXPECT_EQ(At(Screen(), kMinBoxX, 5), 0xFFFFFFu);
+    EXPECT_EQ(At(Screen(), kMinBoxX + 13, 12), 0xC0C0C0u);
+    mouse(host::EventType::MouseUp, x - 60, y, 0);
+    EXPECT_FALSE(IsIconic(t.main));
+    // Pressed and released on it, the window goes to its icon.
+    mouse(host::EventType::MouseDown, x, y, host::kButtonLeft);
+    mouse(host::EventType::MouseUp, x, y, 0);
+    EXPECT_TRUE(IsIconic(t.main));
+    EXPECT_EQ(At(Screen(), kFirstIcon.left + 1, kFirstIcon.top + 3), 0x000000u);
+}
+
+TEST_F(WindowManager, MinimizingFromCodeHidesOwnedWindowsUntilRestored) {
+    Restart(1024, 768, "");
+    Tree t = Build();
+    RECT client;
+    GetClientRect(t.main, &client);
+    Log().clear();
+    ShowWindow(t.main, SW_MINIMIZE);
+    EXPECT_TRUE(IsIconic(t.main));
+    EXPECT_TRUE(IsWindowVisible(t.main));
+    EXPECT_TRUE(GetWindowLong(t.main, GWL_STYLE) & WS_MINIMIZE);
+    EXPECT_FALSE(IsWindowVisible(t.popup));
+    EXPECT_EQ(Names(t.popup, {WM_SHOWWINDOW}), (std::vector<std::string>{"WM_SHOWWINDOW"}));
+    // The only window left keeps the activation as an icon, without the focus.
+    EXPECT_EQ(GetActiveWindow(), t.main);
+    EXPECT_EQ(GetFocus(), nullptr);
+    std::vector<std::pair<WPARAM, LPARAM>> sizes;
+    for (const auto& s : Log())
+        if (s.hwnd == t.main && s.msg == WM_SIZE) sizes.emplace_back(s.wParam, s.lParam);
+    ASSERT_EQ(sizes.size(), 1u);
+    EXPECT_EQ(sizes[0].first, SIZE_MINIMIZED);
+    EXPECT_EQ(At(Screen(), 600, 300), kDesktop);
+
+    Log().clear();
+    ShowWindow(t.main, SW_RESTORE);
+    EXPECT_FALSE(IsIconic(t.main));
+    EXPECT_FALSE(GetWindowLong(t.main, GWL_STYLE) & WS_MINIMIZE);
+    EXPECT_TRUE(IsWindowVisible(t.popup));
+    EXPECT_EQ(GetActiveWindow(), t.main);
+    sizes.clear();
+    for (const auto& s : Log())
+        if (s.hwnd == t.main && s.msg == WM_SIZE) sizes.emplace_back(s.wParam, s.lParam);
+    ASSERT_EQ(sizes.size(), 1u);
+    EXPECT_EQ(sizes[0].first, SIZE_RESTORED);
+    EXPECT_EQ(sizes[0].second, MAKELPARAM(unsigned(client.right), unsigned(client.bottom)));
+    EXPECT_EQ(At(Screen(), kFirstIcon.left + 1, kFirstIcon.top + 3), kDesktop);  // no icon
+}
+
+TEST_F(WindowManager, MinimizingPassesActivationToAnotherWindow) {
+    Restart(1024, 768, "");
+    Tree t = Build();
+    RegisterClass("Other");
+    HWND other = CreateWindow("Other", "Другое", WS_OVERLAPPEDWINDOW, 300, 300, 300, 200, nullptr,
+                              nullptr, nullptr, nullptr);
+    ShowWindow(other, SW_SHOWNA);
+    ShowWindow(t.main, SW_MINIMIZE);
+    EXPECT_EQ(GetActiveWindow(), other);
+    // A second icon takes the next place.
+    ShowWindow(other, SW_MINIMIZE);
+    EXPECT_TRUE(lqtest::HasText(Screen(), "Другое", 0xFFFFFF, lqtest::Corners(76, 740, 300, 767)));
+    EXPECT_EQ(GetActiveWindow(), other);
 }
 
 }  // namespace

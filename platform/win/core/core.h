@@ -101,10 +101,25 @@ Region VisibleRegion(Window* w, bool whole);  // in store pixels
 Window* TopLevelAt(gfx::Point screen);        // highest visible top-level window there
 Window* WindowAt(gfx::Point screen);          // deepest visible window there
 void UpdateMenuHeight(Window* w);
+// The boxes in the caption of a top-level window, in window coordinates;
+// empty where its style has none.
+struct CaptionBoxes {
+    gfx::Rect system, minimize, maximize;
+};
+CaptionBoxes CaptionBoxesOf(const Window* w);
+
+// Icons of minimized windows (icons.cpp).
+gfx::Rect IconArea(const Window* w);  // picture and title on the screen; empty without an icon
+Window* IconAt(gfx::Point screen);    // the icon there, the latest one above
+int FreeIconSlot();                   // the first place along the bottom no icon takes
+void IconChanged(Window* w);          // its picture and title are drawn again
+// Draws the icons where AREA (screen pixels the desktop shows) meets them.
+void DrawIcons(gfx::Bitmap& screen, const Region& area);
 
 // Painting.
 void Invalidate(Window* w, const gfx::Rect& clientRect, bool erase);
-void InvalidateSubtree(Window* w, const gfx::Rect& clientRect);  // w and its descendants there
+// W and its descendants there; FRAMES: their frames too (where they were lost).
+void InvalidateSubtree(Window* w, const gfx::Rect& clientRect, bool frames);
 void InvalidateAll(Window* w);  // whole client and frame of w and all descendants
 void ExposeArea(Window* parent, const gfx::Rect& clientRect);
 void MarkScreenDirty(const gfx::Rect& screenRect);
@@ -145,9 +160,13 @@ void ActivateNext(Window* leaving);
 // follows the active one in the order they were made (BACKWARDS: precedes).
 void SwitchWindow(bool backwards);
 void BringToTop(Window* w);
+// Shows a hidden top-level window or child where it lies in the z-order.
+// NOTIFY: WM_SHOWWINDOW first (a window coming back from its icon gets none).
+void Reveal(Window* w, bool notify);
 MINMAXINFO QueryMinMax(Window* w);
 int HitTest(Window* top, gfx::Point screen);
-// The system box of a top-level window with WS_SYSMENU, in screen coordinates.
+// The system box of a top-level window with WS_SYSMENU, in screen
+// coordinates; for a minimized window, its icon.
 gfx::Rect SystemBoxRect(const Window* top);
 // Drops the system menu of w (through the menu bar hooks).
 void OpenSystemMenu(Window* w);

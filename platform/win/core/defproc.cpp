@@ -18,9 +18,10 @@ Window* CloseTarget(Window* w) {
 void KeyMenu(Window* w, UINT key) {
     Layer& l = L();
     Window* top = TopLevel(w);
-    if (key == ' ') {
-        // Alt+Space: the system menu of the window that has one.
-        OpenSystemMenu(top);
+    if (key == ' ' || (top && top->minimized)) {
+        // Alt+Space: the system menu of the window that has one; an icon
+        // shows no menu bar, so Alt and F10 open its system menu too.
+        if (key == ' ' || key == 0) OpenSystemMenu(top);
         return;
     }
     if (!top || !top->menu || !l.menuHooks.keyboard) return;
@@ -72,7 +73,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             w->frameDirty = true;
             return TRUE;
         case WM_ACTIVATE:
-            if (LOWORD(wParam) != WA_INACTIVE) {
+            // An icon keeps no focus: its keys come to it as system keys.
+            if (LOWORD(wParam) != WA_INACTIVE && !w->minimized) {
                 Window* f = l.input.focus;
                 while (f && f != w) f = f->parent;
                 if (!f) SetFocus(H(w));
@@ -83,6 +85,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
                 if (Window* t = CloseTarget(w)) SendMessage(H(t), WM_SYSCOMMAND, SC_CLOSE, 0);
             } else if (wParam == VK_F10) {
                 SendMessage(H(TopLevel(w)), WM_SYSCOMMAND, SC_KEYMENU, 0);
+            } else if (wParam == VK_RETURN && w->minimized) {
+                SendMessage(H(w), WM_SYSCOMMAND, SC_RESTORE, 0);
             }
             return 0;
         case WM_SYSKEYUP:
@@ -98,6 +102,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             switch (wParam & 0xFFF0) {
                 case SC_CLOSE:
                     SendMessage(H(w), WM_CLOSE, 0, 0);
+                    break;
+                case SC_MINIMIZE:
+                    ShowWindow(H(w), SW_MINIMIZE);
                     break;
                 case SC_MAXIMIZE:
                     ShowWindow(H(w), SW_MAXIMIZE);
@@ -120,9 +127,14 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_NCLBUTTONDBLCLK: {
             const int hit = int(wParam);
             POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-            if (hit == HTCAPTION && msg == WM_NCLBUTTONDBLCLK && (w->style & WS_MAXIMIZEBOX)) {
-                SendMessage(H(w), WM_SYSCOMMAND, w->maximized ? SC_RESTORE : SC_MAXIMIZE, 0);
-            } else if (hit == HTMAXBUTTON) {
+            if (w->minimized) {
+                // The icon: a press drops its system menu, a double click restores.
+                if (msg == WM_NCLBUTTONDBLCLK)
+                    SendMessage(H(w), WM_SYSCOMMAND, SC_RESTORE, 0);
+                else
+                    OpenSystemMenu(w);
+            } else if (hit == HTCAPTION && msg == WM_NCLBUTTONDBLCLK &&
+                       (w->style & WS_MAXIMIZEBOX)) {
                 SendMessage(H(w), WM_SYSCOMMAND, w->maximized ? SC_RESTORE : SC_MAXIMIZE, 0);
             } else if (hit == HTSYSMENU) {
                 // A press drops the system menu; a double click closes.

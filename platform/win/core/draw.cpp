@@ -184,123 +184,255 @@ BOOL GetCurrentPositionEx(HDC hdc, POINT* pt) {
 
 namespace {
 
-// The common case of a plot: a solid one-pixel line in copy or invert mode,
-// drawn into one piece of the DC's clip. When both ends lie inside the piece
-// the pixels are those of the raster core's line (pixel i steps i along the
-// major axis and floor((2*dmin*i + dmaj) / (2*dmaj)) across), without its
-// clipping work; when the line's bounding box misses the piece there is
-// nothing to draw there. Otherwise the raster core draws it (Painter).
-enum class Quick { Drawn, Painter };
+// The DC's pen drawing, worked out again when the pen, the drawing mode or
+// the background has changed since.
+const PenDrawing& PenOf(DeviceContext* dc) {
+    PenDrawing& d = dc->penDrawing;
+    const PenImpl* pen = dc->pen;
+    const HGDIOBJ handle = pen ? pen->handle : nullptr;
+    if (d.pen == handle && handle && d.rop2 == dc->rop2 && d.bkMode == dc->bkMode &&
+        d.bkColor == dc->bkColor)
+        return d;
+    d = PenDrawing{};
+    d.pen = handle;
+    d.rop2 = dc->rop2;
+    d.bkMode = dc->bkMode;
+    d.bkColor = dc->bkColor;
+    if (!pen || pen->style == PS_NULL || !Mode(dc->rop2, pen->color, &d.op, &d.color)) return d;
+    d.style = PenStyle(dc, pen, d.op);
+    d.draws = true;
+    return d;
+}
 
-Quick QuickLine(const DeviceContext* dc, const ClipPart& part, gfx::Point a, gfx::Point b,
-                gfx::DrawOp op, gfx::Rgb c, const gfx::LineStyle& style) {
-    gfx::Bitmap* target = part.target;
-    if (target->format() != gfx::PixelFormat::Rgb) return Quick::Painter;
-    const gfx::Rect& pr = part.rect;
-    const gfx::Rect cr{std::max(pr.left, 0), std::max(pr.top, 0),
-                       std::min(pr.right, target->width()), std::min(pr.bottom, target->height())};
-    const gfx::Point o{dc->origin.x + part.shift.x, dc->origin.y + part.shift.y};
-    const int ax = a.x + o.x, ay = a.y + o.y;
-    const int bx = b.x + o.x, by = b.y + o.y;
-    if (!cr.Contains(ax, ay) || !cr.Contains(bx, by)) {
-        const bool misses = std::max(ax, bx) < cr.left || std::min(ax, bx) >= cr.right ||
-                            std::max(ay, by) < cr.top || std::min(ay, by) >= cr.bottom;
-        return misses ? Quick::Drawn : Quick::Painter;
-    }
+// The pixels of a one-pixel line from (ax, ay) to (bx, by), the end point
+// left out, both ends inside the bitmap: those of the raster core's line
+// (pixel i steps i along the major axis and floor((2*dmin*i + dmaj) /
+// (2*dmaj)) across), without its clipping work. OP is Copy or Invert;
+// STYLED says whether pixel i takes bit i of the pen's pattern.
+template <gfx::DrawOp OP, bool STYLED>
+void ThinLine(uint32_t* pixels, long long W, int ax, int ay, int bx, int by, gfx::Rgb c,
+              const gfx::LineStyle& style) {
     const int dx = bx - ax, dy = by - ay;
     const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
     const bool xmajor = adx >= ady;
     const int dmaj = xmajor ? adx : ady, dmin = xmajor ? ady : adx;
-    if (dmaj == 0) return Quick::Drawn;  // the end point only: nothing to paint
-    const long long W = target->width();
     const long long stepMaj = xmajor ? (dx < 0 ? -1 : 1) : (dy < 0 ? -W : W);
     const long long stepMin = xmajor ? (dy < 0 ? -W : W) : (dx < 0 ? -1 : 1);
-    uint32_t* px = target->row32(ay) + ax;
+    uint32_t* px = pixels + ay * W + ax;
+    auto put = [&](int i) {
+        if constexpr (STYLED) {
+            const bool on = (style.pattern >> (15 - (i & 15))) & 1u;
+            if (!on && !style.gap_color) return;
+            if constexpr (OP == gfx::DrawOp::Invert)
+                *px = ~*px & 0xFFFFFFu;
+            else
+                *px = on ? c : *style.gap_color;
+        } else if constexpr (OP == gfx::DrawOp::Invert) {
+            *px = ~*px & 0xFFFFFFu;
+        } else {
+            *px = c;
+        }
+    };
+    if (dmin == 0) {  // a horizontal or vertical run
+        for (int i = 0; i < dmaj; ++i, px += stepMaj) put(i);
+        return;
+    }
     const long long twoMin = 2LL * dmin, twoMaj = 2LL * dmaj;
     long long r = dmaj;
-    if (style.pattern != 0xFFFF) {  // a styled pen: pixel i takes bit i of the pattern
-        const bool gaps = style.gap_color.has_value();
-        const uint32_t gap = style.gap_color.value_or(0);
-        for (int i = 0; i < dmaj; ++i) {
-            const bool on = (style.pattern >> (15 - (i & 15))) & 1u;
-            if (op == gfx::DrawOp::Invert) {
-                if (on || gaps) *px = ~*px & 0xFFFFFFu;
-            } else if (on) {
-                *px = c;
-            } else if (gaps) {
-                *px = gap;
-            }
-            px += stepMaj;
-            r += twoMin;
-            if (r >= twoMaj) {
-                r -= twoMaj;
-                px += stepMin;
-            }
-        }
-    } else if (op == gfx::DrawOp::Copy) {
-        for (int i = 0; i < dmaj; ++i) {
-            *px = c;
-            px += stepMaj;
-            r += twoMin;
-            if (r >= twoMaj) {
-                r -= twoMaj;
-                px += stepMin;
-            }
-        }
-    } else {
-        for (int i = 0; i < dmaj; ++i) {
-            *px = ~*px & 0xFFFFFFu;
-            px += stepMaj;
-            r += twoMin;
-            if (r >= twoMaj) {
-                r -= twoMaj;
-                px += stepMin;
-            }
+    for (int i = 0; i < dmaj; ++i) {
+        put(i);
+        px += stepMaj;
+        r += twoMin;
+        if (r >= twoMaj) {
+            r -= twoMaj;
+            px += stepMin;
         }
     }
-    return Quick::Drawn;
+}
+
+// A line as LineTo draws it: from a to b, b left out.
+struct Segment {
+    POINT a, b;
+};
+
+// Where a box of pixels (right and bottom included), moved by o, lies
+// against a piece of the clip.
+enum class Side { Beside, Inside, Across };
+inline Side SideOf(int l, int t, int r, int b, gfx::Point o, const gfx::Rect& piece) {
+    const long long L = (long long)l + o.x, R = (long long)r + o.x;
+    const long long T = (long long)t + o.y, B = (long long)b + o.y;
+    if (R < piece.left || L >= piece.right || B < piece.top || T >= piece.bottom)
+        return Side::Beside;
+    if (L >= piece.left && R < piece.right && T >= piece.top && B < piece.bottom)
+        return Side::Inside;
+    return Side::Across;
+}
+inline Side SideOf(const Segment& s, gfx::Point o, const gfx::Rect& piece) {
+    return SideOf(std::min(s.a.x, s.b.x), std::min(s.a.y, s.b.y), std::max(s.a.x, s.b.x),
+                  std::max(s.a.y, s.b.y), o, piece);
+}
+// Lines in groups of kGroup, each group with its bounding box (right and
+// bottom included).
+constexpr size_t kGroup = 16;
+struct Box {
+    int left, top, right, bottom;
+};
+Box BoxOf(const Segment* lines, size_t n) {
+    Box box{lines[0].a.x, lines[0].a.y, lines[0].a.x, lines[0].a.y};
+    for (size_t i = 0; i < n; ++i) {
+        box.left = std::min(box.left, std::min(lines[i].a.x, lines[i].b.x));
+        box.right = std::max(box.right, std::max(lines[i].a.x, lines[i].b.x));
+        box.top = std::min(box.top, std::min(lines[i].a.y, lines[i].b.y));
+        box.bottom = std::max(box.bottom, std::max(lines[i].a.y, lines[i].b.y));
+    }
+    return box;
+}
+
+// Lines drawn into one piece of the DC's clip, in turn. For thin pens in
+// copy or invert mode on RGB pixels they are taken a few at a time: a group
+// whose bounding box misses the piece has nothing there (each of its lines
+// lies wholly beyond one edge), one inside it takes the quick loop, and in
+// the others each line is sorted the same way on its own; the raster core
+// draws the lines that cross the piece's edge, and all lines of other pens.
+void LinesInPart(DeviceContext* dc, const ClipPart& part, const PenDrawing& pen,
+                 const Segment* lines, size_t count, const Box* boxes) {
+    gfx::Bitmap* target = part.target;
+    auto slow = [&](const Segment& s) {
+        auto draw = [&](gfx::Painter& p) {
+            p.Line({s.a.x, s.a.y}, {s.b.x, s.b.y}, pen.color, pen.style);
+        };
+        PaintPart(dc, part, pen.op, draw);
+    };
+    const bool quick = target->format() == gfx::PixelFormat::Rgb && pen.style.thickness == 1 &&
+                       (pen.op == gfx::DrawOp::Copy || pen.op == gfx::DrawOp::Invert);
+    if (!quick) {
+        for (size_t i = 0; i < count; ++i) slow(lines[i]);
+        return;
+    }
+    const gfx::Point o{dc->origin.x + part.shift.x, dc->origin.y + part.shift.y};
+    const gfx::Rect& pr = part.rect;
+    const gfx::Rect cr{std::max(pr.left, 0), std::max(pr.top, 0),
+                       std::min(pr.right, target->width()), std::min(pr.bottom, target->height())};
+    uint32_t* pixels = target->row32(0);
+    const long long W = target->width();
+    auto draw = [&]<gfx::DrawOp OP, bool STYLED>() {
+        auto thin = [&](const Segment& s) {
+            ThinLine<OP, STYLED>(pixels, W, s.a.x + o.x, s.a.y + o.y, s.b.x + o.x, s.b.y + o.y,
+                                 pen.color, pen.style);
+        };
+        for (size_t k = 0; k < count; k += kGroup) {
+            const size_t n = std::min(kGroup, count - k);
+            const Segment* group = lines + k;
+            const Box& box = boxes[k / kGroup];
+            switch (SideOf(box.left, box.top, box.right, box.bottom, o, cr)) {
+                case Side::Beside:
+                    break;
+                case Side::Inside:
+                    for (size_t i = 0; i < n; ++i) thin(group[i]);
+                    break;
+                case Side::Across:
+                    for (size_t i = 0; i < n; ++i) {
+                        const Side side = n == 1 ? Side::Across : SideOf(group[i], o, cr);
+                        if (side == Side::Inside)
+                            thin(group[i]);
+                        else if (side == Side::Across)
+                            slow(group[i]);
+                    }
+                    break;
+            }
+        }
+    };
+    const bool styled = pen.style.pattern != 0xFFFF;
+    if (pen.op == gfx::DrawOp::Copy)
+        styled ? draw.template operator()<gfx::DrawOp::Copy, true>()
+               : draw.template operator()<gfx::DrawOp::Copy, false>();
+    else
+        styled ? draw.template operator()<gfx::DrawOp::Invert, true>()
+               : draw.template operator()<gfx::DrawOp::Invert, false>();
+}
+
+// Lines handed over in turn (lines(add) calls add(a, b) for each), drawn a
+// batch at a time into every piece of the DC's clip. The pieces do not
+// overlap, so every pixel still sees the lines in the order given.
+template <class Lines>
+void DrawLines(DeviceContext* dc, const PenDrawing& pen, const Lines& lines) {
+    constexpr size_t kBatch = 16 * kGroup;
+    Segment batch[kBatch];
+    Box boxes[kBatch / kGroup];
+    size_t n = 0;
+    auto flush = [&] {
+        for (size_t k = 0; k < n; k += kGroup)
+            boxes[k / kGroup] = BoxOf(batch + k, std::min(kGroup, n - k));
+        for (const ClipPart& part : Parts(dc)) LinesInPart(dc, part, pen, batch, n, boxes);
+        n = 0;
+    };
+    lines([&](POINT a, POINT b) {
+        batch[n++] = {a, b};
+        if (n == kBatch) flush();
+    });
+    if (n > 0) flush();
 }
 
 }  // namespace
 
-BOOL LineTo(HDC hdc, int x, int y) {
+BOOL PolylineTo(HDC hdc, const POINT* points, DWORD count) {
     DeviceContext* dc = DC(hdc);
-    if (!dc) return FALSE;
-    const gfx::Point a{dc->pos.x, dc->pos.y}, b{x, y};
-    dc->pos = {x, y};
-    const PenImpl* pen = dc->pen;
-    if (!pen || pen->style == PS_NULL) return TRUE;
-    gfx::DrawOp op = gfx::DrawOp::Copy;
-    gfx::Rgb c;
-    if (dc->rop2 == R2_COPYPEN)  // the plotting case, without the mode table
-        c = gfx::MakeRgb(GetRValue(pen->color), GetGValue(pen->color), GetBValue(pen->color));
-    else if (!Mode(dc->rop2, pen->color, &op, &c))
-        return TRUE;
-    const gfx::LineStyle style = PenStyle(dc, pen, op);
-    auto line = [&](gfx::Painter& p) { p.Line(a, b, c, style); };
-    if (style.thickness == 1 && (op == gfx::DrawOp::Copy || op == gfx::DrawOp::Invert)) {
-        for (const ClipPart& part : Parts(dc))
-            if (QuickLine(dc, part, a, b, op, c, style) == Quick::Painter)
-                PaintPart(dc, part, op, line);
+    if (!dc || (!points && count > 0)) return FALSE;
+    if (count == 0) return TRUE;
+    const POINT from = dc->pos;
+    dc->pos = points[count - 1];
+    const PenDrawing& pen = PenOf(dc);
+    if (!pen.draws) return TRUE;
+    DrawLines(dc, pen, [&](auto&& add) {
+        POINT a = from;
+        for (DWORD k = 0; k < count; a = points[k++]) add(a, points[k]);
+    });
+    return TRUE;
+}
+
+BOOL LineTo(HDC hdc, int x, int y) {
+    const POINT to{x, y};
+    return PolylineTo(hdc, &to, 1);
+}
+
+namespace {
+
+// A polyline with a styled thin pen: its pattern runs on from line to line.
+void StyledPolyline(DeviceContext* dc, const PenDrawing& pen, const POINT* points, int count) {
+    std::vector<gfx::Point> pts(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) pts[size_t(i)] = {points[i].x, points[i].y};
+    Paint(dc, pen.op,
+          [&](gfx::Painter& p) { p.Polyline(pts.data(), count, pen.color, pen.style); });
+}
+
+}  // namespace
+
+BOOL PolyPolyline(HDC hdc, const POINT* points, const DWORD* counts, DWORD polylines) {
+    DeviceContext* dc = DC(hdc);
+    if (!dc || !points || !counts) return FALSE;
+    for (DWORD i = 0; i < polylines; ++i)
+        if (counts[i] < 2) return FALSE;
+    const PenDrawing& pen = PenOf(dc);
+    if (!pen.draws) return TRUE;
+    if (pen.style.pattern != 0xFFFF) {
+        for (DWORD i = 0; i < polylines; points += counts[i++])
+            StyledPolyline(dc, pen, points, int(counts[i]));
         return TRUE;
     }
-    Paint(dc, op, line);
+    // Without a pattern a polyline's pixels are those of LineTo from point
+    // to point: every inner point is drawn once, by the line it starts.
+    DrawLines(dc, pen, [&](auto&& add) {
+        const POINT* p = points;
+        for (DWORD i = 0; i < polylines; p += counts[i++])
+            for (DWORD k = 1; k < counts[i]; ++k) add(p[k - 1], p[k]);
+    });
     return TRUE;
 }
 
 BOOL Polyline(HDC hdc, const POINT* points, int count) {
-    DeviceContext* dc = DC(hdc);
-    if (!dc || !points || count < 2) return FALSE;
-    const PenImpl* pen = dc->pen;
-    if (!pen || pen->style == PS_NULL) return TRUE;
-    gfx::DrawOp op;
-    gfx::Rgb c;
-    if (!Mode(dc->rop2, pen->color, &op, &c)) return TRUE;
-    std::vector<gfx::Point> pts(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) pts[size_t(i)] = {points[i].x, points[i].y};
-    const gfx::LineStyle style = PenStyle(dc, pen, op);
-    Paint(dc, op, [&](gfx::Painter& p) { p.Polyline(pts.data(), count, c, style); });
-    return TRUE;
+    if (count < 2) return FALSE;
+    const DWORD n = DWORD(count);
+    return PolyPolyline(hdc, points, &n, 1);
 }
 
 // ---- Shapes -------------------------------------------------------------------------------
@@ -317,10 +449,11 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
         return TRUE;
     }
     FillWithBrush(dc, dc->brush, {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, dc->rop2);
-    gfx::DrawOp op;
-    gfx::Rgb c;
-    if (!Mode(dc->rop2, pen->color, &op, &c)) return TRUE;
-    const gfx::LineStyle style = PenStyle(dc, pen, op);
+    const PenDrawing& outlinePen = PenOf(dc);
+    if (!outlinePen.draws) return TRUE;
+    const gfx::DrawOp op = outlinePen.op;
+    const gfx::Rgb c = outlinePen.color;
+    const gfx::LineStyle& style = outlinePen.style;
     if (style.thickness == 1 && style.pattern == 0xFFFF) {
         Paint(dc, op, [&](gfx::Painter& p) { p.FrameRect(r, c); });
         return TRUE;

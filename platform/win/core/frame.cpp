@@ -52,9 +52,15 @@ struct FramePainter {
         gfx::Rgb rgb = ToRgb(c);
         Each([&](gfx::Painter& q) { q.Line(a, b, rgb); });
     }
-    // A raised grey box: white on the top and left, grey on the bottom and right.
-    void RaisedBox(const gfx::Rect& r) {
+    // A raised grey box: white on the top and left, grey on the bottom and
+    // right; pressed, it is sunk: grey on the top and left only.
+    void RaisedBox(const gfx::Rect& r, bool pressed = false) {
         Fill(r, SysColor(COLOR_BTNFACE));
+        if (pressed) {
+            Line({r.left, r.top}, {r.right - 1, r.top}, SysColor(COLOR_BTNSHADOW));
+            Line({r.left, r.top}, {r.left, r.bottom - 1}, SysColor(COLOR_BTNSHADOW));
+            return;
+        }
         Line({r.left, r.top}, {r.right - 2, r.top}, SysColor(COLOR_BTNHIGHLIGHT));
         Line({r.left, r.top}, {r.left, r.bottom - 2}, SysColor(COLOR_BTNHIGHLIGHT));
         Line({r.left, r.bottom - 1}, {r.right - 1, r.bottom - 1}, SysColor(COLOR_BTNSHADOW));
@@ -103,9 +109,12 @@ void Rings(FramePainter& fp, int width, int height, const std::vector<gfx::Rgb>&
     }
 }
 
-// The maximize box: a triangle up, or up and down when the window is maximized.
-void MaximizeBox(FramePainter& fp, const gfx::Rect& box, bool maximized) {
-    fp.RaisedBox(box);
+// The maximize box: a triangle up, or up and down when the window is
+// maximized; the minimize box: a triangle down. Held, the box is sunk and
+// its triangles move a pixel right and down.
+void MaximizeBox(FramePainter& fp, gfx::Rect box, bool maximized, bool pressed) {
+    fp.RaisedBox(box, pressed);
+    if (pressed) box = box.Offset(1, 1);
     const COLORREF black = SysColor(COLOR_BTNTEXT);
     const int cx = (box.left + box.right - 1) / 2;
     if (!maximized) {
@@ -118,6 +127,15 @@ void MaximizeBox(FramePainter& fp, const gfx::Rect& box, bool maximized) {
             fp.Line({cx - i, mid + 3 - i}, {cx + i, mid + 3 - i}, black);
         }
     }
+}
+
+void MinimizeBox(FramePainter& fp, gfx::Rect box, bool pressed) {
+    fp.RaisedBox(box, pressed);
+    if (pressed) box = box.Offset(1, 1);
+    const COLORREF black = SysColor(COLOR_BTNTEXT);
+    const int cx = (box.left + box.right - 1) / 2;
+    const int top = box.top + (box.Height() - 4) / 2;
+    for (int i = 0; i < 4; ++i) fp.Line({cx - i, top + 3 - i}, {cx + i, top + 3 - i}, black);
 }
 
 // The close box: a grey box with a bar across, as the platform's system box.
@@ -172,17 +190,20 @@ void DrawFrame(FramePainter& fp, Window* w) {
         gfx::Rect band{f, f, width - f, f + ch - 1};
         fp.Fill(band, SysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
         fp.Line({f, f + ch - 1}, {width - f - 1, f + ch - 1}, frame);
-        const int box = GetSystemMetrics(SM_CXSIZE);
+        const CaptionBoxes boxes = CaptionBoxesOf(w);
         gfx::Rect textArea = band;
-        if (w->style & WS_SYSMENU) {
-            gfx::Rect b{f, f, f + box, f + ch - 1};
+        if (const gfx::Rect& b = boxes.system; !b.Empty()) {
             CloseBox(fp, b);
             fp.Line({b.right, b.top}, {b.right, b.bottom - 1}, frame);
             textArea.left = b.right + 1;
         }
-        if (w->style & WS_MAXIMIZEBOX) {
-            gfx::Rect b{width - f - box, f, width - f, f + ch - 1};
-            MaximizeBox(fp, b, w->maximized);
+        if (const gfx::Rect& b = boxes.maximize; !b.Empty()) {
+            MaximizeBox(fp, b, w->maximized, w->pressedBox == HTMAXBUTTON);
+            fp.Line({b.left - 1, b.top}, {b.left - 1, b.bottom - 1}, frame);
+            textArea.right = b.left - 1;
+        }
+        if (const gfx::Rect& b = boxes.minimize; !b.Empty()) {
+            MinimizeBox(fp, b, w->pressedBox == HTMINBUTTON);
             fp.Line({b.left - 1, b.top}, {b.left - 1, b.bottom - 1}, frame);
             textArea.right = b.left - 1;
         }
@@ -256,6 +277,7 @@ void PaintFrames() {
     while (!stack.empty()) {
         Window* w = W(stack.back());
         stack.pop_back();
+        if (w && w->minimized && w->frameDirty) IconChanged(w);  // its title shows instead
         if (!w || !w->visible) continue;
         const HWND hwnd = H(w);
         if (w->frameDirty) PaintFrame(w);

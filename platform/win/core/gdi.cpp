@@ -387,6 +387,17 @@ HBITMAP CreateBitmap(int width, int height, UINT, UINT bitsPerPixel, const void*
     return Track<HBITMAP>(std::move(b));
 }
 
+LONG GetBitmapBits(HBITMAP bitmap, LONG bytes, void* bits) {
+    GdiRecord* o = Obj(bitmap);
+    if (!o || o->gdiKind != kGdiBitmap || !bits || bytes <= 0) return 0;
+    const gfx::Bitmap& b = static_cast<BitmapImpl*>(o)->pixels;
+    const size_t row = size_t(b.width()) * sizeof(uint32_t);
+    const size_t rows = std::min(size_t(b.height()), size_t(bytes) / row);
+    auto* out = static_cast<unsigned char*>(bits);
+    for (size_t y = 0; y < rows; ++y) std::memcpy(out + y * row, b.row32(int(y)), row);
+    return LONG(rows * row);
+}
+
 namespace {
 
 gfx::DrawOp BlitOp(DWORD rop, bool* ok) {
@@ -406,6 +417,13 @@ gfx::DrawOp BlitOp(DWORD rop, bool* ok) {
             *ok = false;
             return gfx::DrawOp::Copy;
     }
+}
+
+// Whether drawing through DC writes into TARGET anywhere.
+bool Writes(DeviceContext* dc, const gfx::Bitmap* target) {
+    for (const ClipPart& cp : Parts(dc))
+        if (cp.target == target) return true;
+    return false;
 }
 
 }  // namespace
@@ -461,9 +479,20 @@ BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int xSrc, int
     gfx::Rect from{s->origin.x + xSrc, s->origin.y + ySrc, s->origin.x + xSrc + width,
                    s->origin.y + ySrc + height};
     if (s->kind == DeviceContext::Kind::Window && s->window) SyncStore(TopLevel(s->window));
+    const bool mono = s->bitmap && s->bitmap->mono;
+    if (!mono && s->target->bounds().Intersect(from) == from && !Writes(d, s->target)) {
+        // Nothing drawn changes what is read: straight from the source.
+        for (const ClipPart& cp : Parts(d)) {
+            gfx::Painter p(*cp.target);
+            p.SetOrigin({d->origin.x + cp.shift.x, d->origin.y + cp.shift.y});
+            p.SetOp(op);
+            p.SetClip(cp.rect);
+            p.Blit(*s->target, from, {x, y});
+        }
+        return TRUE;
+    }
     gfx::Bitmap part(width, height, gfx::PixelFormat::Rgb, gfx::kBlack);
     gfx::Rect avail = from.Intersect(s->target->bounds());
-    const bool mono = s->bitmap && s->bitmap->mono;
     const gfx::Rgb ink = ToRgb(d->textColor), paper = ToRgb(d->bkColor);
     for (int yy = avail.top; yy < avail.bottom; ++yy) {
         const gfx::Rgb* in = s->target->row32(yy) + avail.left;

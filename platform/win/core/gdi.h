@@ -137,6 +137,10 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height);
 // Monochrome when bitsPerPixel is 1: rows of bits, each row padded to 16 bits,
 // 1 is white; 32 bits: 0x00RRGGBB values.
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
+// Copies the pixels of a bitmap into BITS, at most BYTES of them: rows top to
+// bottom, 32 bits a pixel as CreateBitmap takes them. Returns the bytes copied
+// (whole rows only; 0 for a handle that is no bitmap).
+LONG GetBitmapBits(HBITMAP bitmap, LONG bytes, void* bits);
 HDC CreateCompatibleDC(HDC hdc);  // holds a 1 x 1 monochrome bitmap until one is selected
 BOOL DeleteDC(HDC hdc);
 // Copies from src at (xSrc, ySrc) to dst at (x, y). From a monochrome bitmap,
@@ -173,7 +177,14 @@ BOOL GetCurrentPositionEx(HDC hdc, POINT* pt);
 // A line with the current pen from the current position to (x, y), the end
 // point not painted; (x, y) becomes the current position.
 BOOL LineTo(HDC hdc, int x, int y);
+// Lines from the current position through the points in turn, the pixels of
+// as many LineTo calls; the last point becomes the current position.
+BOOL PolylineTo(HDC hdc, const POINT* points, DWORD count);
+// Lines through the points in turn, the last point not painted; a styled
+// pen's pattern runs on from line to line. The current position stays.
 BOOL Polyline(HDC hdc, const POINT* points, int count);
+// Polylines one after another: counts[i] points (at least 2) for the i-th.
+BOOL PolyPolyline(HDC hdc, const POINT* points, const DWORD* counts, DWORD polylines);
 // Outline with the pen on the rectangle's edge pixels (right and bottom
 // exclusive), inside filled with the brush. With the null pen the rectangle
 // shrinks by one pixel to the right and bottom.

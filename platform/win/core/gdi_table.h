@@ -68,6 +68,21 @@ struct ClipPart {
     gfx::Point shift;
 };
 
+// What a DC's pen draws with under its drawing mode and background: the
+// colour, the operation and the style, or nothing (the null pen, R2_NOP).
+// Kept with the pen handle, mode and background it was worked out for (pens
+// do not change, and their handles are never given twice).
+struct PenDrawing {
+    HGDIOBJ pen = nullptr;
+    int rop2 = 0;
+    int bkMode = 0;
+    COLORREF bkColor = 0;
+    bool draws = false;
+    gfx::DrawOp op = gfx::DrawOp::Copy;
+    gfx::Rgb color = 0;
+    gfx::LineStyle style;
+};
+
 struct DeviceContext {
     HDC handle = nullptr;
     enum class Kind { Window, Memory };
@@ -90,6 +105,7 @@ struct DeviceContext {
     uint64_t partsClip = 0;
     uint64_t partsEpoch = 0;
     gfx::Bitmap* partsTarget = nullptr;
+    PenDrawing penDrawing;
     COLORREF textColor = RGB(0, 0, 0);
     COLORREF bkColor = RGB(255, 255, 255);
     int bkMode = OPAQUE;

@@ -49,6 +49,22 @@ void UpdateMenuHeight(Window* w) {
                                        : GetSystemMetrics(SM_CYMENU);
 }
 
+CaptionBoxes CaptionBoxesOf(const Window* w) {
+    CaptionBoxes b;
+    if (!HasCaption(w)) return b;
+    const int f = FrameWidth(w), box = GetSystemMetrics(SM_CXSIZE);
+    const int top = f, bottom = f + GetSystemMetrics(SM_CYCAPTION) - 1;
+    if (w->style & WS_SYSMENU) b.system = {f, top, f + box, bottom};
+    // From the right: the maximize box, then the minimize box, a frame line apart.
+    int right = w->Width() - f;
+    if (w->style & WS_MAXIMIZEBOX) {
+        b.maximize = {right - box, top, right, bottom};
+        right -= box + 1;
+    }
+    if (w->style & WS_MINIMIZEBOX) b.minimize = {right - box, top, right, bottom};
+    return b;
+}
+
 gfx::Rect ClientRect(const Window* w) {
     Insets in = NonClient(w);
     return {0, 0, std::max(0, w->Width() - in.left - in.right),
@@ -213,12 +229,12 @@ Window* TopLevelAt(gfx::Point screen) {
     Layer& l = L();
     for (auto it = l.windows.zorder.rbegin(); it != l.windows.zorder.rend(); ++it)
         if ((*it)->visible && (*it)->rect.Contains(screen.x, screen.y)) return *it;
-    return nullptr;
+    return IconAt(screen);  // the icons lie on the desktop, below every window
 }
 
 Window* WindowAt(gfx::Point screen) {
     Window* top = TopLevelAt(screen);
-    return top ? DeepestAt(top, screen) : nullptr;
+    return top && !top->minimized ? DeepestAt(top, screen) : top;
 }
 
 HWND WindowFromPoint(POINT pt) {

@@ -127,6 +127,7 @@ UINT ButtonMessage(host::MouseButton b, bool down, bool dbl) {
 // The client window under a screen point, or null when the point is on a
 // frame or on a disabled window.
 Window* ClientTarget(Window* top, gfx::Point p) {
+    if (top->minimized) return nullptr;  // an icon has no client area
     Window* w = WindowAt(p);
     if (!w || TopLevel(w) != top) return nullptr;
     gfx::Point o = ScreenClientOrigin(w);
@@ -153,6 +154,15 @@ void DragTo(gfx::Point p) {
     }
     // In 64 bits: the mouse may be anywhere an int reaches.
     const int64_t dx = int64_t(p.x) - l.drag.start.x, dy = int64_t(p.y) - l.drag.start.y;
+    if (l.drag.mode == DragState::Mode::Box) {
+        // The box shows pressed while the mouse is on it.
+        const int pressed = HitTest(w, p) == l.drag.hit ? l.drag.hit : 0;
+        if (pressed != w->pressedBox) {
+            w->pressedBox = pressed;
+            w->frameDirty = true;
+        }
+        return;
+    }
     gfx::Rect r = l.drag.rect;
     if (l.drag.mode == DragState::Mode::Move) {
         SetWindowRect(w, CaptionReachable(r, dx, dy), true);
@@ -179,11 +189,12 @@ void MouseDown(const host::Event& e) {
     const gfx::Point p{e.x, e.y};
     const bool dbl = e.clicks >= 2;
     if (Window* c = l.input.capture) {
-        if (dbl && e.button == host::MouseButton::Left && !c->parent &&
-            HitTest(c, p) == HTSYSMENU) {
-            // The second press of a double click on the system box, while the
-            // press before it holds the system menu open.
-            PostInternal(c, WM_NCLBUTTONDBLCLK, WPARAM(HTSYSMENU),
+        const int hit =
+            dbl && e.button == host::MouseButton::Left && !c->parent ? HitTest(c, p) : HTNOWHERE;
+        if (hit == HTSYSMENU || (hit == HTCAPTION && c->minimized)) {
+            // The second press of a double click on the system box or an
+            // icon, while the press before it holds the system menu open.
+            PostInternal(c, WM_NCLBUTTONDBLCLK, WPARAM(hit),
                          MAKELPARAM(unsigned(p.x) & 0xFFFF, unsigned(p.y) & 0xFFFF));
             return;
         }
@@ -220,6 +231,15 @@ void MouseUp(const host::Event& e) {
     const gfx::Point p{e.x, e.y};
     if (l.drag.mode != DragState::Mode::None && e.button == host::MouseButton::Left) {
         DragTo(p);
+        if (Window* w = l.drag.window; w && l.drag.mode == DragState::Mode::Box) {
+            // Released on the box it was pressed on: the box's command.
+            if (w->pressedBox == HTMINBUTTON)
+                PostInternal(w, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+            else if (w->pressedBox == HTMAXBUTTON)
+                PostInternal(w, WM_SYSCOMMAND, w->maximized ? SC_RESTORE : SC_MAXIMIZE, 0);
+            w->pressedBox = 0;
+            w->frameDirty = true;
+        }
         l.drag.mode = DragState::Mode::None;
         l.drag.window = nullptr;
         return;
@@ -237,10 +257,12 @@ void MouseMove(const host::Event& e) {
     Layer& l = L();
     const gfx::Point p{e.x, e.y};
     if (l.drag.mode != DragState::Mode::None) {
-        if (e.buttons & host::kButtonLeft)
+        if (e.buttons & host::kButtonLeft) {
             DragTo(p);
-        else
+        } else {
+            if (l.drag.window) l.drag.window->pressedBox = 0;
             l.drag.mode = DragState::Mode::None;
+        }
         return;
     }
     if (Window* c = l.input.capture) {
@@ -301,6 +323,13 @@ void TakePicture(uint8_t mods) {
     l.pictureNotice = true;
 }
 
+// Keys go to the focus, or without one to the active window: an icon then,
+// which takes them as system keys.
+Window* KeyTarget() {
+    Layer& l = L();
+    return l.input.focus ? l.input.focus : l.input.active;
+}
+
 void KeyDown(const host::Event& e) {
     Layer& l = L();
     if (e.key == host::Key::PrintScreen) {
@@ -311,7 +340,7 @@ void KeyDown(const host::Event& e) {
     RestoreHostTitle();
     const UINT vk = VirtualKey(e.key);
     l.input.altAlone = e.key == host::Key::Alt;
-    Window* target = l.input.focus ? l.input.focus : l.input.active;
+    Window* target = KeyTarget();
     if (!target) return;
     if (vk == 0) {
         // A key without a code of its own still types its characters.
@@ -328,7 +357,7 @@ void KeyDown(const host::Event& e) {
         SwitchWindow((e.mods & host::kModShift) != 0);
         return;
     }
-    const UINT msg = (alt || vk == VK_F10) ? WM_SYSKEYDOWN : WM_KEYDOWN;
+    const UINT msg = (alt || vk == VK_F10 || target->minimized) ? WM_SYSKEYDOWN : WM_KEYDOWN;
     const LPARAM lp = 1 | (alt ? (1 << 29) : 0) | (e.repeat ? (1 << 30) : 0);
     const DWORD serial = ++l.messages.serial;
     if (!e.text.empty()) {
@@ -339,12 +368,11 @@ void KeyDown(const host::Event& e) {
 }
 
 void KeyUp(const host::Event& e) {
-    Layer& l = L();
     const UINT vk = VirtualKey(e.key);
-    Window* target = l.input.focus ? l.input.focus : l.input.active;
+    Window* target = KeyTarget();
     if (!target || vk == 0) return;
     const bool alt = (e.mods & host::kModAlt) || e.key == host::Key::Alt;
-    const UINT msg = (alt || vk == VK_F10) ? WM_SYSKEYUP : WM_KEYUP;
+    const UINT msg = (alt || vk == VK_F10 || target->minimized) ? WM_SYSKEYUP : WM_KEYUP;
     PostInternal(target, msg, vk, LPARAM(1) | (LPARAM(3) << 30) | (alt ? (1 << 29) : 0));
 }
 
@@ -356,7 +384,7 @@ void ScreenResized() {
         if (t->direct.Empty()) continue;
         const Insets in = NonClient(t);
         t->frameDirty = true;
-        InvalidateSubtree(t, t->direct.Offset(-in.left, -in.top));
+        InvalidateSubtree(t, t->direct.Offset(-in.left, -in.top), true);
         t->direct = {};
     }
     LayoutChanged();
@@ -364,9 +392,10 @@ void ScreenResized() {
     const gfx::Rect s{0, 0, l.screen->bitmap().width(), l.screen->bitmap().height()};
     // Maximized windows follow the screen; the others keep their captions
     // where the mouse reaches them.
+    // Minimized windows do so when they come back.
     for (HWND ht : Handles(l.windows.zorder)) {
         Window* t = W(ht);
-        if (!t) continue;
+        if (!t || t->minimized) continue;
         SetWindowRect(t, t->maximized ? s : CaptionReachable(t->rect), true);
     }
 }

@@ -22,7 +22,7 @@ struct InputState {
 };
 
 struct DragState {
-    enum class Mode { None, Move, Size };
+    enum class Mode { None, Move, Size, Box };  // Box: a caption box held down
     Mode mode = Mode::None;
     Window* window = nullptr;
     int hit = 0;

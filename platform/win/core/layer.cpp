@@ -143,21 +143,27 @@ void SetScriptCommandHandler(ScriptCommandHandler handler) {
 // ---- Composing ---------------------------------------------------------------------
 //
 // Each top-level window draws into its store, and the screen is composed from
-// the stores in z-order. The lowest window (most often the main window,
-// filling the screen) draws straight onto the screen where nothing covers
-// it, which spares copying it there; its store catches up (SyncStore) only
-// when something is about to cover it or its pixels are read. Invariant: in
-// the part of the screen a window shows directly, the pending composition
-// (screenDirty) only holds pixels its store has right.
+// the stores in z-order. A window draws straight onto the screen where
+// nothing covers it, which spares copying it there; its store catches up
+// (SyncStore) only when something is about to cover it or its pixels are
+// read. Invariant: in the part of the screen a window shows directly, the
+// pending composition (screenDirty) only holds pixels its store has right.
 
 void MarkScreenDirty(const gfx::Rect& r) {
     if (r.Empty()) return;
     L().comp.screenDirty.Add(r);
 }
 
+namespace {
+const Region& OnScreen(Window* top);
+}  // namespace
+
 void MarkStoreDirty(Window* top, const gfx::Rect& storeRect) {
     if (!top || !top->visible) return;
-    MarkScreenDirty(storeRect.Offset(top->rect.left, top->rect.top).Intersect(top->rect));
+    // Only where the window shows: elsewhere the pixels are those of a window
+    // above it, which may have drawn them straight onto the screen.
+    for (const gfx::Rect& r : OnScreen(top).rects())
+        MarkScreenDirty(r.Intersect(storeRect).Offset(top->rect.left, top->rect.top));
 }
 
 namespace {
@@ -170,7 +176,7 @@ void CopyRows(gfx::Bitmap& dst, const gfx::Rect& r, const gfx::Bitmap& src, int 
 }
 
 // Composes the screen pixels of `left`: each pixel is written once, by the
-// highest store over it or the desktop.
+// highest store over it or the desktop (with the icons on it).
 void ComposeRegion(Region left) {
     Layer& l = L();
     gfx::Bitmap& screen = l.screen->bitmap();
@@ -193,21 +199,21 @@ void ComposeRegion(Region left) {
             uint32_t* row = screen.row32(y);
             std::fill(row + r.left, row + r.right, desktop);
         }
+    DrawIcons(screen, left);
 }
 
-// Where the screen shows top's store directly, in store pixels: only the
-// lowest visible window does, where no other window lies over it.
+// Where the screen shows top's store directly, in store pixels: where no
+// other window lies over it.
 const Region& OnScreen(Window* top) {
     Layer& l = L();
     if (top->onScreenEpoch == l.comp.layoutEpoch) return top->onScreen;
     top->onScreenEpoch = l.comp.layoutEpoch;
     top->onScreen = Region();
     if (!l.screen || top->parent || !top->visible || !top->store) return top->onScreen;
-    auto it = l.windows.zorder.begin();
-    while (it != l.windows.zorder.end() && !(*it)->visible) ++it;
-    if (it == l.windows.zorder.end() || *it != top) return top->onScreen;
+    auto it = std::find(l.windows.zorder.begin(), l.windows.zorder.end(), top);
+    if (it == l.windows.zorder.end()) return top->onScreen;
     Region u(top->rect.Intersect(l.screen->bitmap().bounds()));
-    for (++it; it != l.windows.zorder.end(); ++it)
+    for (++it; it != l.windows.zorder.end() && !u.Empty(); ++it)
         if ((*it)->visible) u.Subtract((*it)->rect);
     u.Offset(-top->rect.left, -top->rect.top);
     u.Intersect(top->store->bounds());
@@ -281,6 +287,16 @@ void SyncStore(Window* top) {
         const gfx::Rect i = ur.Intersect(direct);
         if (!i.Empty()) CopyRows(*top->store, i, screen, -top->rect.left, -top->rect.top);
     }
+    // A context still open goes on drawing onto the screen through the parts
+    // it has made: those stay to catch up.
+    gfx::Bitmap* onScreen = &l.screen->bitmap();
+    l.gdi.dcs.ForEach([&](DeviceContext* dc) {
+        if (dc->kind != DeviceContext::Kind::Window || !dc->window || TopLevel(dc->window) != top)
+            return;
+        for (const ClipPart& p : dc->parts)
+            if (p.target == onScreen)
+                top->direct = UnionRect(top->direct, p.rect.Offset(-p.shift.x, -p.shift.y));
+    });
 }
 
 void SyncStores() {

@@ -161,15 +161,20 @@ BOOL TranslateMessage(const MSG* msg) {
     const UINT vk = UINT(msg->wParam);
     const bool ctrl = l.input.mods & host::kModCtrl, alt = l.input.mods & host::kModAlt;
     UINT charMsg = WM_CHAR;
-    if (chars.empty()) {
-        if (msg->message == WM_SYSKEYDOWN) {
-            if (!alt) return FALSE;
+    if (msg->message == WM_SYSKEYDOWN && !(ctrl && !chars.empty())) {
+        // With Alt the character is a system character, whether the keyboard
+        // typed one (a real window's keys do) or not; AltGr (Ctrl and Alt)
+        // types its character as usual.
+        if (!alt) return FALSE;
+        charMsg = WM_SYSCHAR;
+        if (chars.empty()) {
             if (vk >= 'A' && vk <= 'Z')
                 chars.push_back(char32_t(vk - 'A' + 'a'));
             else if ((vk >= '0' && vk <= '9') || vk == VK_SPACE)
                 chars.push_back(char32_t(vk));
-            charMsg = WM_SYSCHAR;
-        } else if (vk == VK_RETURN) {
+        }
+    } else if (chars.empty()) {
+        if (vk == VK_RETURN) {
             chars.push_back(U'\r');
         } else if (vk == VK_ESCAPE) {
             chars.push_back(0x1B);

@@ -93,7 +93,7 @@ constexpr DWORD WS_VSCROLL = 0x00200000;
 constexpr DWORD WS_HSCROLL = 0x00100000;
 constexpr DWORD WS_SYSMENU = 0x00080000;  // gives the window a close box
 constexpr DWORD WS_THICKFRAME = 0x00040000;
-constexpr DWORD WS_MINIMIZEBOX = 0x00020000;  // accepted; the layer draws no minimize box
+constexpr DWORD WS_MINIMIZEBOX = 0x00020000;  // the minimize box left of the maximize box
 constexpr DWORD WS_MAXIMIZEBOX = 0x00010000;
 constexpr DWORD WS_OVERLAPPEDWINDOW =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
@@ -159,6 +159,8 @@ constexpr int HTCLIENT = 1;
 constexpr int HTCAPTION = 2;
 constexpr int HTSYSMENU = 3;  // the system box
 constexpr int HTMENU = 5;
+constexpr int HTMINBUTTON = 8;  // the minimize box
+constexpr int HTREDUCE = HTMINBUTTON;
 constexpr int HTMAXBUTTON = 9;
 constexpr int HTLEFT = 10;
 constexpr int HTRIGHT = 11;

@@ -15,18 +15,16 @@ void Invalidate(Window* w, const gfx::Rect& r, bool erase) {
     if (erase) w->erase = true;
 }
 
-void InvalidateSubtree(Window* w, const gfx::Rect& r) {
+void InvalidateSubtree(Window* w, const gfx::Rect& r, bool frames) {
     Invalidate(w, r, true);
-    const Insets in = NonClient(w);
     for (Window* c : w->children) {
         if (!c->visible) continue;
         gfx::Rect cr = r.Intersect(c->rect);
         if (cr.Empty()) continue;
-        c->frameDirty = true;
+        if (frames) c->frameDirty = true;
         const Insets ci = NonClient(c);
-        InvalidateSubtree(c, cr.Offset(-c->rect.left - ci.left, -c->rect.top - ci.top));
+        InvalidateSubtree(c, cr.Offset(-c->rect.left - ci.left, -c->rect.top - ci.top), frames);
     }
-    (void)in;
 }
 
 void InvalidateAll(Window* w) {
@@ -37,7 +35,7 @@ void InvalidateAll(Window* w) {
 }
 
 void ExposeArea(Window* parent, const gfx::Rect& r) {
-    InvalidateSubtree(parent, r);
+    InvalidateSubtree(parent, r, true);
 }
 
 bool NeedsPaint(const Window* w) {
@@ -138,7 +136,8 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, UINT flags) {
         if (flags & RDW_ALLCHILDREN) {
             gfx::Rect r =
                 rect ? gfx::Rect{rect->left, rect->top, rect->right, rect->bottom} : ClientRect(w);
-            InvalidateSubtree(w, r);
+            // The children's frames only with RDW_FRAME: nothing drew over them.
+            InvalidateSubtree(w, r, (flags & RDW_FRAME) != 0);
         } else {
             InvalidateRect(H(w), rect, (flags & RDW_ERASE) ? TRUE : FALSE);
         }

@@ -202,7 +202,7 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
     Window* w = owned.get();
     w->cls = cls;
     w->proc = cls->proc;
-    w->style = style & ~(WS_VISIBLE | WS_DISABLED | WS_MAXIMIZE);
+    w->style = style & ~(WS_VISIBLE | WS_DISABLED | WS_MAXIMIZE | WS_MINIMIZE);
     w->exStyle = exStyle;
     w->text = windowName ? windowName : "";
     w->instance = instance;
@@ -275,10 +275,17 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
     // The program's main window names the host window.
     if (!w->parent && !w->owner && !(style & WS_POPUP) && l.screen && !w->text.empty())
         l.screen->SetTitle(w->text);
-    if (style & WS_MAXIMIZE)
+    if ((style & WS_MINIMIZE) && !w->parent && (style & WS_VISIBLE)) {
+        ShowWindow(hwnd, SW_SHOWMINIMIZED);
+    } else if ((style & WS_MINIMIZE) && !w->parent) {
+        // Minimized and hidden: showing it shows its icon.
+        w->minimized = true;
+        w->iconSlot = FreeIconSlot();
+    } else if (style & WS_MAXIMIZE) {
         ShowWindow(hwnd, (style & WS_VISIBLE) ? SW_SHOWMAXIMIZED : SW_MAXIMIZE);
-    else if (style & WS_VISIBLE)
+    } else if (style & WS_VISIBLE) {
         ShowWindow(hwnd, SW_SHOW);
+    }
     return W(hwnd) ? hwnd : nullptr;
 }
 
@@ -294,7 +301,7 @@ BOOL DestroyWindow(HWND hwnd) {
         for (HWND t : owned) DestroyWindow(t);
         if (!W(hwnd)) return TRUE;
     }
-    if (w->visible) ShowWindow(hwnd, SW_HIDE);
+    if (w->visible || w->iconShown) ShowWindow(hwnd, SW_HIDE);
     if (!W(hwnd)) return TRUE;
     if (l.input.focus && Contains(w, l.input.focus)) SetFocus(nullptr);
     if (l.input.capture && Contains(w, l.input.capture)) ReleaseCapture();
@@ -425,9 +432,10 @@ bool ExtraSlot(Window* w, int index, size_t size) {
 
 DWORD StyleBits(const Window* w) {
     DWORD s = w->style;
-    if (w->visible) s |= WS_VISIBLE;
+    if (w->visible || w->iconShown) s |= WS_VISIBLE;
     if (!w->enabled) s |= WS_DISABLED;
     if (w->maximized) s |= WS_MAXIMIZE;
+    if (w->minimized) s |= WS_MINIMIZE;
     return s;
 }
 
@@ -476,8 +484,8 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
             if (value) w->proc = reinterpret_cast<WNDPROC>(value);
             return old;
         case GWL_STYLE: {
-            // Visibility, enabling and maximizing have their own calls.
-            const DWORD keep = WS_VISIBLE | WS_DISABLED | WS_MAXIMIZE;
+            // Visibility, enabling, maximizing and minimizing have their own calls.
+            const DWORD keep = WS_VISIBLE | WS_DISABLED | WS_MAXIMIZE | WS_MINIMIZE;
             w->style = DWORD(value) & ~keep;
             w->frameDirty = true;
             return old;

@@ -131,6 +131,7 @@ int ModalDepth();
 BOOL ShowWindow(HWND hwnd, int cmd);  // returns the previous visibility
 BOOL IsWindowVisible(HWND hwnd);      // the window and all its parents are shown
 BOOL IsZoomed(HWND hwnd);             // maximized
+BOOL IsIconic(HWND hwnd);             // minimized: shown as an icon on the desktop
 // x, y in the parent's client coordinates (screen for top-level windows);
 // width and height of the whole window.
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
@@ -216,8 +217,8 @@ struct MenuBarHooks {
     // A window is destroyed with its menu.
     std::function<void(HMENU menu)> destroy;
     // The system menu of a window with WS_SYSMENU, dropped below BOX (the
-    // system box, screen coordinates); the item chosen comes back to the
-    // window as WM_SYSCOMMAND with its SC_ code.
+    // system box, or the icon of a minimized window; screen coordinates); the item chosen comes
+    // back to the window as WM_SYSCOMMAND with its SC_ code.
     std::function<void(HWND window, RECT box)> systemMenu;
 };
 void SetMenuBarHooks(MenuBarHooks hooks);

@@ -53,7 +53,16 @@ struct Window {
     bool enabled = true;
     bool maximized = false;
     gfx::Rect restoreRect;
-    int menuHeight = 0;  // rows of the menu bar, as hooks.height gave them
+    // A minimized window is shown as an icon on the desktop instead: it is
+    // then not `visible`, keeps its rect (where it comes back), and its icon
+    // stands in place `iconSlot` along the bottom of the screen while
+    // `iconShown` (the WS_VISIBLE of a minimized window).
+    bool minimized = false;
+    bool iconShown = false;
+    int iconSlot = -1;
+    bool hiddenWithOwner = false;  // hidden when its owner was minimized: back on restore
+    int pressedBox = 0;            // HTMINBUTTON or HTMAXBUTTON while the mouse holds it
+    int menuHeight = 0;            // rows of the menu bar, as hooks.height gave them
 
     gfx::Rect update;  // client coordinates; empty: nothing to paint
     bool erase = false;
@@ -61,7 +70,7 @@ struct Window {
     bool beganPaint = false;  // BeginPaint was called while handling WM_PAINT
 
     std::unique_ptr<gfx::Bitmap> store;  // top-level windows only
-    // The lowest top-level window draws straight onto the screen where
+    // A top-level window draws straight onto the screen where
     // nothing covers it (store pixels; see ScreenParts); `direct` bounds what
     // it drew there since its store was last brought up to date.
     Region onScreen;

@@ -317,19 +317,38 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
 
 // ---- Showing --------------------------------------------------------------------------------
 
+void Reveal(Window* w, bool notify) {
+    const HWND hwnd = H(w);
+    if (w->visible) return;
+    if (notify) SendMessage(hwnd, WM_SHOWWINDOW, TRUE, 0);
+    if (!W(hwnd) || w->visible) return;
+    if (!w->parent) SyncStores();
+    w->visible = true;
+    LayoutChanged();
+    if (!w->parent) {
+        InvalidateAll(w);
+        MarkScreenDirty(w->rect);
+    } else if (VisibleChain(w->parent)) {
+        InvalidateAll(w);
+    }
+}
+
 namespace {
+
+gfx::Rect MaximizedRect(Window* w) {
+    const MINMAXINFO mm = QueryMinMax(w);
+    return {mm.ptMaxPosition.x, mm.ptMaxPosition.y, mm.ptMaxPosition.x + mm.ptMaxSize.x,
+            mm.ptMaxPosition.y + mm.ptMaxSize.y};
+}
 
 void Maximize(Window* w) {
     const HWND hwnd = H(w);
     if (w->maximized || w->parent) return;
-    MINMAXINFO mm = QueryMinMax(w);
+    const gfx::Rect to = MaximizedRect(w);
     if (!W(hwnd)) return;
     w->restoreRect = w->rect;
     w->maximized = true;
-    SetWindowRect(w,
-                  {mm.ptMaxPosition.x, mm.ptMaxPosition.y, mm.ptMaxPosition.x + mm.ptMaxSize.x,
-                   mm.ptMaxPosition.y + mm.ptMaxSize.y},
-                  true);
+    SetWindowRect(w, to, true);
     if (W(hwnd)) w->frameDirty = true;
 }
 
@@ -341,11 +360,106 @@ void Restore(Window* w) {
     if (W(hwnd)) w->frameDirty = true;
 }
 
+// Activation leaves W for the next window; when there is none, W keeps it
+// as an icon without the focus (its keys then open its system menu).
+void LeaveActivation(Window* w) {
+    Layer& l = L();
+    bool other = false;
+    for (Window* t : l.windows.zorder) other = other || (t != w && Activatable(t));
+    if (other) {
+        ActivateNext(w);
+        return;
+    }
+    if (l.input.focus) SetFocus(nullptr);
+    Activate(w, WA_ACTIVE);
+}
+
+// The window becomes its icon: the windows it owns are hidden with it, it
+// is told SIZE_MINIMIZED, and activation moves on unless CMD keeps it
+// (SW_SHOWMINIMIZED) or it was not active.
+void Minimize(Window* w, int cmd) {
+    const HWND hwnd = H(w);
+    Layer& l = L();
+    if (w->parent) return;
+    if (!w->minimized) {
+        for (HWND ht : Handles(l.windows.zorder)) {
+            Window* t = W(ht);
+            if (!t || !t->visible || !OwnedBy(t, w)) continue;
+            ShowWindow(ht, SW_HIDE);
+            if (W(ht)) t->hiddenWithOwner = true;
+        }
+        if (!W(hwnd)) return;
+        const bool shown = w->visible;
+        if (!shown) SendMessage(hwnd, WM_SHOWWINDOW, TRUE, 0);
+        if (!W(hwnd) || w->minimized) return;
+        if (shown) {
+            SyncStores();
+            w->visible = false;
+            LayoutChanged();
+            MarkScreenDirty(w->rect);
+        }
+        w->minimized = w->iconShown = true;
+        w->iconSlot = FreeIconSlot();
+        IconChanged(w);
+        if (l.input.capture && Within(w, l.input.capture)) ReleaseCapture();
+        SendMessage(hwnd, WM_SIZE, SIZE_MINIMIZED, 0);
+        if (!W(hwnd)) return;
+    } else if (!w->iconShown) {
+        SendMessage(hwnd, WM_SHOWWINDOW, TRUE, 0);
+        if (!W(hwnd)) return;
+        w->iconShown = true;
+        IconChanged(w);
+    }
+    if (cmd == SW_SHOWMINIMIZED) {
+        if (l.input.focus) SetFocus(nullptr);
+        Activate(w, WA_ACTIVE);
+    } else if (l.input.active == w) {
+        LeaveActivation(w);
+    }
+}
+
+// The window comes back from its icon at its place and size (maximized if
+// it was), and the windows hidden with it come back above it.
+void Unminimize(Window* w) {
+    const HWND hwnd = H(w);
+    Layer& l = L();
+    if (!w->minimized) return;
+    IconChanged(w);
+    w->minimized = w->iconShown = false;
+    w->iconSlot = -1;
+    // The screen may have changed size meanwhile.
+    const gfx::Rect to = w->maximized ? MaximizedRect(w) : CaptionReachable(w->rect);
+    if (!W(hwnd)) return;
+    SetWindowRect(w, to, true);
+    if (!W(hwnd)) return;
+    const gfx::Rect c = ClientRect(w);
+    SendMessage(hwnd, WM_SIZE, w->maximized ? SIZE_MAXIMIZED : SIZE_RESTORED,
+                MAKELPARAM(unsigned(c.Width()), unsigned(c.Height())));
+    if (!W(hwnd)) return;
+    w->frameDirty = true;
+    Reveal(w, false);
+    for (HWND ht : Handles(l.windows.zorder)) {
+        Window* t = W(ht);
+        if (!t || !t->hiddenWithOwner || !OwnedBy(t, w)) continue;
+        t->hiddenWithOwner = false;
+        Reveal(t, true);
+    }
+    // The icon kept the activation without the focus: the window takes it.
+    if (W(hwnd) && l.input.active == w && !l.input.focus) SetFocus(hwnd);
+}
+
 void Hide(Window* w) {
     const HWND hwnd = H(w);
     Layer& l = L();
     SendMessage(H(w), WM_SHOWWINDOW, FALSE, 0);
-    if (!W(hwnd) || !w->visible) return;
+    if (!W(hwnd)) return;
+    if (w->minimized && w->iconShown) {
+        IconChanged(w);
+        w->iconShown = false;
+        if (l.input.active == w) ActivateNext(w);
+        return;
+    }
+    if (!w->visible) return;
     if (!w->parent) SyncStores();
     w->visible = false;
     LayoutChanged();
@@ -363,45 +477,53 @@ void Hide(Window* w) {
     }
 }
 
+bool Shown(const Window* w) {
+    return w->visible || (w->minimized && w->iconShown);
+}
+
 }  // namespace
 
 BOOL ShowWindow(HWND hwnd, int cmd) {
     Window* w = W(hwnd);
     if (!w) return FALSE;
-    const BOOL was = w->visible ? TRUE : FALSE;
+    const BOOL was = Shown(w) ? TRUE : FALSE;
+    w->hiddenWithOwner = false;  // the program decides from now on
     switch (cmd) {
         case SW_HIDE:
-            if (w->visible) Hide(w);
+            if (was) Hide(w);
             return was;
         case SW_MINIMIZE:
         case SW_SHOWMINIMIZED:
         case SW_SHOWMINNOACTIVE:
-            // There is no place for icons: a minimize request leaves the window as it is.
+            Minimize(w, cmd);
             return was;
         case SW_MAXIMIZE:
-            Maximize(w);
+            Unminimize(w);
+            if (W(hwnd)) Maximize(w);
             break;
         case SW_RESTORE:
+            // From the icon to the window as it was, or from maximized to normal.
+            if (w->minimized)
+                Unminimize(w);
+            else
+                Restore(w);
+            break;
         case SW_SHOWNORMAL:
-            Restore(w);
+            Unminimize(w);
+            if (W(hwnd)) Restore(w);
             break;
         default:
             break;
     }
     if (!W(hwnd)) return was;
-    if (!w->visible) {
-        SendMessage(H(w), WM_SHOWWINDOW, TRUE, 0);
-        if (!W(hwnd)) return was;
-        if (!w->parent) SyncStores();
-        w->visible = true;
-        LayoutChanged();
-        if (!w->parent) {
-            InvalidateAll(w);
-            MarkScreenDirty(w->rect);
-        } else if (VisibleChain(w->parent)) {
-            InvalidateAll(w);
-        }
+    if (w->minimized) {
+        // Shown, an icon stays an icon.
+        if (!w->iconShown) Minimize(w, SW_SHOWMINNOACTIVE);
+        if (W(hwnd) && cmd != SW_SHOWNA && cmd != SW_SHOWNOACTIVATE) Activate(w, WA_ACTIVE);
+        return was;
     }
+    Reveal(w, true);
+    if (!W(hwnd)) return was;
     if (!w->parent) {
         const bool activate = cmd != SW_SHOWNA && cmd != SW_SHOWNOACTIVATE;
         if (activate && Activatable(w))
@@ -413,13 +535,22 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
 }
 
 BOOL IsWindowVisible(HWND hwnd) {
-    Window* w = W(hwnd);
-    return (w && VisibleChain(w)) ? TRUE : FALSE;
+    // A minimized window (and what lies in it) counts as shown while its icon is.
+    const Window* w = W(hwnd);
+    if (!w) return FALSE;
+    for (; w; w = w->parent)
+        if (!Shown(w)) return FALSE;
+    return TRUE;
 }
 
 BOOL IsZoomed(HWND hwnd) {
     Window* w = W(hwnd);
     return (w && w->maximized) ? TRUE : FALSE;
+}
+
+BOOL IsIconic(HWND hwnd) {
+    Window* w = W(hwnd);
+    return (w && w->minimized) ? TRUE : FALSE;
 }
 
 BOOL DrawMenuBar(HWND hwnd) {
@@ -443,6 +574,7 @@ BOOL DrawMenuBar(HWND hwnd) {
 // ---- The frame under the mouse ----------------------------------------------------------------
 
 int HitTest(Window* top, gfx::Point screen) {
+    if (top->minimized) return IconArea(top).Contains(screen.x, screen.y) ? HTCAPTION : HTNOWHERE;
     const gfx::Rect r = top->rect;
     if (!r.Contains(screen.x, screen.y)) return HTNOWHERE;
     const int x = screen.x - r.left, y = screen.y - r.top;
@@ -461,9 +593,10 @@ int HitTest(Window* top, gfx::Point screen) {
         return up ? HTTOPRIGHT : down ? HTBOTTOMRIGHT : HTRIGHT;
     }
     if (HasCaption(top) && y >= f && y < f + GetSystemMetrics(SM_CYCAPTION) - 1) {
-        const int box = GetSystemMetrics(SM_CXSIZE);
-        if ((top->style & WS_SYSMENU) && x >= f && x < f + box) return HTSYSMENU;
-        if ((top->style & WS_MAXIMIZEBOX) && x >= w - f - box && x < w - f) return HTMAXBUTTON;
+        const CaptionBoxes boxes = CaptionBoxesOf(top);
+        if (boxes.system.Contains(x, y)) return HTSYSMENU;
+        if (boxes.minimize.Contains(x, y)) return HTMINBUTTON;
+        if (boxes.maximize.Contains(x, y)) return HTMAXBUTTON;
         return HTCAPTION;
     }
     RECT bar = GetMenuBarRect(H(top));
@@ -473,9 +606,8 @@ int HitTest(Window* top, gfx::Point screen) {
 }
 
 gfx::Rect SystemBoxRect(const Window* top) {
-    const int f = FrameWidth(top);
-    return gfx::Rect{f, f, f + GetSystemMetrics(SM_CXSIZE), f + GetSystemMetrics(SM_CYCAPTION) - 1}
-        .Offset(top->rect.left, top->rect.top);
+    if (top->minimized) return IconArea(top);
+    return CaptionBoxesOf(top).system.Offset(top->rect.left, top->rect.top);
 }
 
 void OpenSystemMenu(Window* w) {
@@ -496,7 +628,8 @@ gfx::Rect CaptionReachable(const gfx::Rect& r, int64_t dx, int64_t dy) {
 
 void KeyboardMoveSize(Window* w, bool sizing) {
     const HWND hwnd = H(w);
-    if (w->parent || w->maximized || (sizing && !(w->style & WS_THICKFRAME))) return;
+    if (w->parent || w->maximized || w->minimized || (sizing && !(w->style & WS_THICKFRAME)))
+        return;
     const gfx::Rect start = w->rect;
     const MINMAXINFO mm = QueryMinMax(w);
     if (!W(hwnd)) return;
@@ -556,8 +689,16 @@ void KeyboardMoveSize(Window* w, bool sizing) {
 void BeginDrag(Window* w, int hit) {
     const HWND hwnd = H(w);
     Layer& l = L();
-    if (w->parent || w->maximized || !(l.input.buttons & host::kButtonLeft)) return;
-    if (hit == HTCAPTION) {
+    if (w->parent || w->minimized || !(l.input.buttons & host::kButtonLeft)) return;
+    if (hit == HTMINBUTTON || hit == HTMAXBUTTON) {
+        // Held down, the box is drawn pressed; releasing the button on it
+        // carries it out (input.cpp).
+        l.drag.mode = DragState::Mode::Box;
+        w->pressedBox = hit;
+        w->frameDirty = true;
+    } else if (w->maximized) {
+        return;
+    } else if (hit == HTCAPTION) {
         l.drag.mode = DragState::Mode::Move;
     } else if (hit >= HTLEFT && hit <= HTBOTTOMRIGHT && (w->style & WS_THICKFRAME)) {
         l.drag.mode = DragState::Mode::Size;

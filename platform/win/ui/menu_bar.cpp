@@ -245,6 +245,20 @@ size_t LevelAt(const Tracking& t, POINT pt, int* item) {
     return 0;
 }
 
+// A key whose character chooses an item by its mnemonic: not one that moves,
+// chooses or closes (their characters would reach the window afterwards).
+bool TypesMnemonic(const MSG& m) {
+    switch (m.wParam) {
+        case VK_RETURN:
+        case VK_ESCAPE:
+        case VK_TAB:
+        case VK_BACK:
+            return false;
+        default:
+            return true;
+    }
+}
+
 bool Filter(Tracking& t, MSG& m) {
     using O = MenuSelection::Outcome;
     O out;
@@ -270,10 +284,12 @@ bool Filter(Tracking& t, MSG& m) {
         case WM_NCLBUTTONDBLCLK:
         case WM_NCRBUTTONDOWN: {
             const POINT pt = ScreenPointOf(m);
-            if (t.system && m.message == WM_NCLBUTTONDBLCLK && m.wParam == HTSYSMENU) {
-                // A double click on the system box closes the window.
+            if (t.system && m.message == WM_NCLBUTTONDBLCLK &&
+                (m.wParam == HTSYSMENU || (m.wParam == HTCAPTION && IsIconic(t.window)))) {
+                // A double click on the system box closes the window, on an
+                // icon it restores the window.
                 t.selection.Close();
-                out = {O::Command, SC_CLOSE};
+                out = {O::Command, UINT(m.wParam == HTSYSMENU ? SC_CLOSE : SC_RESTORE)};
                 break;
             }
             int item = -1;
@@ -320,6 +336,8 @@ bool Filter(Tracking& t, MSG& m) {
                 t.selection.Close();
                 out = {O::Closed};
             } else {
+                // A letter comes next as its character: the item it marks.
+                if (TypesMnemonic(m)) TranslateMessage(&m);
                 out = t.selection.Key(static_cast<UINT>(m.wParam));
             }
             break;
@@ -433,19 +451,21 @@ void Keyboard(HWND window, HMENU menu, UINT key) {
 }
 
 // The items of the system menu of WINDOW, those that do not apply greyed.
-// The layer shows no icons: minimizing from the menu stays greyed.
+// An icon is not moved or sized: it comes back as the window it stands for.
 MenuDef SystemMenuOf(HWND window) {
     const DWORD style = DWORD(GetWindowLong(window, GWL_STYLE));
-    const bool maximized = IsZoomed(window);
+    const bool maximized = IsZoomed(window), minimized = IsIconic(window);
+    const bool normal = !maximized && !minimized;
     auto item = [](const char* text, WPARAM code, bool applies) {
         return Item(text, UINT(code), applies ? 0 : MF_GRAYED);
     };
-    return {Popup("", {item("&Восстановить", SC_RESTORE, maximized),
-                       item("&Переместить", SC_MOVE, !maximized),
-                       item("&Размер", SC_SIZE, (style & WS_THICKFRAME) && !maximized),
-                       item("&Свернуть", SC_MINIMIZE, false),
-                       item("Р&азвернуть", SC_MAXIMIZE, (style & WS_MAXIMIZEBOX) && !maximized),
-                       Separator(), item("&Закрыть\tAlt+F4", SC_CLOSE, true)})};
+    return {Popup(
+        "",
+        {item("&Восстановить", SC_RESTORE, !normal), item("&Переместить", SC_MOVE, normal),
+         item("&Размер", SC_SIZE, (style & WS_THICKFRAME) && normal),
+         item("&Свернуть", SC_MINIMIZE, (style & WS_MINIMIZEBOX) && !minimized),
+         item("Р&азвернуть", SC_MAXIMIZE, (style & WS_MAXIMIZEBOX) && (!maximized || minimized)),
+         Separator(), item("&Закрыть\tAlt+F4", SC_CLOSE, true)})};
 }
 
 void TrackSystemMenu(HWND window, RECT box) {
@@ -525,8 +545,12 @@ std::vector<RECT> PopupRectsBelow(const RECT& barItem, HMENU menu,
         if (!sub) break;
         RECT r;
         if (k == 0) {
-            r = {barItem.left, barItem.bottom, barItem.left + PopupWidth(sub),
-                 barItem.bottom + PopupHeight(sub)};
+            // Below the item, or above it where the screen has no room below.
+            const int h = PopupHeight(sub);
+            const int top = barItem.bottom + h > GetSystemMetrics(SM_CYSCREEN) && barItem.top >= h
+                                ? barItem.top - h
+                                : barItem.bottom;
+            r = {barItem.left, top, barItem.left + PopupWidth(sub), top + h};
         } else {
             const RECT item = MenuPopupItemRect(current, anchor, pos);
             r = {anchor.right - 2, item.top - kPopupBorder - kPopupPadY,
