@@ -146,7 +146,7 @@ TEST_F(SystemMenu, ClosingFromTheMenuOrByDoubleClickEndsTheProgram) {
 constexpr int kIconX = 38, kIconY = 728;
 const gfx::Rect kAboveIcon = lqtest::Corners(0, 450, 300, 711);
 
-TEST_F(SystemMenu, APressOnAnIconDropsItsMenuAboveIt) {
+TEST_F(SystemMenu, AClickOnAnIconDropsItsMenuAboveIt) {
     const std::string shot = Shot("icon");
     Restart(1024, 768,
             "click " + std::to_string(kIconX) + " " + std::to_string(kIconY) + "\nscreenshot " +
@@ -157,13 +157,41 @@ TEST_F(SystemMenu, APressOnAnIconDropsItsMenuAboveIt) {
     EXPECT_TRUE(IsIconic(w));
     const gfx::Bitmap b = lqtest::ReadShot(shot);
     EXPECT_TRUE(lqtest::HasText(b, "Восстановить", kInk, kAboveIcon));
-    EXPECT_TRUE(lqtest::HasText(b, "Переместить", kGrey, kAboveIcon));
+    EXPECT_TRUE(lqtest::HasText(b, "Переместить", kInk, kAboveIcon));
     EXPECT_TRUE(lqtest::HasText(b, "Размер", kGrey, kAboveIcon));
     EXPECT_TRUE(lqtest::HasText(b, "Свернуть", kGrey, kAboveIcon));
     EXPECT_TRUE(lqtest::HasText(b, "Развернуть", kInk, kAboveIcon));
     EXPECT_TRUE(lqtest::HasText(b, "Закрыть", kInk, kAboveIcon));
     // The icon stays in sight under the menu.
     EXPECT_TRUE(lqtest::HasText(b, "LQ-8", 0xFFFFFF, lqtest::Corners(0, 744, 100, 767)));
+}
+
+TEST_F(SystemMenu, AnIconMovesByTheMouseOrTheArrows) {
+    // Dragged, the icon follows the mouse and drops no menu; Переместить
+    // steps it 8 pixels an arrow, Esc takes it back; a double click where it
+    // now stands restores the window.
+    const std::string dragged = Shot("dragged"), keys = Shot("keys");
+    Restart(1024, 768,
+            "drag 38 728 438 328\nscreenshot " + dragged +
+                "\nkey Alt+Space\ntext \"п\"\nkey Right\nkey Down\nkey Enter\nscreenshot " + keys +
+                "\nkey Alt+Space\ntext \"п\"\nkey Left\nkey Esc\ndclick 446 344\n");
+    HWND w = MakeMain();
+    ShowWindow(w, SW_MINIMIZE);
+    RunLoop();
+    const gfx::Bitmap a = lqtest::ReadShot(dragged), b = lqtest::ReadShot(keys);
+    // The picture's top left went from (22, 712) to (422, 312).
+    EXPECT_EQ(a.ColorAt(423, 315), kInk);  // its frame
+    EXPECT_EQ(a.ColorAt(23, 715), 0x008080u);
+    EXPECT_FALSE(lqtest::HasText(a, "Восстановить", kInk, {0, 0, 1024, 768}));
+    EXPECT_TRUE(lqtest::HasText(a, "LQ-8", 0xFFFFFF, lqtest::Corners(400, 340, 480, 370)));
+    EXPECT_EQ(b.ColorAt(431, 323), kInk);
+    EXPECT_EQ(b.ColorAt(423, 315), 0x008080u);
+    // Esc put it back at (430, 320): the double click there restored the window.
+    EXPECT_FALSE(IsIconic(w));
+    RECT r;
+    GetWindowRect(w, &r);
+    EXPECT_EQ(r.left, 0);
+    EXPECT_EQ(r.right, 600);
 }
 
 TEST_F(SystemMenu, TheKeyboardAloneMinimizesAndRestores) {

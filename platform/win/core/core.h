@@ -109,10 +109,14 @@ struct CaptionBoxes {
 CaptionBoxes CaptionBoxesOf(const Window* w);
 
 // Icons of minimized windows (icons.cpp).
-gfx::Rect IconArea(const Window* w);  // picture and title on the screen; empty without an icon
-Window* IconAt(gfx::Point screen);    // the icon there, the latest one above
-int FreeIconSlot();                   // the first place along the bottom no icon takes
-void IconChanged(Window* w);          // its picture and title are drawn again
+gfx::Rect IconArea(const Window* w);     // picture and title on the screen; empty without an icon
+Window* IconAt(gfx::Point screen);       // the icon there, the latest one above
+int FreeIconSlot();                      // the first place along the bottom no icon takes
+void IconChanged(Window* w);             // its picture and title are drawn again
+gfx::Point IconOrigin(const Window* w);  // the top left of its picture
+// Puts the picture's top left at AT, kept on the screen; the icon leaves its
+// place along the bottom.
+void MoveIcon(Window* w, gfx::Point at);
 // Draws the icons where AREA (screen pixels the desktop shows) meets them.
 void DrawIcons(gfx::Bitmap& screen, const Region& area);
 

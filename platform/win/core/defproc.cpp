@@ -128,11 +128,12 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             const int hit = int(wParam);
             POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
             if (w->minimized) {
-                // The icon: a press drops its system menu, a double click restores.
+                // The icon: a press moves it or drops its system menu (on
+                // WM_NCLBUTTONUP), a double click restores the window.
                 if (msg == WM_NCLBUTTONDBLCLK)
                     SendMessage(H(w), WM_SYSCOMMAND, SC_RESTORE, 0);
                 else
-                    OpenSystemMenu(w);
+                    BeginDrag(w, hit);
             } else if (hit == HTCAPTION && msg == WM_NCLBUTTONDBLCLK &&
                        (w->style & WS_MAXIMIZEBOX)) {
                 SendMessage(H(w), WM_SYSCOMMAND, w->maximized ? SC_RESTORE : SC_MAXIMIZE, 0);
@@ -149,6 +150,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         }
+        case WM_NCLBUTTONUP:
+            if (w->minimized) OpenSystemMenu(w);  // an icon clicked without moving it
+            return 0;
         case WM_NCHITTEST:
             return HitTest(TopLevel(w), {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         default:

@@ -38,6 +38,11 @@ gfx::Rect PictureRect(int slot) {
     return {x, y, x + IconSize(), y + IconSize()};
 }
 
+gfx::Rect PictureRect(const Window* w) {
+    if (!w->iconMoved) return PictureRect(w->iconSlot);
+    return {w->iconAt.x, w->iconAt.y, w->iconAt.x + IconSize(), w->iconAt.y + IconSize()};
+}
+
 // The title under the picture, centred on it and kept on the screen.
 gfx::Rect TitleRect(const Window* w, const gfx::Rect& picture) {
     const int width = Face().TextWidth(w->text) + 2 * kTitlePad;
@@ -49,7 +54,7 @@ gfx::Rect TitleRect(const Window* w, const gfx::Rect& picture) {
 }
 
 bool HasIcon(const Window* w) {
-    return w->minimized && w->iconShown && w->iconSlot >= 0;
+    return w->minimized && w->iconShown && (w->iconSlot >= 0 || w->iconMoved);
 }
 
 // The stock picture of an application: a window with its caption, as the
@@ -64,7 +69,7 @@ void DrawPicture(gfx::Painter& p, const gfx::Rect& r) {
 }
 
 void DrawIcon(gfx::Painter& p, const Window* w) {
-    const gfx::Rect picture = PictureRect(w->iconSlot);
+    const gfx::Rect picture = PictureRect(w);
     DrawPicture(p, picture);
     // The title of the active window's icon shows in the caption's colours.
     const gfx::Rect title = TitleRect(w, picture);
@@ -78,7 +83,7 @@ void DrawIcon(gfx::Painter& p, const Window* w) {
 
 gfx::Rect IconArea(const Window* w) {
     if (!HasIcon(w)) return {};
-    const gfx::Rect picture = PictureRect(w->iconSlot);
+    const gfx::Rect picture = PictureRect(w);
     return UnionRect(picture, TitleRect(w, picture));
 }
 
@@ -86,7 +91,7 @@ Window* IconAt(gfx::Point screen) {
     Layer& l = L();
     for (auto it = l.windows.zorder.rbegin(); it != l.windows.zorder.rend(); ++it) {
         if (!HasIcon(*it)) continue;
-        const gfx::Rect picture = PictureRect((*it)->iconSlot);
+        const gfx::Rect picture = PictureRect(*it);
         if (picture.Contains(screen.x, screen.y) ||
             TitleRect(*it, picture).Contains(screen.x, screen.y))
             return *it;
@@ -101,6 +106,23 @@ int FreeIconSlot() {
     int slot = 0;
     while (std::find(taken.begin(), taken.end(), slot) != taken.end()) ++slot;
     return slot;
+}
+
+gfx::Point IconOrigin(const Window* w) {
+    const gfx::Rect r = PictureRect(w);
+    return {r.left, r.top};
+}
+
+void MoveIcon(Window* w, gfx::Point at) {
+    const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+    at = {std::clamp(at.x, 0, std::max(0, sw - IconSize())),
+          std::clamp(at.y, 0, std::max(0, sh - IconSize()))};
+    if (w->iconMoved && at.x == w->iconAt.x && at.y == w->iconAt.y) return;
+    IconChanged(w);
+    w->iconMoved = true;
+    w->iconAt = at;
+    w->iconSlot = -1;
+    IconChanged(w);
 }
 
 void IconChanged(Window* w) {

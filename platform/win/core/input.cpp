@@ -154,6 +154,16 @@ void DragTo(gfx::Point p) {
     }
     // In 64 bits: the mouse may be anywhere an int reaches.
     const int64_t dx = int64_t(p.x) - l.drag.start.x, dy = int64_t(p.y) - l.drag.start.y;
+    if (l.drag.mode == DragState::Mode::Icon) {
+        // Within a double click's slack the icon stays: a click, not a move.
+        const int slack = GetSystemMetrics(SM_CXDOUBLECLK);
+        const int64_t dx = int64_t(p.x) - l.drag.start.x, dy = int64_t(p.y) - l.drag.start.y;
+        l.drag.moved = l.drag.moved || dx > slack || dx < -slack || dy > slack || dy < -slack;
+        if (l.drag.moved)
+            MoveIcon(w, {int(std::clamp<int64_t>(l.drag.rect.left + dx, INT16_MIN, INT16_MAX)),
+                         int(std::clamp<int64_t>(l.drag.rect.top + dy, INT16_MIN, INT16_MAX))});
+        return;
+    }
     if (l.drag.mode == DragState::Mode::Box) {
         // The box shows pressed while the mouse is on it.
         const int pressed = HitTest(w, p) == l.drag.hit ? l.drag.hit : 0;
@@ -231,7 +241,10 @@ void MouseUp(const host::Event& e) {
     const gfx::Point p{e.x, e.y};
     if (l.drag.mode != DragState::Mode::None && e.button == host::MouseButton::Left) {
         DragTo(p);
-        if (Window* w = l.drag.window; w && l.drag.mode == DragState::Mode::Box) {
+        if (Window* w = l.drag.window; w && l.drag.mode == DragState::Mode::Icon && !l.drag.moved) {
+            PostInternal(w, WM_NCLBUTTONUP, WPARAM(HTCAPTION),
+                         MAKELPARAM(unsigned(p.x) & 0xFFFF, unsigned(p.y) & 0xFFFF));
+        } else if (w && l.drag.mode == DragState::Mode::Box) {
             // Released on the box it was pressed on: the box's command.
             if (w->pressedBox == HTMINBUTTON)
                 PostInternal(w, WM_SYSCOMMAND, SC_MINIMIZE, 0);

@@ -22,13 +22,16 @@ struct InputState {
 };
 
 struct DragState {
-    enum class Mode { None, Move, Size, Box };  // Box: a caption box held down
+    // Box: a caption box held down; Icon: an icon pressed, moved once the
+    // mouse has gone further than a double click's slack (`moved`).
+    enum class Mode { None, Move, Size, Box, Icon };
     Mode mode = Mode::None;
     Window* window = nullptr;
     int hit = 0;
     gfx::Point start;
     gfx::Rect rect;
     MINMAXINFO limits;
+    bool moved = false;
 };
 
 }  // namespace win

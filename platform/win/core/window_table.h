@@ -55,11 +55,14 @@ struct Window {
     gfx::Rect restoreRect;
     // A minimized window is shown as an icon on the desktop instead: it is
     // then not `visible`, keeps its rect (where it comes back), and its icon
-    // stands in place `iconSlot` along the bottom of the screen while
+    // stands in place `iconSlot` along the bottom of the screen, or where it
+    // was moved to (`iconMoved`: its picture's top left at `iconAt`), while
     // `iconShown` (the WS_VISIBLE of a minimized window).
     bool minimized = false;
     bool iconShown = false;
     int iconSlot = -1;
+    bool iconMoved = false;
+    gfx::Point iconAt;
     bool hiddenWithOwner = false;  // hidden when its owner was minimized: back on restore
     int pressedBox = 0;            // HTMINBUTTON or HTMAXBUTTON while the mouse holds it
     int menuHeight = 0;            // rows of the menu bar, as hooks.height gave them

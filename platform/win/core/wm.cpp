@@ -425,7 +425,7 @@ void Unminimize(Window* w) {
     Layer& l = L();
     if (!w->minimized) return;
     IconChanged(w);
-    w->minimized = w->iconShown = false;
+    w->minimized = w->iconShown = w->iconMoved = false;
     w->iconSlot = -1;
     // The screen may have changed size meanwhile.
     const gfx::Rect to = w->maximized ? MaximizedRect(w) : CaptionReachable(w->rect);
@@ -628,9 +628,10 @@ gfx::Rect CaptionReachable(const gfx::Rect& r, int64_t dx, int64_t dy) {
 
 void KeyboardMoveSize(Window* w, bool sizing) {
     const HWND hwnd = H(w);
-    if (w->parent || w->maximized || w->minimized || (sizing && !(w->style & WS_THICKFRAME)))
+    if (w->parent || w->maximized || (sizing && (w->minimized || !(w->style & WS_THICKFRAME))))
         return;
     const gfx::Rect start = w->rect;
+    const gfx::Point iconStart = IconOrigin(w);
     const MINMAXINFO mm = QueryMinMax(w);
     if (!W(hwnd)) return;
     constexpr int kStep = 8;
@@ -665,11 +666,20 @@ void KeyboardMoveSize(Window* w, bool sizing) {
                 done = true;
                 return true;
             case VK_ESCAPE:
-                SetWindowRect(t, start, true);
+                if (t->minimized)
+                    MoveIcon(t, iconStart);
+                else
+                    SetWindowRect(t, start, true);
                 done = true;
                 return true;
             default:
                 return true;
+        }
+        if (t->minimized) {
+            // An icon moves on the desktop.
+            const gfx::Point at = IconOrigin(t);
+            MoveIcon(t, {at.x + dx, at.y + dy});
+            return true;
         }
         gfx::Rect r = t->rect;
         if (sizing) {
@@ -689,7 +699,19 @@ void KeyboardMoveSize(Window* w, bool sizing) {
 void BeginDrag(Window* w, int hit) {
     const HWND hwnd = H(w);
     Layer& l = L();
-    if (w->parent || w->minimized || !(l.input.buttons & host::kButtonLeft)) return;
+    if (w->parent || !(l.input.buttons & host::kButtonLeft)) return;
+    if (w->minimized) {
+        // An icon: dragged it moves, released where it was pressed it drops
+        // its system menu (input.cpp).
+        l.drag.mode = DragState::Mode::Icon;
+        l.drag.moved = false;
+        const gfx::Point at = IconOrigin(w);
+        l.drag.rect = {at.x, at.y, at.x, at.y};
+        l.drag.window = w;
+        l.drag.hit = hit;
+        l.drag.start = l.input.mouse;
+        return;
+    }
     if (hit == HTMINBUTTON || hit == HTMAXBUTTON) {
         // Held down, the box is drawn pressed; releasing the button on it
         // carries it out (input.cpp).

@@ -451,7 +451,7 @@ void Keyboard(HWND window, HMENU menu, UINT key) {
 }
 
 // The items of the system menu of WINDOW, those that do not apply greyed.
-// An icon is not moved or sized: it comes back as the window it stands for.
+// An icon moves on the desktop; it is not sized.
 MenuDef SystemMenuOf(HWND window) {
     const DWORD style = DWORD(GetWindowLong(window, GWL_STYLE));
     const bool maximized = IsZoomed(window), minimized = IsIconic(window);
@@ -459,13 +459,13 @@ MenuDef SystemMenuOf(HWND window) {
     auto item = [](const char* text, WPARAM code, bool applies) {
         return Item(text, UINT(code), applies ? 0 : MF_GRAYED);
     };
-    return {Popup(
-        "",
-        {item("&Восстановить", SC_RESTORE, !normal), item("&Переместить", SC_MOVE, normal),
-         item("&Размер", SC_SIZE, (style & WS_THICKFRAME) && normal),
-         item("&Свернуть", SC_MINIMIZE, (style & WS_MINIMIZEBOX) && !minimized),
-         item("Р&азвернуть", SC_MAXIMIZE, (style & WS_MAXIMIZEBOX) && (!maximized || minimized)),
-         Separator(), item("&Закрыть\tAlt+F4", SC_CLOSE, true)})};
+    return {Popup("", {item("&Восстановить", SC_RESTORE, !normal),
+                       item("&Переместить", SC_MOVE, normal || minimized),
+                       item("&Размер", SC_SIZE, (style & WS_THICKFRAME) && normal),
+                       item("&Свернуть", SC_MINIMIZE, (style & WS_MINIMIZEBOX) && !minimized),
+                       item("Р&азвернуть", SC_MAXIMIZE,
+                            (style & WS_MAXIMIZEBOX) && (!maximized || minimized)),
+                       Separator(), item("&Закрыть\tAlt+F4", SC_CLOSE, true)})};
 }
 
 void TrackSystemMenu(HWND window, RECT box) {
