@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "classes/libm.h"
+
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -72,8 +74,8 @@ const Tables& TablesFor(int16_t Sign, int16_t Npow) {
     int16_t NW = 0;
     for (int g = 0; g < groups; ++g) {
         const double w = NW * zz;
-        t.cs0[g] = std::cos(w);
-        t.cs1[g] = std::sin(w);
+        t.cs0[g] = lq::cos(w);
+        t.cs1[g] = lq::sin(w);
         if (g + 1 < groups) Advance(NW, 1, Npow, MSK);
     }
     t.reversed.resize(Nmax);
@@ -619,7 +621,7 @@ void BpfUseUnit(BpfUnit widest) {
 
 void Bpf(int16_t Sign, float T, float* X1, float* X2, int16_t Npow) {
     if (Npow < 0 || Npow > kBpfMaxPow) return;
-    const int Nmax = static_cast<int16_t>(std::pow(2.0, Npow));
+    const int Nmax = static_cast<int16_t>(lq::pow(2.0, Npow));
     const double Delta = Sign < 0 ? double(T) : 1.0 / (static_cast<int16_t>(Nmax) * double(T));
     const Tables& t = TablesFor(Sign, Npow);
     if (Npow == 0) {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "classes/decimal.h"
+#include "classes/libm.h"
 
 namespace classes {
 
@@ -90,7 +91,7 @@ std::string NearestFloatText(float f, int width, FloatReader read) {
     // is one of these. Fewer digits come first and win a tie.
     const int top = static_cast<int>(std::floor(std::log10(v)));
     for (int exponent = top + 1; exponent >= top - width - 1; --exponent) {
-        const double scaled = v / std::pow(10.0, double(exponent));
+        const double scaled = v / lq::pow(10.0, double(exponent));
         const double below = std::floor(scaled), above = std::ceil(scaled);
         for (double nines = 9; nines < below; nines = nines * 10 + 9) consider(nines, exponent);
         if (below >= 1) consider(below, exponent);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "classes/binfile.h"
+#include "classes/libm.h"
 #include "classes/pow.h"
 
 namespace classes {
@@ -61,11 +62,11 @@ float NONLINEAR::VAC(float u) {
             if (u < INT_UO) return 0.0f;
             // Above Uн the current stays at its value at Uн.
             const float v = u > INT_UN ? INT_UN : u;
-            return static_cast<float>(INT_A * std::pow(double(v) - INT_UO, double(INT_P)));
+            return static_cast<float>(INT_A * lq::pow(double(v) - INT_UO, double(INT_P)));
         }
         case kNeExp: {
             // Limited from above only.
-            const double c = EXP_IK * (std::exp(u / double(EXP_UT)) - 1.0);
+            const double c = EXP_IK * (lq::exp(u / double(EXP_UT)) - 1.0);
             return static_cast<float>(c < EXP_IN ? c : double(EXP_IN));
         }
         case kNeTanh:
@@ -81,10 +82,10 @@ float NONLINEAR::VAC(float u) {
                 case kApprPolynom:
                     return Polynom(Appr_A, Appr_Ap, u);
                 case kApprExp:
-                    return static_cast<float>(Appr_I0 * std::exp(u / double(Appr_Ut)));
+                    return static_cast<float>(Appr_I0 * lq::exp(u / double(Appr_Ut)));
                 case kApprPower:
                     return static_cast<float>(Appr_a *
-                                              std::pow(double(u) - Appr_U0, double(Appr_p)));
+                                              lq::pow(double(u) - Appr_U0, double(Appr_p)));
                 default:
                     return -1.0f;
             }

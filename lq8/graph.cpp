@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "classes/libm.h"
 #include "platform/util/convert.h"
 
 namespace lq8 {
@@ -34,7 +35,7 @@ float PlaceStart(float MinZ, float Zs, float Zm, double roundDown) {
 }
 
 float Power10(int e) {
-    return static_cast<float>(std::pow(10.0, e));
+    return static_cast<float>(lq::pow(10.0, e));
 }
 
 }  // namespace
@@ -50,7 +51,7 @@ void GetScale(float MaxZ, float MinZ, float* Zs, float* Z0, float* Zm, int16_t* 
         f = static_cast<float>(double(f) + 1.0);
         e = util::Wrap16(e - 1);
     }
-    float m = static_cast<float>(std::pow(10.0, double(f)));
+    float m = static_cast<float>(lq::pow(10.0, double(f)));
     if (m < 1) {
         m = static_cast<float>(10.0 * m);
         e = util::Wrap16(e - 1);

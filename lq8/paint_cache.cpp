@@ -1,6 +1,7 @@
 #include "lq8/paint_cache.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "platform/win/core/gdi.h"
@@ -44,7 +45,9 @@ struct Kept {
 };
 
 struct Cache {
-    std::vector<Kept> kept;
+    // Each where it stays while other windows come and go (a painting may
+    // show a message box, whose loop paints other windows).
+    std::vector<std::unique_ptr<Kept>> kept;
     HWND painting = nullptr;  // the window in its BeginPaint
     bool erased = false;      // its client was erased there
     uint64_t copied = 0;
@@ -57,11 +60,11 @@ Cache& C() {
 
 Kept& KeptOf(HWND hwnd) {
     auto& v = C().kept;
-    auto it = std::find_if(v.begin(), v.end(), [&](const Kept& k) { return k.hwnd == hwnd; });
-    if (it != v.end()) return *it;
-    v.push_back({});
-    v.back().hwnd = hwnd;
-    return v.back();
+    for (const auto& k : v)
+        if (k->hwnd == hwnd) return *k;
+    v.push_back(std::make_unique<Kept>());
+    v.back()->hwnd = hwnd;
+    return *v.back();
 }
 
 void Free(Kept& k) {
@@ -163,6 +166,10 @@ void PaintKept(HWND hwnd, const PaintKey& key, const std::function<void(HDC)>& d
     Prepare(k, hdc, width, height);
     const std::vector<uint32_t> before = Capture(k, hdc);
     draw(hdc);
+    if (!IsWindow(hwnd)) {  // destroyed while drawing: what it kept is gone
+        EndPaint(hwnd, &ps);
+        return;
+    }
     const std::vector<uint32_t> after = Capture(k, hdc);
     if (!before.empty() && !after.empty()) {
         k.bands = Bands(before, after, width, height);
@@ -181,9 +188,9 @@ bool KeptPaintingMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRES
             return true;
         case WM_NCDESTROY: {
             auto& v = c.kept;
-            for (Kept& k : v)
-                if (k.hwnd == hwnd) Free(k);
-            std::erase_if(v, [&](const Kept& k) { return k.hwnd == hwnd; });
+            for (const auto& k : v)
+                if (k->hwnd == hwnd) Free(*k);
+            std::erase_if(v, [&](const auto& k) { return k->hwnd == hwnd; });
             *result = DefWindowProc(hwnd, msg, wParam, lParam);
             return true;
         }
@@ -193,7 +200,7 @@ bool KeptPaintingMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRES
 }
 
 void ForgetKeptPaintings() {
-    for (Kept& k : C().kept) k.valid = false;
+    for (const auto& k : C().kept) k->valid = false;
 }
 
 uint64_t KeptPaintingsCopied() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "classes/bpf.h"
+#include "classes/libm.h"
 #include "classes/log2.h"
 #include "lq8/table.h"
 #include "lq8/vars.h"
@@ -22,9 +23,9 @@ constexpr double kPi = 3.141592653589793;
 // makes the generator give 0 every time, so all the mass is at 0.
 double PoissonProbability(double lambda, double k) {
     if (lambda < 0) return k == 0 ? 1.0 : 0.0;
-    if (k == 0) return std::exp(-lambda);
+    if (k == 0) return lq::exp(-lambda);
     if (lambda == 0) return 0.0;
-    return std::exp(k * std::log(lambda) - lambda - std::lgamma(k + 1));
+    return lq::exp(k * lq::log(lambda) - lambda - std::lgamma(k + 1));
 }
 
 // Spike of the Poisson law at x: the probabilities of the integers m >= 0 in
@@ -62,14 +63,14 @@ double Weibull(double x, double b, double c) {
         // it takes that mass spread over the whole cell.
         const double step = std::fabs(double(dt));
         if (!(step > 0)) return 0.0;
-        return (1 - std::exp(-std::pow(step / 2 / b, c))) / step;
+        return (1 - lq::exp(-lq::pow(step / 2 / b, c))) / step;
     }
-    const double v = (c / std::pow(b, c)) * std::pow(x, c - 1) * std::exp(-std::pow(x / b, c));
+    const double v = (c / lq::pow(b, c)) * lq::pow(x, c - 1) * lq::exp(-lq::pow(x / b, c));
     if (std::isfinite(v)) return v;
     // Extreme parameters overflow the formula above; the same density
     // written in x / b stays in range.
     const double z = x / b;
-    const double r = (c / b) * std::pow(z, c - 1) * std::exp(-std::pow(z, c));
+    const double r = (c / b) * lq::pow(z, c - 1) * lq::exp(-lq::pow(z, c));
     return std::isfinite(r) ? r : 0.0;
 }
 
@@ -83,12 +84,12 @@ double Density(double x, int16_t kind, double p1, double p2) {
             // The generator's samples p1 + p2 * r are symmetric in the sign of
             // p2, so the density takes the scale's magnitude.
             const double s = std::fabs(p2);
-            return std::exp(-(x - p1) * (x - p1) / (2 * s * s)) / (s * std::sqrt(kTwoPi));
+            return lq::exp(-(x - p1) * (x - p1) / (2 * s * s)) / (s * std::sqrt(kTwoPi));
         }
         case ZAK_EXPONENT:
             // Samples -b ln u lie on the side of 0 given by the sign of b.
             if (p1 > 0 ? x < 0 : x > 0) return 0.0;
-            return std::exp(-x / p1) / std::fabs(p1);
+            return lq::exp(-x / p1) / std::fabs(p1);
         case ZAK_ARCSIN:
             return std::fabs(x) < std::fabs(p2) ? 1 / (kPi * std::sqrt(p2 * p2 - x * x)) : 0.0;
         case ZAK_PUASSON:

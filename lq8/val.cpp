@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "classes/libm.h"
 #include "classes/minmax.h"
 #include "lq8/message.h"
 #include "lq8/table.h"
@@ -67,7 +68,7 @@ const int16_t* Draws32000(int count) {
 // and no extra draw is made.
 double MinusLnOf(int16_t d) {
     const double u = d == 0 ? 0.5 / 32000.0 : d / 32000.0;
-    return -std::log(u);
+    return -lq::log(u);
 }
 
 float Level(int16_t d, float p1, float p2) {
@@ -132,11 +133,11 @@ void OneLaw(float* YYYY, int N, int16_t kind, float p1, float p2, float p3, floa
         case ZAK_ARCSIN:
             for (int i = 0; i < N; ++i) {
                 const float t = static_cast<float>(X0 + i * (double(X1) - X0) / N);
-                YYYY[i] = static_cast<float>(p2 * std::cos(p1 * 6.283185307179586 * t + phi));
+                YYYY[i] = static_cast<float>(p2 * lq::cos(p1 * 6.283185307179586 * t + phi));
             }
             break;
         case ZAK_PUASSON: {
-            const float L = static_cast<float>(std::exp(-double(p1)));
+            const float L = static_cast<float>(lq::exp(-double(p1)));
             for (int i = 0; i < N; ++i) {
                 int r = 0;
                 float q = 1.0f;
@@ -156,7 +157,7 @@ void OneLaw(float* YYYY, int N, int16_t kind, float p1, float p2, float p3, floa
             const int16_t* d = Draws32000(N);
             for (int i = 0; i < N; ++i) {
                 const float w = static_cast<float>(MinusLnOf(d[i]));
-                YYYY[i] = static_cast<float>(p1 * std::pow(double(w), 1.0 / p2));
+                YYYY[i] = static_cast<float>(p1 * lq::pow(double(w), 1.0 / p2));
             }
             break;
         }

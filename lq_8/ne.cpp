@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "classes/binfile.h"
+#include "classes/libm.h"
 #include "platform/util/convert.h"
 
 namespace lq_8 {
@@ -25,7 +26,7 @@ float ReadFloat(const unsigned char* p) {
 
 // 10^exponent as a float, the unit of an axis.
 float Unit(int16_t exponent) {
-    return static_cast<float>(std::pow(10.0, double(exponent)));
+    return static_cast<float>(lq::pow(10.0, double(exponent)));
 }
 
 bool UsableUnit(int16_t exponent) {

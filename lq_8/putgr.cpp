@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "classes/libm.h"
 #include "lq_8/window.h"
 #include "platform/bgi/graphics.h"
 #include "platform/util/convert.h"
@@ -14,8 +15,8 @@ int PutGr(int X1, int Y1, int X2, int Y2, const float* Y, float T0, float T1, in
     using namespace bgi;
     setviewport(X1, Y1, X2, Y2, 1);
     setcolor(Color);
-    const float Mx = float(std::pow(10.0, XI));
-    const float My = float(std::pow(10.0, YI));
+    const float Mx = float(lq::pow(10.0, XI));
+    const float My = float(lq::pow(10.0, YI));
     // The point of a sample of value v at time t, relative to the rectangle.
     auto px = [&](double t) {
         return util::ToInt16((t - double(X0) * Mx) * (X2 - X1) / (double(XS) * Mx));

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "classes/libm.h"
 #include "lq_8/window.h"
 #include "platform/bgi/graphics.h"
 #include "platform/util/convert.h"
@@ -23,8 +24,8 @@ void Get_Max_0(float mx, int16_t& s, float& m, int16_t& i) {
         r = r + 1;
         i = int16_t(i - 1);
     }
-    const double R = std::pow(10.0, r) * 0.99;
-    m = float(std::pow(10.0, double(i)));
+    const double R = lq::pow(10.0, r) * 0.99;
+    m = float(lq::pow(10.0, double(i)));
     s = 10;
     if (R < 8) s = 8;
     if (R < 6) s = 6;

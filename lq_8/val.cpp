@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "classes/libm.h"
 #include "lq_8/random.h"
 #include "lq_8/vars.h"
 
@@ -21,14 +22,14 @@ constexpr int kPoissonCountMax = 32767;
 // taken as half the smallest step, 1/64000, so the exponential and Weibull
 // laws stay finite; the variate is still drawn and the sequence unchanged.
 double LogU(float u) {
-    return u > 0.0f ? std::log(double(u)) : std::log(0.5 / 32000.0);
+    return u > 0.0f ? lq::log(double(u)) : lq::log(0.5 / 32000.0);
 }
 
 // The Poisson count: P = 1, multiplied by a fresh variate as g * P / 32000
 // (g = random(32000), P a float) for as long as it stays at or above
 // L = e^(-p0); the count is the number of multiplications less one.
 int PoissonCount(float p0) {
-    const float L = static_cast<float>(std::exp(-double(p0)));
+    const float L = static_cast<float>(lq::exp(-double(p0)));
     float P = 1.0f;
     int k = 0;
     for (;;) {
@@ -54,11 +55,11 @@ double LawValue(int i, double t, float phi) {
         case kExponential:
             return -p0 * LogU(Uniform());
         case kArcsine:
-            return p1 * std::cos(kTwoPi * p0 * t + double(phi));
+            return p1 * lq::cos(kTwoPi * p0 * t + double(phi));
         case kPoisson:
             return double(PoissonCount(X[0][i]));
         case kWeibull:
-            return p0 * std::pow(-LogU(Uniform()), 1.0 / p1);
+            return p0 * lq::pow(-LogU(Uniform()), 1.0 / p1);
         default:
             return 0.0;
     }

@@ -13,9 +13,6 @@
 //    LQ8 ("same") and the real transform a student would use ("rfft").
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -25,7 +22,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/lq8_job.h"
 #include "bench/common/paired.h"
+#include "bench/common/peer.h"
 #include "classes/bpf.h"
 #include "lq8/table.h"
 #include "lq8/teor_fx.h"
@@ -243,74 +242,12 @@ class NumpyPeer {
     }
     // Seconds of one run of PART at N points; negative when numpy cannot run.
     double Seconds(const char* part, int n) {
-        if (!to_ || !from_) return -1;
-        std::fprintf(to_, "%s %d\n", part, n);
-        std::fflush(to_);
-        double seconds = -1;
-        if (std::fscanf(from_, "%lf", &seconds) != 1) {
-            std::fclose(to_), std::fclose(from_);
-            to_ = from_ = nullptr;
-            return -1;
-        }
-        return seconds;
+        return process_.Seconds(std::string(part) + " " + std::to_string(n));
     }
 
   private:
-    NumpyPeer() {
-        int up[2], down[2];
-        if (pipe(up) != 0 || pipe(down) != 0) return;
-        const pid_t pid = fork();
-        if (pid == 0) {
-            dup2(up[0], 0);
-            dup2(down[1], 1);
-            for (int fd : {up[0], up[1], down[0], down[1]}) close(fd);
-            execl("/usr/bin/python3", "python3", LQ_NUMPY_JOB, static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(up[0]);
-        close(down[1]);
-        if (pid < 0) {
-            close(up[1]), close(down[0]);
-            return;
-        }
-        to_ = fdopen(up[1], "w");
-        from_ = fdopen(down[0], "r");
-    }
-    FILE* to_ = nullptr;
-    FILE* from_ = nullptr;
+    bench::PeerProcess process_{{"/usr/bin/python3", LQ_NUMPY_JOB}};
 };
-
-// The ten laws of the job at N points, one of each kind and two more.
-void TenLaws(int n) {
-    using namespace lq8;
-    ResetVars();
-    AllocBuffers(static_cast<int16_t>(n), 64);
-    ZT.ClearAll();
-    ForgetTeorZakSum();
-    struct Law {
-        int16_t kind;
-        float p1, p2, p3;
-    };
-    const Law laws[] = {
-        {ZAK_RAVNOM, -1, 1, 0},     {ZAK_NORMAL, 0, 1, 0},  {ZAK_EXPONENT, 1, 0, 0},
-        {ZAK_ARCSIN, 1, 1, 0},      {ZAK_PUASSON, 3, 0, 0}, {ZAK_VEYBUL, 1, 2, 0},
-        {ZAK_SYNCHRO, 1, 0.5f, 16}, {ZAK_FOTO, 1, 10, 0},   {ZAK_NORMAL, 1, 0.5f, 0},
-        {ZAK_RAVNOM, 0, 2, 0},
-    };
-    for (const Law& l : laws) {
-        ZT.Add(static_cast<unsigned>(l.kind));
-        ZT.setP1(l.p1);
-        ZT.setP2(l.p2);
-        ZT.setP3(l.p3);
-    }
-}
-
-void Job() {
-    lq8::Val();
-    lq8::TeorZakSum();
-    lq8::GetGist();
-    lq8::GetE();
-}
 
 void Statistics() {
     lq8::GetGist();
@@ -327,8 +264,8 @@ void DensityAnew() {
 template <class Work>
 void AgainstNumpy(benchmark::State& state, Work ours, const char* part) {
     const int n = int(state.range(0));
-    TenLaws(n);
-    Job();
+    bench::TenLaws(n);
+    bench::Job();
     NumpyPeer& numpy = NumpyPeer::Get();
     if (numpy.Seconds(part, n) < 0) {
         state.SkipWithError("the numpy job could not run (/usr/bin/python3 with numpy needed)");
@@ -342,10 +279,10 @@ void AgainstNumpy(benchmark::State& state, Work ours, const char* part) {
 // The whole job, as the user repeats it: a new realisation of the same
 // table (the density of the sum is remembered).
 void BM_JobOverNumpySame(benchmark::State& state) {
-    AgainstNumpy(state, Job, "job_same");
+    AgainstNumpy(state, bench::Job, "job_same");
 }
 void BM_JobOverNumpyRfft(benchmark::State& state) {
-    AgainstNumpy(state, Job, "job_rfft");
+    AgainstNumpy(state, bench::Job, "job_rfft");
 }
 // The parts.
 void BM_RealisationOverNumpy(benchmark::State& state) {

@@ -4,8 +4,8 @@
 #include "platform/gfx/png.h"
 
 #include <png.h>
-#include <sys/stat.h>
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -18,13 +18,40 @@ namespace {
 // (each row is at least a filter byte and one bit per pixel; deflate expands
 // by at most 1032 : 1). Checked before the pixels are allocated, so a small
 // file cannot claim gigabytes.
-bool PlausibleSize(const png_image& image, const std::string& path) {
+bool PlausibleSize(const png_image& image, size_t fileBytes) {
     constexpr png_uint_32 kMaxSide = 16384;
     if (image.width > kMaxSide || image.height > kMaxSide) return false;
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return false;
     const double raw = double(image.height) * (1.0 + double(image.width) / 8.0);
-    return raw <= 1032.0 * double(st.st_size) + 65536.0;
+    return raw <= 1032.0 * double(fileBytes) + 65536.0;
+}
+
+// Whether every chunk up to IEND is no longer than what the file has left
+// after its length and type: libpng takes memory for a chunk as its length
+// says before it finds the data missing, so a damaged length of a small
+// file would ask for gigabytes.
+bool ChunksFit(const std::vector<uint8_t>& bytes) {
+    size_t at = 8;  // past the signature
+    while (at + 8 <= bytes.size()) {
+        const uint32_t length = uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 |
+                                uint32_t(bytes[at + 2]) << 8 | uint32_t(bytes[at + 3]);
+        if (length > bytes.size() - at - 8) return false;
+        if (std::memcmp(&bytes[at + 4], "IEND", 4) == 0) return true;
+        at += 12 + size_t(length);
+    }
+    return true;  // cut short: libpng says so
+}
+
+// The bytes of a file; false when it cannot be read.
+bool ReadBytes(const std::string& path, std::vector<uint8_t>* bytes) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    uint8_t buffer[65536];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        bytes->insert(bytes->end(), buffer, buffer + n);
+    const bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
 }
 
 }  // namespace
@@ -84,9 +111,12 @@ std::optional<Bitmap> ReadPng(const std::string& path, std::string* error) {
         png_image_free(&image);
         return std::nullopt;
     };
-    if (!png_image_begin_read_from_file(&image, path.c_str()))
+    std::vector<uint8_t> bytes;
+    if (!ReadBytes(path, &bytes)) return fail("cannot read the file");
+    if (!ChunksFit(bytes)) return fail("a chunk is stated longer than the file");
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
         return fail(std::string("cannot read PNG (") + image.message + ")");
-    if (!PlausibleSize(image, path))
+    if (!PlausibleSize(image, bytes.size()))
         return fail("the picture's stated size is larger than its data can hold");
     const int w = int(image.width), h = int(image.height);
     if ((image.format & PNG_FORMAT_FLAG_COLORMAP) && image.colormap_entries <= 16) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "tests/support/temp_dir.h"
 
@@ -101,6 +102,36 @@ TEST(Png, RefusesASizeItsDataCannotHold) {
     auto back = gfx::ReadPng(path, &err);
     ASSERT_TRUE(back) << err;
     EXPECT_EQ(*back, wide);
+}
+
+// A chunk whose stated length reaches past the end of the file is refused
+// before the reader takes memory for it (a damaged length of a small file
+// would otherwise ask for gigabytes); the same file with a chunk that fits
+// reads.
+TEST(Png, RefusesAChunkLongerThanTheFile) {
+    const lqtest::TempDir folder("png");
+    const std::string path = folder.File("chunk.png");
+    ASSERT_TRUE(gfx::WritePng(Bitmap(4, 2, PixelFormat::Rgb), path, nullptr));
+    std::string good;
+    {
+        std::ifstream in(path, std::ios::binary);
+        good.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const size_t afterHeader = 8 + 25;  // the signature and the IHDR chunk
+    for (const uint32_t length : {0x73737373u, 0x7FFFFFFFu, uint32_t(good.size())}) {
+        std::string bad = good;
+        std::string chunk;
+        for (int k = 24; k >= 0; k -= 8) chunk += char((length >> k) & 0xFF);
+        chunk += "ssssssss";
+        bad.insert(afterHeader, chunk);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bad;
+        std::string err;
+        EXPECT_FALSE(gfx::ReadPng(path, &err)) << length;
+        EXPECT_NE(err.find("longer than the file"), std::string::npos) << err;
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << good;
+    std::string err;
+    EXPECT_TRUE(gfx::ReadPng(path, &err)) << err;
 }
 
 // The file is written under a unique name beside the target, so a name of

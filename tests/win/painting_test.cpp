@@ -1,5 +1,7 @@
 // Painting: update regions, the parent/child rule, hidden windows, and the
 // screen composed from the backing stores in z-order.
+#include <algorithm>
+
 #include "platform/win/core/messages.h"
 #include "tests/support/palette.h"
 #include "tests/support/win_fixture.h"
@@ -217,6 +219,38 @@ TEST_F(Painting, ChildFramesAreRepaintedOnlyWhenAskedFor) {
     RedrawWindow(top, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME | RDW_UPDATENOW);
     EXPECT_EQ(At(Screen(), 10, 10), 0x000000u);
+}
+
+// A frame of width f is f rings: a pixel at distance d < f from the nearest
+// edge of the window is ring d (the outer and inner rings black, those
+// between in the band colour), whatever the window's size.
+TEST_F(Painting, FramesAreRingsAtEverySize) {
+    RegisterClass("Fill", CS_HREDRAW | CS_VREDRAW, FillProc);
+    const struct {
+        DWORD style;
+        int f;
+    } frames[] = {{WS_BORDER, 1}, {WS_DLGFRAME, 4}};
+    const int sizes[][2] = {{1, 1}, {2, 2}, {3, 7}, {7, 3}, {8, 8}, {9, 9}, {40, 21}};
+    for (const auto& frame : frames) {
+        for (const auto& size : sizes) {
+            const int w = size[0], h = size[1];
+            HWND win = Make("Fill", WS_POPUP | WS_VISIBLE | frame.style, 10, 10, w, h, nullptr,
+                            RGB(255, 0, 0));
+            const gfx::Bitmap& s = Screen();
+            const COLORREF band =
+                GetSysColor(GetActiveWindow() == win ? COLOR_ACTIVECAPTION : COLOR_BTNFACE);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const int d = std::min({x, w - 1 - x, y, h - 1 - y});
+                    COLORREF want = RGB(255, 0, 0);
+                    if (d < frame.f) want = (d == 0 || d == frame.f - 1) ? RGB(0, 0, 0) : band;
+                    ASSERT_EQ(At(s, 10 + x, 10 + y),
+                              gfx::MakeRgb(GetRValue(want), GetGValue(want), GetBValue(want)))
+                        << w << "x" << h << " frame " << frame.f << " at " << x << "," << y;
+                }
+            DestroyWindow(win);
+        }
+    }
 }
 
 TEST_F(Painting, CaptionsShowTheActiveWindow) {

@@ -413,4 +413,48 @@ TEST_F(WindowManager, MinimizingPassesActivationToAnotherWindow) {
     EXPECT_EQ(GetActiveWindow(), other);
 }
 
+TEST_F(WindowManager, TheMinimizeCommandsDecideWhoIsActive) {
+    struct Case {
+        int cmd;
+        bool mainActive;  // else the other window stays (or becomes) active
+    } cases[] = {{SW_MINIMIZE, false}, {SW_SHOWMINIMIZED, true}, {SW_SHOWMINNOACTIVE, false}};
+    for (const Case& k : cases) {
+        Restart(1024, 768, "");
+        Tree t = Build();
+        RegisterClass("Other");
+        HWND other = CreateWindow("Other", "Другое", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 300,
+                                  300, 200, nullptr, nullptr, nullptr, nullptr);
+        ASSERT_EQ(GetActiveWindow(), other);
+        ShowWindow(t.main, k.cmd);
+        EXPECT_TRUE(IsIconic(t.main)) << k.cmd;
+        EXPECT_EQ(GetActiveWindow(), k.mainActive ? t.main : other) << k.cmd;
+        // The active icon's title shows in the caption's colours.
+        const gfx::Bitmap& s = Screen();
+        EXPECT_EQ(lqtest::CountColour(s, lqtest::Corners(0, 746, 76, 763), kActiveCaption) > 0,
+                  k.mainActive)
+            << k.cmd;
+    }
+}
+
+TEST_F(WindowManager, AWindowMadeMinimizedShowsOnlyItsIcon) {
+    Restart(1024, 768, "");
+    RegisterClass("Made");
+    HWND shown = CreateWindow("Made", "Первое", WS_OVERLAPPEDWINDOW | WS_MINIMIZE | WS_VISIBLE, 0,
+                              0, 400, 300, nullptr, nullptr, nullptr, nullptr);
+    HWND hidden = CreateWindow("Made", "Второе", WS_OVERLAPPEDWINDOW | WS_MINIMIZE, 0, 0, 400, 300,
+                               nullptr, nullptr, nullptr, nullptr);
+    EXPECT_TRUE(IsIconic(shown));
+    EXPECT_TRUE(IsIconic(hidden));
+    EXPECT_TRUE(IsWindowVisible(shown));
+    EXPECT_FALSE(IsWindowVisible(hidden));
+    EXPECT_EQ(At(Screen(), 200, 150), kDesktop);
+    EXPECT_EQ(At(Screen(), kFirstIcon.left + 1, kFirstIcon.top + 3), 0x000000u);
+    EXPECT_EQ(At(Screen(), 76 + kFirstIcon.left + 1, kFirstIcon.top + 3), kDesktop);
+    // Shown, the second one is an icon too, in the next place.
+    ShowWindow(hidden, SW_SHOW);
+    EXPECT_TRUE(IsIconic(hidden));
+    EXPECT_EQ(At(Screen(), 76 + kFirstIcon.left + 1, kFirstIcon.top + 3), 0x000000u);
+    EXPECT_EQ(At(Screen(), 200, 150), kDesktop);
+}
+
 }  // namespace

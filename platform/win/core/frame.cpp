@@ -68,42 +68,33 @@ struct FramePainter {
     }
 };
 
-// A frame of rings, ring i (0 outermost) in colour ring[i]. Only the four
-// bands of the frame are visited: in the top and bottom bands a row is a
-// run of one ring between the corner pixels, at the sides a row is the few
-// pixels of the rings.
+// A frame of rings, ring i (0 outermost) in colour ring[i]: the pixels whose
+// distance to the nearest edge of the window is i. Each ring is its top and
+// bottom rows and its two columns between them, filled as runs and strided
+// stores.
 void Rings(FramePainter& fp, int width, int height, const std::vector<gfx::Rgb>& ring) {
-    const int f = int(ring.size());
-    if (f <= 0 || width <= 0 || height <= 0) return;
+    // Rings past the middle of a small window would repeat inner pixels.
+    const int f = std::min(int(ring.size()), (std::min(width, height) + 1) / 2);
+    if (f <= 0) return;
     const gfx::Point o = fp.p.origin();
     gfx::Bitmap& b = fp.p.target();
-    // Ring of a pixel: its distance to the nearest edge (window coordinates).
-    auto pixels = [&](uint32_t* row, int x0, int x1, int dy) {
-        for (int x = x0; x < x1; ++x) row[x + o.x] = ring[size_t(std::min({x, width - 1 - x, dy}))];
-    };
-    const int fy = std::min(f, (height + 1) / 2);  // rows of the top band
-    const gfx::Rect bands[4] = {
-        {0, 0, width, fy},
-        {0, std::max(fy, height - f), width, height},
-        {0, fy, std::min(f, width), height - std::min(f, height - fy)},
-        {std::max(f, width - f), fy, width, height - std::min(f, height - fy)}};
     for (const gfx::Rect& c : fp.clip.rects()) {
         const gfx::Rect part = c.Intersect(b.bounds()).Offset(-o.x, -o.y);
-        for (const gfx::Rect& band : bands) {
-            const gfx::Rect r = part.Intersect(band);
-            if (r.Empty()) continue;
-            for (int y = r.top; y < r.bottom; ++y) {
-                uint32_t* row = b.row32(y + o.y);
-                const int dy = std::min(y, height - 1 - y);
-                // Between x = dy and x = width - 1 - dy every pixel is ring dy.
-                const int a = std::max(r.left, dy), e = std::min(r.right, width - dy);
-                if (dy < f && a < e) {
-                    pixels(row, r.left, a, dy);
-                    std::fill_n(row + a + o.x, e - a, ring[size_t(dy)]);
-                    pixels(row, e, r.right, dy);
-                } else {
-                    pixels(row, r.left, r.right, dy);
-                }
+        if (part.Empty()) continue;
+        for (int i = 0; i < f; ++i) {
+            const gfx::Rgb rgb = ring[size_t(i)];
+            const gfx::Rect rows[2] = {{i, i, width - i, i + 1},
+                                       {i, height - 1 - i, width - i, height - i}};
+            for (const gfx::Rect& row : rows) {
+                const gfx::Rect r = part.Intersect(row);
+                if (!r.Empty()) std::fill_n(b.row32(r.top + o.y) + r.left + o.x, r.Width(), rgb);
+            }
+            const gfx::Rect columns[2] = {{i, i + 1, i + 1, height - 1 - i},
+                                          {width - 1 - i, i + 1, width - i, height - 1 - i}};
+            for (const gfx::Rect& column : columns) {
+                const gfx::Rect r = part.Intersect(column);
+                for (int y = r.top; y < r.bottom && r.left < r.right; ++y)
+                    b.row32(y + o.y)[r.left + o.x] = rgb;
             }
         }
     }

@@ -30,6 +30,10 @@ bool Region::Contains(int x, int y) const {
 
 void Region::Subtract(const gfx::Rect& cut) {
     if (cut.Empty()) return;
+    // Most cuts (the siblings and children of a window) miss it: the set stays.
+    if (std::none_of(rects_.begin(), rects_.end(),
+                     [&](const gfx::Rect& r) { return !r.Intersect(cut).Empty(); }))
+        return;
     std::vector<gfx::Rect> out;
     out.reserve(rects_.size() + 3);
     for (const gfx::Rect& r : rects_) {
@@ -49,6 +53,9 @@ void Region::Subtract(const gfx::Rect& cut) {
 }
 
 void Region::Intersect(const gfx::Rect& clip) {
+    if (std::all_of(rects_.begin(), rects_.end(),
+                    [&](const gfx::Rect& r) { return r.Intersect(clip) == r; }))
+        return;
     std::vector<gfx::Rect> out;
     out.reserve(rects_.size());
     for (const gfx::Rect& r : rects_) {
