@@ -5,7 +5,8 @@
 # random-use runs of both programs (scripts/monkey.sh); then the web edition:
 # both programs built for the browser (scripts/web.sh --build-only) and the
 # browser tests of tests/web in Debian's chromium, and the model's numbers of
-# the browser's build against this build's (LQ_TEST_WEB=0 skips this stage). Exits non-zero on any failure or finding.
+# the browser's build against this build's (LQ_TEST_WEB=0 skips this stage).
+# Exits non-zero on any failure or finding.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 WEB="${LQ_TEST_WEB:-1}"
