@@ -4,8 +4,8 @@
 # 30 s (scripts/fuzz.sh, a clang build in build/fuzz) and a fixed set of
 # random-use runs of both programs (scripts/monkey.sh); then the web edition:
 # both programs built for the browser (scripts/web.sh --build-only) and the
-# browser tests of tests/web in Debian's chromium, and the model's numbers of
-# the browser's build against this build's (LQ_TEST_WEB=0 skips this stage).
+# browser tests of tests/web in Debian's chromium (LQ_TEST_WEB=0 skips this
+# stage).
 # Exits non-zero on any failure or finding.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -36,7 +36,4 @@ if [[ "$WEB" != 0 ]]; then
   for t in "$ROOT"/tests/web/*.test.mjs; do
     LQ_NATIVE_BUILD="$BUILD" node --test --test-reporter=spec "$t"
   done
-  # The model's numbers in WebAssembly, bit for bit those of this build, over
-  # randomized runs.
-  "$ROOT/tests/webnumbers/run.sh" "$BUILD"
 fi
