@@ -39,6 +39,11 @@ struct Kept {
     PaintKey key;
     int width = 0, height = 0;
     bool valid = false;
+    // The key and size of the last painting drawn whole: a painting is kept
+    // when it comes a second time (what is painted once, as at the start,
+    // costs no copy).
+    PaintKey drawn;
+    int drawnWidth = 0, drawnHeight = 0;
     HDC mem = nullptr;
     HBITMAP bitmap = nullptr, old = nullptr;
     std::vector<RECT> bands;
@@ -48,8 +53,9 @@ struct Cache {
     // Each where it stays while other windows come and go (a painting may
     // show a message box, whose loop paints other windows).
     std::vector<std::unique_ptr<Kept>> kept;
-    HWND painting = nullptr;  // the window in its BeginPaint
-    bool erased = false;      // its client was erased there
+    HWND painting = nullptr;              // the window in its BeginPaint
+    bool erased = false;                  // its client was erased there
+    std::vector<uint32_t> before, after;  // a client's pixels, erased and drawn
     uint64_t copied = 0;
 };
 
@@ -98,14 +104,13 @@ void Prepare(Kept& k, HDC hdc, int width, int height) {
     k.height = height;
 }
 
-// What HDC shows of the client area, copied into the kept bitmap; its pixels.
-std::vector<uint32_t> Capture(Kept& k, HDC hdc) {
-    std::vector<uint32_t> pixels(size_t(k.width) * size_t(k.height));
-    const LONG bytes = LONG(pixels.size() * sizeof(uint32_t));
-    if (!BitBlt(k.mem, 0, 0, k.width, k.height, hdc, 0, 0, SRCCOPY) ||
-        GetBitmapBits(k.bitmap, bytes, pixels.data()) != bytes)
-        pixels.clear();
-    return pixels;
+// What HDC shows of the client area, copied into the kept bitmap, and its
+// pixels into PIXELS; false when that failed.
+bool Capture(Kept& k, HDC hdc, std::vector<uint32_t>* pixels) {
+    pixels->resize(size_t(k.width) * size_t(k.height));
+    const LONG bytes = LONG(pixels->size() * sizeof(uint32_t));
+    return BitBlt(k.mem, 0, 0, k.width, k.height, hdc, 0, 0, SRCCOPY) &&
+           GetBitmapBits(k.bitmap, bytes, pixels->data()) == bytes;
 }
 
 // The bands of consecutive rows where AFTER differs from BEFORE, each as wide
@@ -158,21 +163,25 @@ void PaintKept(HWND hwnd, const PaintKey& key, const std::function<void(HDC)>& d
         return;
     }
     k.valid = false;
-    if (!erased || width <= 0 || height <= 0 || !Whole(hdc, ps, client)) {
+    const bool whole = erased && width > 0 && height > 0 && Whole(hdc, ps, client);
+    const bool again = k.drawn == key && k.drawnWidth == width && k.drawnHeight == height;
+    k.drawn = whole ? key : PaintKey();
+    k.drawnWidth = width;
+    k.drawnHeight = height;
+    if (!whole || !again) {
         draw(hdc);
         EndPaint(hwnd, &ps);
         return;
     }
     Prepare(k, hdc, width, height);
-    const std::vector<uint32_t> before = Capture(k, hdc);
+    const bool before = Capture(k, hdc, &c.before);
     draw(hdc);
     if (!IsWindow(hwnd)) {  // destroyed while drawing: what it kept is gone
         EndPaint(hwnd, &ps);
         return;
     }
-    const std::vector<uint32_t> after = Capture(k, hdc);
-    if (!before.empty() && !after.empty()) {
-        k.bands = Bands(before, after, width, height);
+    if (before && Capture(k, hdc, &c.after)) {
+        k.bands = Bands(c.before, c.after, width, height);
         k.key = key;
         k.valid = true;
     }

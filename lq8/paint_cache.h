@@ -13,11 +13,12 @@
 //       if (LRESULT r; KeptPaintingMessage(hwnd, msg, wParam, lParam, &r)) return r;
 //
 // The copy is the pixels the window drew, read back from it, so a copied
-// painting is the drawn one bit for bit. It is kept only when the painting
-// erased and covered the whole client area; a painting without erasing
-// (drawing over what was there) or of a part is drawn as ever, and drops what
-// was kept. The key must name everything the drawing reads (the client size
-// is added here).
+// painting is the drawn one bit for bit. It is kept when a painting that
+// erased and covered the whole client area comes a second time with the same
+// key (a painting made once, as at the start, costs no copy); a painting
+// without erasing (drawing over what was there) or of a part is drawn as
+// ever, and drops what was kept. The key must name everything the drawing
+// reads (the client size is added here).
 #pragma once
 
 #include <cstdint>

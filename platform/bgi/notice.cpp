@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 #include <vector>
 
 #include "platform/bgi/cp866.h"
@@ -45,7 +44,7 @@ void ShowNotice(const std::string& text) {
     p.BlitGlyphs8(glyphs.data(), int(glyphs.size()), kCell, {0, line.top + 1},
                   gfx::Color(YELLOW & d.maxcolor()));
     d.screen->Present();
-    if (!d.screen->headless()) std::this_thread::sleep_for(kNoticeTime);
+    d.screen->Hold(kNoticeTime);
     p.Restore(saved, {line.left, line.top});
     d.screen->Present();
 }

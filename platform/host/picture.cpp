@@ -54,6 +54,11 @@ constexpr size_t kMaxTitleChars = 60;
 }  // namespace
 
 std::string PicturesFolder() {
+#ifdef __EMSCRIPTEN__
+    // In the browser the lab folder is the one the page keeps and lists.
+    char cwd[4096];
+    return ::getcwd(cwd, sizeof cwd) ? cwd : ".";
+#endif
     if (const char* xdg = NonEmptyEnv("XDG_PICTURES_DIR")) {
         const std::string folder = std::string(xdg) + "/LQ-8";
         if (MakeFolders(folder)) return folder;

@@ -6,7 +6,8 @@
 //       ...;   // path: e.g. ~/Pictures/LQ-8/lq8-Моделирование-2026-12-25-14-03-07.png
 //
 // The folder is $XDG_PICTURES_DIR/LQ-8, else ~/Pictures/LQ-8 (made when
-// missing), else the current folder. The time in the name is the local time;
+// missing), else the current folder; in the browser build the current
+// folder (the page's lab folder). The time in the name is the local time;
 // under LQ_CLOCK it is that fixed clock read as UTC, so a scripted run names
 // its pictures the same on every machine.
 #pragma once

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/gfx/png.h"
 #include "platform/host/screen_base.h"
@@ -30,6 +31,10 @@ ScreenBase::ScreenBase(const ScreenOptions& options, const Settings& settings)
 
 bool ScreenBase::Screenshot(const std::string& path, std::string* error) {
     return gfx::WritePng(bitmap_, path, error);
+}
+
+void ScreenBase::Hold(std::chrono::milliseconds time) {
+    if (!headless()) std::this_thread::sleep_for(time);
 }
 
 bool ScreenBase::ScriptEnded(const char* message) {

@@ -28,6 +28,7 @@
 // status 3 (see ScreenOptions::exit_at_script_end).
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -76,6 +77,9 @@ class Screen {
 
     // Shows the bitmap in the window (nothing headless).
     virtual void Present() = 0;
+    // Keeps what was presented on view for a while, taking no input (a
+    // notice the user must have time to read); at once headless.
+    virtual void Hold(std::chrono::milliseconds time) = 0;
     // How many times the screen has been presented, by Present or by a wait
     // for an event (counted headless too: tests see when a user would).
     virtual long presents() const = 0;

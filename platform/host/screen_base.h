@@ -18,6 +18,7 @@ class ScreenBase : public Screen {
     bool Screenshot(const std::string& path, std::string* error) override;
     gfx::Point mouse() const override { return mouse_; }
     long presents() const override { return presents_; }
+    void Hold(std::chrono::milliseconds time) override;
 
   protected:
     bool scripted() const { return settings_.script != nullptr; }

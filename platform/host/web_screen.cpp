@@ -3,6 +3,8 @@
 // keyboard and mouse events (queued by web_screen.js) become host events,
 // and a wait returns to the browser through Asyncify until the next event
 // comes, so an idle tab runs nothing.
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -98,6 +100,13 @@ class WebScreen : public ScreenBase {
             }
         }
         lq_web_present(reinterpret_cast<const uint8_t*>(frame_.data()), w, h);
+    }
+
+    // The browser paints and takes its input meanwhile; the program's
+    // input waits in the queue.
+    void Hold(std::chrono::milliseconds time) override {
+        lq_web_yield(int(time.count()));
+        last_yield_ = lq_web_now();
     }
 
     bool WaitEvent(Event* e) override {
@@ -204,6 +213,10 @@ class WebScreen : public ScreenBase {
 // The browser build's window is the canvas.
 std::unique_ptr<Screen> OpenWindow(const ScreenOptions& options, const Settings& settings,
                                    std::string* error) {
+    // The browser's C library starts with a mask of 0777, which would make
+    // every file the programs write unreadable, to the page and to
+    // themselves; files get the desktop's usual permissions instead.
+    ::umask(022);
     auto screen = std::make_unique<WebScreen>(options, settings);
     std::string why;
     if (!screen->Start(&why)) {

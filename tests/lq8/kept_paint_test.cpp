@@ -85,17 +85,20 @@ class Lq8KeptPaintings : public testing::Test {
         lq8::ForgetKeptPaintings();
         return Repaint();
     }
-    // The program's own repaint of the cells after a change, then a repaint
-    // that copies every kept painting: both show what drawing anew shows.
+    // The program's own repaint of the cells after a change, a repaint that
+    // keeps what comes a second time, and one that copies every kept
+    // painting: all show what drawing anew shows.
     static void ExpectKeptAsDrawn(const std::string& step) {
         RedrawMAIN1Wins();
         const gfx::Bitmap afterChange = SettleScreen();
+        const gfx::Bitmap keeping = Repaint();
         const uint64_t copied = lq8::KeptPaintingsCopied();
         const gfx::Bitmap copiedAll = Repaint();
         // The picture strip, the title row and the fifteen cells.
         EXPECT_EQ(lq8::KeptPaintingsCopied() - copied, 17u) << step;
         const gfx::Bitmap drawn = Drawn();
         EXPECT_TRUE(copiedAll == drawn) << step;
+        EXPECT_TRUE(keeping == drawn) << step;
         EXPECT_TRUE(afterChange == drawn) << step;
     }
 };
@@ -174,11 +177,19 @@ TEST_F(Lq8KeptPaintings, APartOfACellIsDrawnAsEver) {
     EXPECT_TRUE(SameIn(part, before, right));
 }
 
+// The cells painted after the laws came, and the whole window twice: what
+// is painted a second time is kept.
+void PaintKeeping() {
+    RedrawMAIN1Wins();
+    for (int twice = 0; twice < 2; ++twice)
+        RedrawWindow(lq8::Hwnd[kSlotMain], nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
 TEST(Lq8KeptPaintingsRestart, ANewLayerShowsTheSamePixels) {
     StartLq8();
     AddLaws();
-    RedrawWindow(lq8::Hwnd[kSlotMain], nullptr,
-                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PaintKeeping();
     const gfx::Bitmap first = SettleScreen();
     const int objects = LiveGdiObjects();
     StopLq8();
@@ -186,9 +197,7 @@ TEST(Lq8KeptPaintingsRestart, ANewLayerShowsTheSamePixels) {
     // new windows keep their own and copy them.
     StartLq8();
     AddLaws();
-    RedrawMAIN1Wins();
-    RedrawWindow(lq8::Hwnd[kSlotMain], nullptr,
-                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PaintKeeping();
     const uint64_t copied = lq8::KeptPaintingsCopied();
     RedrawWindow(lq8::Hwnd[kSlotMain], nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
