@@ -382,10 +382,24 @@ void Painter::FrameRect(const Rect& r, Color c) {
     const int x1 = r.right - 1, y1 = r.bottom - 1;
     FillRect({r.left, r.top, r.right, r.top + 1}, c);
     if (y1 > r.top) FillRect({r.left, y1, r.right, r.bottom}, c);
-    if (y1 - r.top > 1) {
-        FillRect({r.left, r.top + 1, r.left + 1, y1}, c);
-        if (x1 > r.left) FillRect({x1, r.top + 1, r.right, y1}, c);
-    }
+    if (y1 - r.top <= 1) return;
+    // The two sides row by row: each row's pair of stores lands on lines a
+    // row's fill has just brought in, where a pass down each side in turn
+    // would bring every row in twice.
+    Guard();
+    const Rect left = Visible({r.left, r.top + 1, r.left + 1, y1}, origin_, clip_);
+    const Rect right = x1 > r.left ? Visible({x1, r.top + 1, r.right, y1}, origin_, clip_) : Rect{};
+    if (left.Empty() && right.Empty()) return;
+    const Rect rows = left.Empty() ? right : left;  // both sides span the same rows
+    Bitmap& b = *target_;
+    const size_t W = size_t(b.width());
+    Dispatch(b, op_, [&]<DrawOp OP, class T>() {
+        T* row = Pixels<T>(b) + size_t(rows.top) * W;
+        for (int y = rows.top; y < rows.bottom; ++y, row += W) {
+            if (!left.Empty()) Put<OP>(row[left.left], T(c));
+            if (!right.Empty()) Put<OP>(row[right.left], T(c));
+        }
+    });
 }
 
 void Painter::FillRect(const Rect& r, Color c) {
@@ -410,55 +424,103 @@ void Painter::FillRect(const Rect& r, Color c) {
     });
 }
 
+namespace {
+
+// The rows of a pattern fill from column x0 on, worked out once: column j of
+// row k covers x0 + j, x0 + j + 8, ...
+template <DrawOp OP, class T>
+class PatternRows {
+  public:
+    PatternRows(const Pattern8& pattern, int phase, T fg, std::optional<T> bg)
+        : fg_(fg), has_bg_(bg.has_value()) {
+        for (int k = 0; k < 8; ++k)
+            for (int j = 0; j < 8; ++j) {
+                on_[k][j] = (pattern[size_t(k)] >> (7 - ((phase + j) & 7))) & 1u;
+                val_[k][j] = on_[k][j] ? fg : bg.value_or(T(0));
+            }
+    }
+    // Pixels x0 to x1 (x1 left out) of one row, through pattern row k.
+    void Row(T* p, int x0, int x1, int k) const {
+        if (has_bg_) {
+            const T* row = val_[k];
+            int x = x0;
+            if constexpr (OP == DrawOp::Copy) {
+                for (; x + 8 <= x1; x += 8) std::memcpy(p + x, row, sizeof val_[k]);
+                // The rest in pieces of 4, 2 and 1: fixed-size copies, no call.
+                const int n = x1 - x;
+                int j = 0;
+                if (n & 4) {
+                    std::memcpy(p + x, row, 4 * sizeof(T));
+                    j = 4;
+                }
+                if (n & 2) {
+                    std::memcpy(p + x + j, row + j, 2 * sizeof(T));
+                    j += 2;
+                }
+                if (n & 1) p[x + j] = row[j];
+            } else {
+                for (int j = 0; x < x1; ++x, j = (j + 1) & 7) Put<OP>(p[x], row[j]);
+            }
+        } else {
+            for (int j = 0; j < 8; ++j)
+                if (on_[k][j])
+                    for (int x = x0 + j; x < x1; x += 8) Put<OP>(p[x], fg_);
+        }
+    }
+
+  private:
+    T fg_;
+    bool has_bg_;
+    bool on_[8][8];
+    T val_[8][8];
+};
+
+}  // namespace
+
 void Painter::PatternFill(const Rect& r, const Pattern8& pattern, Color fg,
                           std::optional<Color> bg) {
     Guard();
     const Rect v = Visible(r, origin_, clip_);
     if (v.Empty()) return;
-    const int x0 = v.left, x1 = v.right, y0 = v.top, y1 = v.bottom;
     Bitmap& b = *target_;
     const size_t W = size_t(b.width());
     Dispatch(b, op_, [&]<DrawOp OP, class T>() {
-        T* px = Pixels<T>(b);
-        const T f = T(fg), g = T(bg.value_or(0));
-        // Each pattern row as seen from x0, worked out once: column j of it
-        // covers x0 + j, x0 + j + 8, ...
-        const int phase = (x0 - pattern_origin_.x) & 7;
-        bool on[8][8];
-        T val[8][8];
-        for (int k = 0; k < 8; ++k)
-            for (int j = 0; j < 8; ++j) {
-                on[k][j] = (pattern[size_t(k)] >> (7 - ((phase + j) & 7))) & 1u;
-                val[k][j] = on[k][j] ? f : g;
-            }
-        for (int y = y0; y < y1; ++y) {
-            const int k = (y - pattern_origin_.y) & 7;
-            T* p = px + size_t(y) * W;
-            if (bg) {
-                const T* row = val[k];
-                int x = x0;
-                if constexpr (OP == DrawOp::Copy) {
-                    for (; x + 8 <= x1; x += 8) std::memcpy(p + x, row, sizeof val[k]);
-                    // The rest in pieces of 4, 2 and 1: fixed-size copies, no call.
-                    const int n = x1 - x;
-                    int j = 0;
-                    if (n & 4) {
-                        std::memcpy(p + x, row, 4 * sizeof(T));
-                        j = 4;
-                    }
-                    if (n & 2) {
-                        std::memcpy(p + x + j, row + j, 2 * sizeof(T));
-                        j += 2;
-                    }
-                    if (n & 1) p[x + j] = row[j];
-                } else {
-                    for (int j = 0; x < x1; ++x, j = (j + 1) & 7) Put<OP>(p[x], row[j]);
-                }
-            } else {
-                for (int j = 0; j < 8; ++j)
-                    if (on[k][j])
-                        for (int x = x0 + j; x < x1; x += 8) Put<OP>(p[x], f);
-            }
+        const PatternRows<OP, T> rows(pattern, (v.left - pattern_origin_.x) & 7, T(fg),
+                                      bg ? std::optional<T>(T(*bg)) : std::nullopt);
+        T* p = Pixels<T>(b) + size_t(v.top) * W;
+        for (int y = v.top; y < v.bottom; ++y, p += W)
+            rows.Row(p, v.left, v.right, (y - pattern_origin_.y) & 7);
+    });
+}
+
+void Painter::FramedPatternFill(const Rect& r, Color ring, const Pattern8& pattern, Color fg,
+                                std::optional<Color> bg) {
+    const Rect inside{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
+    if (inside.Empty()) {  // no row with both sides and an inside
+        PatternFill(inside, pattern, fg, bg);
+        FrameRect(r, ring);
+        return;
+    }
+    FillRect({r.left, r.top, r.right, r.top + 1}, ring);
+    FillRect({r.left, r.bottom - 1, r.right, r.bottom}, ring);
+    // The rows between, each side, inside and side in one pass: a row's
+    // pixels share their cache lines.
+    Guard();
+    const Rect left = Visible({r.left, inside.top, inside.left, inside.bottom}, origin_, clip_);
+    const Rect right = Visible({inside.right, inside.top, r.right, inside.bottom}, origin_, clip_);
+    const Rect in = Visible(inside, origin_, clip_);
+    const Rect rows = !left.Empty() ? left : !in.Empty() ? in : right;  // the same rows
+    if (rows.Empty()) return;
+    Bitmap& b = *target_;
+    const size_t W = size_t(b.width());
+    Dispatch(b, op_, [&]<DrawOp OP, class T>() {
+        const PatternRows<OP, T> pattern_rows(pattern, (in.left - pattern_origin_.x) & 7, T(fg),
+                                              bg ? std::optional<T>(T(*bg)) : std::nullopt);
+        T* p = Pixels<T>(b) + size_t(rows.top) * W;
+        for (int y = rows.top; y < rows.bottom; ++y, p += W) {
+            if (!left.Empty()) Put<OP>(p[left.left], T(ring));
+            if (!in.Empty()) pattern_rows.Row(p, in.left, in.right, (y - pattern_origin_.y) & 7);
+            if (!right.Empty()) Put<OP>(p[right.left], T(ring));
         }
     });
 }

@@ -118,6 +118,10 @@ class Painter {
     // else stay untouched.
     void PatternFill(const Rect& r, const Pattern8& pattern, Color fg,
                      std::optional<Color> bg = std::nullopt);
+    // FrameRect(r, ring) and the pattern fill of what lies inside the ring,
+    // in one pass over the rows (the pixels of the two calls).
+    void FramedPatternFill(const Rect& r, Color ring, const Pattern8& pattern, Color fg,
+                           std::optional<Color> bg = std::nullopt);
 
     // 1-bit image at `at`: set bits take `one`, clear bits `zero` (or stay
     // untouched when `zero` is none).

@@ -286,3 +286,49 @@ TEST(PainterFill, RectanglesMatchPixelByPixel) {
                     << "case " << k << " at " << x << "," << y;
     }
 }
+
+// The framed fill against its two calls, a pattern fill of the inside and
+// the frame: random rectangles (narrow ones often), origins, pattern
+// origins, clips, draw operations, both pixel formats, a solid pattern too.
+TEST(PainterFill, FramedFillMatchesItsTwoCalls) {
+    lqtest::SeededRandom random(77);
+    auto next = [&random](int n) { return random.Below(n); };
+    const gfx::Pattern8 solid = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    const gfx::Pattern8* patterns[] = {&gfx::kHatchDiagonalDown, &gfx::kHatchCross, &solid};
+    const DrawOp ops[] = {DrawOp::Copy, DrawOp::Xor, DrawOp::Invert, DrawOp::NotCopy};
+    for (int k = 0; k < 2000; ++k) {
+        const PixelFormat format = next(2) ? PixelFormat::Rgb : PixelFormat::Indexed;
+        const int w = 1 + next(30), h = 1 + next(20);
+        const gfx::Color fill = format == PixelFormat::Rgb ? 0x123456u : 3;
+        const gfx::Color ring = format == PixelFormat::Rgb ? 0x00FF00u : 10;
+        const gfx::Color fg = format == PixelFormat::Rgb ? 0xA0B0C0u : 12;
+        const gfx::Color bg = format == PixelFormat::Rgb ? 0x0F0E0Du : 1;
+        const bool with_bg = next(2);
+        const DrawOp op = ops[next(4)];
+        const gfx::Pattern8& pattern = *patterns[next(3)];
+        const gfx::Point origin{next(9) - 4, next(9) - 4},
+            pattern_origin{next(17) - 8, next(17) - 8};
+        const gfx::Rect clip{next(w), next(h), next(w + 1) + 1, next(h + 1) + 1};
+        const int left = next(w + 8) - 6, top = next(h + 8) - 6;
+        const gfx::Rect r{left, top, left + next(w + 4) - 1, top + next(h + 4) - 1};
+        auto prepare = [&](Painter& p) {
+            p.SetOrigin(origin);
+            p.SetPatternOrigin(pattern_origin);
+            p.SetClip(clip);
+            p.SetOp(op);
+        };
+        const std::optional<gfx::Color> gaps =
+            with_bg ? std::optional<gfx::Color>(bg) : std::nullopt;
+        Bitmap one(w, h, format, fill), two(w, h, format, fill);
+        Painter p1(one);
+        prepare(p1);
+        p1.FramedPatternFill(r, ring, pattern, fg, gaps);
+        Painter p2(two);
+        prepare(p2);
+        p2.PatternFill({r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, pattern, fg, gaps);
+        p2.FrameRect(r, ring);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                ASSERT_EQ(one.Get(x, y), two.Get(x, y)) << "case " << k << " at " << x << "," << y;
+    }
+}

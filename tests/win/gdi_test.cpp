@@ -207,6 +207,72 @@ TEST_F(Gdi, HatchedBrushDrawsFallingDiagonals) {
     DeleteObject(hatch);
 }
 
+// A hatched rectangle in a thin frame is its inside (the null pen) and its
+// frame (the null brush), whatever the mode, background and clip.
+TEST_F(Gdi, HatchedRectangleIsItsInsideAndItsFrame) {
+    HBRUSH hatch = CreateHatchBrush(HS_CROSS, kMagenta);
+    HPEN red = CreatePen(PS_SOLID, 1, kRed);
+    struct Case {
+        int rop2, bkMode;
+        RECT rect;
+        bool clipped;
+    } cases[] = {
+        {R2_COPYPEN, OPAQUE, {3, 2, 20, 30}, false},
+        {R2_COPYPEN, TRANSPARENT, {3, 2, 20, 30}, true},
+        {R2_XORPEN, OPAQUE, {-4, 5, 12, 44}, true},
+        {R2_NOT, TRANSPARENT, {10, 10, 13, 12}, false},
+        {R2_MERGEPEN, OPAQUE, {30, -3, 33, 3}, false},
+        {R2_COPYPEN, OPAQUE, {5, 5, 7, 20}, true},
+    };
+    auto picture = [&] {
+        std::vector<COLORREF> p;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x) p.push_back(GetPixel(dc, x, y));
+        return p;
+    };
+    for (const Case& c : cases) {
+        std::vector<COLORREF> drawn[2];
+        for (int way = 0; way < 2; ++way) {
+            SelectObject(dc, old);  // selecting the bitmap again resets the clip
+            SelectObject(dc, bmp);
+            RECT all{0, 0, 40, 40};
+            FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+            RECT block{0, 0, 25, 18};
+            HBRUSH blue = CreateSolidBrush(kBlue);
+            FillRect(dc, &block, blue);
+            DeleteObject(blue);
+            if (c.clipped) ExcludeClipRect(dc, 6, 0, 9, 40);
+            SetROP2(dc, c.rop2);
+            SetBkMode(dc, c.bkMode);
+            SetBkColor(dc, kGreen);
+            const RECT& r = c.rect;
+            if (way == 0) {
+                SelectObject(dc, hatch);
+                SelectObject(dc, red);
+                Rectangle(dc, r.left, r.top, r.right, r.bottom);
+            } else {
+                SelectObject(dc, hatch);
+                SelectObject(dc, static_cast<HPEN>(GetStockObject(NULL_PEN)));
+                Rectangle(dc, r.left + 1, r.top + 1, r.right, r.bottom);
+                SelectObject(dc, static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
+                SelectObject(dc, red);
+                Rectangle(dc, r.left, r.top, r.right, r.bottom);
+            }
+            SetROP2(dc, R2_COPYPEN);
+            SetBkMode(dc, OPAQUE);
+            SelectObject(dc, old);
+            SelectObject(dc, bmp);
+            drawn[way] = picture();
+        }
+        EXPECT_EQ(drawn[0], drawn[1])
+            << "rop " << c.rop2 << " at " << c.rect.left << "," << c.rect.top;
+    }
+    SelectObject(dc, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SelectObject(dc, static_cast<HPEN>(GetStockObject(BLACK_PEN)));
+    DeleteObject(hatch);
+    DeleteObject(red);
+}
+
 TEST_F(Gdi, InvertingTwiceRestoresThePicture) {
     // Some colour to invert: a blue block and a hatch.
     HBRUSH blue = CreateSolidBrush(kBlue);

@@ -1,6 +1,7 @@
 // Lines drawn through a device context, held pixel for pixel to the raster
 // core's lines: random polylines, pens, drawing modes and clips, on a memory
 // context and on a window partly covered by its children.
+#include <string>
 #include <vector>
 
 #include "platform/gfx/painter.h"
@@ -59,8 +60,13 @@ Drawing RandomDrawing(lqtest::SeededRandom& random, int w, int h) {
     Drawing d;
     for (int p = 1 + pick(6); p > 0; --p) {
         std::vector<POINT>& path = d.paths.emplace_back();
-        for (int i = 2 + pick(pick(4) == 0 ? 40 : 8); i > 0; --i) {
-            if (pick(5) == 0)
+        // Some paths go as plots go: several points a column, up and down.
+        const int perColumn = pick(3) == 0 ? 1 + pick(4) : 0;
+        const int x0 = pick(3) == 0 ? 5 + pick(2) : pick(w + 4) - 2;  // often where others go
+        for (int i = 0, n = 2 + pick(pick(4) == 0 ? 40 : 8); i < n; ++i) {
+            if (perColumn > 0)
+                path.push_back({x0 + i / perColumn, pick(h + 4) - 2});
+            else if (pick(5) == 0)
                 path.push_back({pick(6 * w) - 3 * w, pick(6 * h) - 3 * h});
             else
                 path.push_back({pick(w + 4) - 2, pick(h + 4) - 2});
@@ -250,6 +256,33 @@ TEST_F(Lines, WindowContextMatchesTheRasterCore) {
         EXPECT_EQ(Differences(Corner(Screen(), W, H), Expected(before, inClip, d, call), W, H), 0)
             << "round " << round << " call " << int(call);
     }
+}
+
+// Lines one after another in one column, a pixel apart: the pixel between
+// them stays as it was.
+TEST_F(Lines, LinesInOneColumnKeepTheirGaps) {
+    struct Case {
+        POINT ends[4];
+        const char* column;  // rows 0 to 11 of column 5: '#' painted
+    } cases[] = {
+        {{{5, 2}, {5, 5}, {5, 6}, {5, 9}}, "..###.###..."},  // 2..4, then 6..8
+        {{{5, 9}, {5, 6}, {5, 5}, {5, 2}}, "...###.###.."},  // 7..9, then 3..5
+    };
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bmp = CreateCompatibleBitmap(dc, 12, 12);
+    HBITMAP old = SelectObject(dc, bmp);
+    const DWORD twos[2] = {2, 2};
+    for (const Case& c : cases) {
+        RECT all{0, 0, 12, 12};
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        EXPECT_TRUE(PolyPolyline(dc, c.ends, twos, 2));
+        std::string column;
+        for (int y = 0; y < 12; ++y) column += GetPixel(dc, 5, y) == RGB(0, 0, 0) ? '#' : '.';
+        EXPECT_EQ(column, c.column);
+    }
+    SelectObject(dc, old);
+    DeleteObject(bmp);
+    DeleteDC(dc);
 }
 
 // No points, too few points, no context: nothing drawn, the position kept.

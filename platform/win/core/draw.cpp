@@ -1,6 +1,7 @@
 // Lines, rectangles, pixels and the 3-D frames, drawn through a device
 // context's pen, brush, drawing mode and clipping.
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/win/core/core.h"
 
@@ -129,17 +130,27 @@ const gfx::Pattern8& Hatch(int hatch) {
     }
 }
 
+// The colour a hatched brush paints its lines with and the colour of its
+// gaps (none in TRANSPARENT mode); false when it paints nothing (R2_NOP).
+bool HatchOf(const DeviceContext* dc, const BrushImpl* b, int rop2, gfx::DrawOp* op,
+             gfx::Rgb* color, std::optional<gfx::Color>* gaps) {
+    if (!Mode(rop2, b->color, op, color)) return false;
+    *gaps = std::nullopt;
+    if (dc->bkMode == OPAQUE) *gaps = ToRgb(dc->bkColor);
+    return true;
+}
+
 void FillWithBrush(DeviceContext* dc, const BrushImpl* b, const gfx::Rect& r, int rop2) {
     if (!b || b->style == BS_NULL || r.Empty()) return;
     gfx::DrawOp op;
     gfx::Rgb c;
-    if (!Mode(rop2, b->color, &op, &c)) return;
     if (b->style == BS_HATCHED) {
         std::optional<gfx::Color> bg;
-        if (dc->bkMode == OPAQUE) bg = ToRgb(dc->bkColor);
+        if (!HatchOf(dc, b, rop2, &op, &c, &bg)) return;
         const gfx::Pattern8& pat = Hatch(b->hatch);
         Paint(dc, op, [&](gfx::Painter& p) { p.PatternFill(r, pat, c, bg); });
     } else {
+        if (!Mode(rop2, b->color, &op, &c)) return;
         Paint(dc, op, [&](gfx::Painter& p) { p.FillRect(r, c); });
     }
 }
@@ -250,6 +261,109 @@ void ThinLine(uint32_t* pixels, long long W, int ax, int ay, int bx, int by, gfx
     }
 }
 
+// For a solid pen in copy mode the pixels do not depend on the order the
+// lines come in, so the steep ones (more rows than columns) are gathered as
+// runs down single columns and drawn a few runs at a time row by row: a
+// store a row apart down a column lands on a new cache line each time, and
+// where rows lie a power of two apart those lines evict each other before
+// the next column comes to them. Runs one after another in one column that
+// touch or overlap become one run (a plot of many points a column goes up
+// and down the same pixels).
+class ColumnRuns {
+  public:
+    ColumnRuns(uint32_t* pixels, long long W, gfx::Rgb c) : pixels_(pixels), W_(W), c_(c) {}
+    ~ColumnRuns() { Flush(); }
+    // A line of more rows than columns (or a vertical one) from (ax, ay) to
+    // (bx, by), the end point left out, both ends in the bitmap: the pixels
+    // of ThinLine, run by run.
+    void AddSteep(int ax, int ay, int bx, int by) {
+        const int dmaj = std::abs(by - ay), dmin = std::abs(bx - ax);
+        const int sx = bx < ax ? -1 : 1, sy = by < ay ? -1 : 1;
+        if (dmin == 0) {
+            Add(ax, ay, by);
+            return;
+        }
+        const long long twoMin = 2LL * dmin, twoMaj = 2LL * dmaj;
+        long long r = dmaj;
+        int x = ax, start = ay, y = ay;
+        for (int i = 0; i < dmaj; ++i) {
+            y += sy;
+            r += twoMin;
+            if (r >= twoMaj) {
+                r -= twoMaj;
+                Add(x, start, y);
+                x += sx;
+                start = y;
+            }
+        }
+        Add(x, start, y);
+    }
+    void Flush() {
+        for (size_t k = 0; k < count_; k += kDrawn) Draw(runs_ + k, std::min(kDrawn, count_ - k));
+        count_ = 0;
+    }
+
+  private:
+    struct Run {
+        int x, lo, hi;  // rows lo to hi, both included
+    };
+    static constexpr size_t kKept = 256, kDrawn = 16;
+    static constexpr int kRows = 1024;
+
+    // The rows from ya towards yb, yb left out, in column x.
+    void Add(int x, int ya, int yb) {
+        if (ya == yb) return;
+        const int lo = ya < yb ? ya : yb + 1, hi = ya < yb ? yb - 1 : ya;
+        if (count_ > 0) {
+            Run& last = runs_[count_ - 1];
+            if (last.x == x && lo <= last.hi + 1 && hi + 1 >= last.lo) {
+                last.lo = std::min(last.lo, lo);
+                last.hi = std::max(last.hi, hi);
+                return;
+            }
+        }
+        if (count_ == kKept) Flush();
+        runs_[count_++] = {x, lo, hi};
+    }
+    // Row by row over the rows the runs cover (up to kDrawn runs): each row
+    // stores the runs that have begun and not yet ended there.
+    void Draw(const Run* runs, size_t n) {
+        int top = runs[0].lo, bottom = runs[0].hi;
+        for (size_t i = 1; i < n; ++i) {
+            top = std::min(top, runs[i].lo);
+            bottom = std::max(bottom, runs[i].hi);
+        }
+        const int rows = bottom - top + 1;
+        if (rows > kRows) {  // too tall to keep a mark a row: down each column
+            for (size_t i = 0; i < n; ++i) {
+                uint32_t* p = pixels_ + runs[i].lo * W_ + runs[i].x;
+                for (int y = runs[i].lo; y <= runs[i].hi; ++y, p += W_) *p = c_;
+            }
+            return;
+        }
+        std::fill_n(begins_, rows, uint16_t(0));
+        std::fill_n(ends_, rows, uint16_t(0));
+        for (size_t i = 0; i < n; ++i) {
+            begins_[runs[i].lo - top] |= uint16_t(1u << i);
+            ends_[runs[i].hi - top] |= uint16_t(1u << i);
+        }
+        unsigned active = 0;
+        uint32_t* row = pixels_ + top * W_;
+        for (int y = 0; y < rows; ++y, row += W_) {
+            active |= begins_[y];
+            for (unsigned m = active; m != 0; m &= m - 1) row[runs[__builtin_ctz(m)].x] = c_;
+            active &= ~unsigned(ends_[y]);
+        }
+    }
+
+    uint32_t* pixels_;
+    long long W_;
+    gfx::Rgb c_;
+    Run runs_[kKept];
+    size_t count_ = 0;
+    uint16_t begins_[kRows], ends_[kRows];  // which runs begin, end on a row
+};
+
 // A line as LineTo draws it: from a to b, b left out.
 struct Segment {
     POINT a, b;
@@ -316,7 +430,14 @@ void LinesInPart(DeviceContext* dc, const ClipPart& part, const PenDrawing& pen,
     uint32_t* pixels = target->row32(0);
     const long long W = target->width();
     auto draw = [&]<gfx::DrawOp OP, bool STYLED>() {
+        ColumnRuns columns(pixels, W, pen.color);
         auto thin = [&](const Segment& s) {
+            if constexpr (OP == gfx::DrawOp::Copy && !STYLED) {
+                if (std::abs(s.b.y - s.a.y) > std::abs(s.b.x - s.a.x)) {
+                    columns.AddSteep(s.a.x + o.x, s.a.y + o.y, s.b.x + o.x, s.b.y + o.y);
+                    return;
+                }
+            }
             ThinLine<OP, STYLED>(pixels, W, s.a.x + o.x, s.a.y + o.y, s.b.x + o.x, s.b.y + o.y,
                                  pen.color, pen.style);
         };
@@ -448,13 +569,26 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
         FillWithBrush(dc, dc->brush, {r.left, r.top, r.right - 1, r.bottom - 1}, dc->rop2);
         return TRUE;
     }
-    FillWithBrush(dc, dc->brush, {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, dc->rop2);
     const PenDrawing& outlinePen = PenOf(dc);
-    if (!outlinePen.draws) return TRUE;
     const gfx::DrawOp op = outlinePen.op;
     const gfx::Rgb c = outlinePen.color;
     const gfx::LineStyle& style = outlinePen.style;
-    if (style.thickness == 1 && style.pattern == 0xFFFF) {
+    const bool thinSolid = outlinePen.draws && style.thickness == 1 && style.pattern == 0xFFFF;
+    const BrushImpl* brush = dc->brush;
+    gfx::DrawOp hatchOp;
+    gfx::Rgb hatchColor;
+    std::optional<gfx::Color> gaps;
+    if (thinSolid && brush && brush->style == BS_HATCHED &&
+        HatchOf(dc, brush, dc->rop2, &hatchOp, &hatchColor, &gaps)) {
+        // A hatched bar in its frame (the histograms' bars): both in one
+        // pass over the rows; the two share the drawing mode.
+        const gfx::Pattern8& pat = Hatch(brush->hatch);
+        Paint(dc, op, [&](gfx::Painter& p) { p.FramedPatternFill(r, c, pat, hatchColor, gaps); });
+        return TRUE;
+    }
+    FillWithBrush(dc, brush, {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, dc->rop2);
+    if (!outlinePen.draws) return TRUE;
+    if (thinSolid) {
         Paint(dc, op, [&](gfx::Painter& p) { p.FrameRect(r, c); });
         return TRUE;
     }
