@@ -2,11 +2,19 @@
 # Installs what is missing, builds everything with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs every test; then every fuzz target for
 # 30 s (scripts/fuzz.sh, a clang build in build/fuzz) and a fixed set of
-# random-use runs of both programs (scripts/monkey.sh). Exits non-zero on any
-# failure or finding.
+# random-use runs of both programs (scripts/monkey.sh); then the web edition:
+# both programs built for the browser (scripts/web.sh --build-only) and the
+# browser tests of tests/web in Debian's chromium (LQ_TEST_WEB=0 skips this
+# stage).
+# Exits non-zero on any failure or finding.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$ROOT/scripts/deps.sh" test
+WEB="${LQ_TEST_WEB:-1}"
+if [[ "$WEB" != 0 ]]; then
+  "$ROOT/scripts/deps.sh" test web
+else
+  "$ROOT/scripts/deps.sh" test
+fi
 "$ROOT/scripts/check_format.sh"
 "$ROOT/scripts/check_includes.sh"
 
@@ -20,3 +28,12 @@ cd "$BUILD"
 ctest --output-on-failure -j"$(nproc)"
 "$ROOT/scripts/fuzz.sh" --ci
 "$ROOT/scripts/monkey.sh" --ci
+
+if [[ "$WEB" != 0 ]]; then
+  "$ROOT/scripts/web.sh" --build-only
+  # One file at a time: each starts its own browser; the desktop programs
+  # of this build give the expected screens and files.
+  for t in "$ROOT"/tests/web/*.test.mjs; do
+    LQ_NATIVE_BUILD="$BUILD" node --test --test-reporter=spec "$t"
+  done
+fi
