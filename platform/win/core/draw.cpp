@@ -325,20 +325,26 @@ class ColumnRuns {
         if (count_ == kKept) Flush();
         runs_[count_++] = {x, lo, hi};
     }
+    // One run down its column.
+    void Down(const Run& run) {
+        uint32_t* p = pixels_ + run.lo * W_ + run.x;
+        for (int y = run.lo; y <= run.hi; ++y, p += W_) *p = c_;
+    }
     // Row by row over the rows the runs cover (up to kDrawn runs): each row
     // stores the runs that have begun and not yet ended there.
     void Draw(const Run* runs, size_t n) {
+        if (n == 1) {
+            Down(runs[0]);
+            return;
+        }
         int top = runs[0].lo, bottom = runs[0].hi;
         for (size_t i = 1; i < n; ++i) {
             top = std::min(top, runs[i].lo);
             bottom = std::max(bottom, runs[i].hi);
         }
         const int rows = bottom - top + 1;
-        if (rows > kRows) {  // too tall to keep a mark a row: down each column
-            for (size_t i = 0; i < n; ++i) {
-                uint32_t* p = pixels_ + runs[i].lo * W_ + runs[i].x;
-                for (int y = runs[i].lo; y <= runs[i].hi; ++y, p += W_) *p = c_;
-            }
+        if (rows > kRows) {  // too tall to keep a mark a row
+            for (size_t i = 0; i < n; ++i) Down(runs[i]);
             return;
         }
         std::fill_n(begins_, rows, uint16_t(0));
@@ -366,7 +372,9 @@ class ColumnRuns {
 
 // A line as LineTo draws it: from a to b, b left out.
 struct Segment {
-    POINT a, b;
+    struct End {
+        int x, y;  // no initialisers: a batch of them is left unset until used
+    } a, b;
 };
 
 // Where a box of pixels (right and bottom included), moved by o, lies
@@ -402,6 +410,62 @@ Box BoxOf(const Segment* lines, size_t n) {
     return box;
 }
 
+// The raster core's line, clipped to one piece of the DC's clip.
+void SlowLine(DeviceContext* dc, const ClipPart& part, const PenDrawing& pen, const Segment& s) {
+    auto draw = [&](gfx::Painter& p) {
+        p.Line({s.a.x, s.a.y}, {s.b.x, s.b.y}, pen.color, pen.style);
+    };
+    PaintPart(dc, part, pen.op, draw);
+}
+
+// A piece of the DC's clip as the quick loops see it: whether they draw
+// there at all (thin pens in copy or invert mode on RGB pixels), where
+// logical (0, 0) lies, the piece cut to the bitmap, and the pixels.
+struct Piece {
+    bool quick = false;
+    gfx::Point origin;
+    gfx::Rect rect;
+    uint32_t* pixels = nullptr;
+    long long width = 0;
+};
+Piece PieceOf(const DeviceContext* dc, const ClipPart& part, const PenDrawing& pen) {
+    gfx::Bitmap* target = part.target;
+    Piece piece;
+    piece.quick = target->format() == gfx::PixelFormat::Rgb && pen.style.thickness == 1 &&
+                  (pen.op == gfx::DrawOp::Copy || pen.op == gfx::DrawOp::Invert);
+    if (!piece.quick) return piece;
+    piece.origin = {dc->origin.x + part.shift.x, dc->origin.y + part.shift.y};
+    const gfx::Rect& pr = part.rect;
+    piece.rect = {std::max(pr.left, 0), std::max(pr.top, 0), std::min(pr.right, target->width()),
+                  std::min(pr.bottom, target->height())};
+    piece.pixels = target->row32(0);
+    piece.width = target->width();
+    return piece;
+}
+
+// One line (LineTo's case), with nothing to gather: each piece of the clip
+// sorts it by its end points as LinesInPart does.
+void OneLine(DeviceContext* dc, const PenDrawing& pen, const Segment& s) {
+    using Thin =
+        void (*)(uint32_t*, long long, int, int, int, int, gfx::Rgb, const gfx::LineStyle&);
+    const bool styled = pen.style.pattern != 0xFFFF;
+    const Thin thin =
+        pen.op == gfx::DrawOp::Copy
+            ? (styled ? ThinLine<gfx::DrawOp::Copy, true> : ThinLine<gfx::DrawOp::Copy, false>)
+            : (styled ? ThinLine<gfx::DrawOp::Invert, true> : ThinLine<gfx::DrawOp::Invert, false>);
+    for (const ClipPart& part : Parts(dc)) {
+        const Piece piece = PieceOf(dc, part, pen);
+        const Side side = piece.quick ? SideOf(s, piece.origin, piece.rect) : Side::Across;
+        if (side == Side::Inside) {
+            const gfx::Point o = piece.origin;
+            thin(piece.pixels, piece.width, s.a.x + o.x, s.a.y + o.y, s.b.x + o.x, s.b.y + o.y,
+                 pen.color, pen.style);
+        } else if (side == Side::Across) {
+            SlowLine(dc, part, pen, s);
+        }
+    }
+}
+
 // Lines drawn into one piece of the DC's clip, in turn. For thin pens in
 // copy or invert mode on RGB pixels they are taken a few at a time: a group
 // whose bounding box misses the piece has nothing there (each of its lines
@@ -410,25 +474,16 @@ Box BoxOf(const Segment* lines, size_t n) {
 // draws the lines that cross the piece's edge, and all lines of other pens.
 void LinesInPart(DeviceContext* dc, const ClipPart& part, const PenDrawing& pen,
                  const Segment* lines, size_t count, const Box* boxes) {
-    gfx::Bitmap* target = part.target;
-    auto slow = [&](const Segment& s) {
-        auto draw = [&](gfx::Painter& p) {
-            p.Line({s.a.x, s.a.y}, {s.b.x, s.b.y}, pen.color, pen.style);
-        };
-        PaintPart(dc, part, pen.op, draw);
-    };
-    const bool quick = target->format() == gfx::PixelFormat::Rgb && pen.style.thickness == 1 &&
-                       (pen.op == gfx::DrawOp::Copy || pen.op == gfx::DrawOp::Invert);
-    if (!quick) {
+    auto slow = [&](const Segment& s) { SlowLine(dc, part, pen, s); };
+    const Piece piece = PieceOf(dc, part, pen);
+    if (!piece.quick) {
         for (size_t i = 0; i < count; ++i) slow(lines[i]);
         return;
     }
-    const gfx::Point o{dc->origin.x + part.shift.x, dc->origin.y + part.shift.y};
-    const gfx::Rect& pr = part.rect;
-    const gfx::Rect cr{std::max(pr.left, 0), std::max(pr.top, 0),
-                       std::min(pr.right, target->width()), std::min(pr.bottom, target->height())};
-    uint32_t* pixels = target->row32(0);
-    const long long W = target->width();
+    const gfx::Point o = piece.origin;
+    const gfx::Rect& cr = piece.rect;
+    uint32_t* pixels = piece.pixels;
+    const long long W = piece.width;
     auto draw = [&]<gfx::DrawOp OP, bool STYLED>() {
         ColumnRuns columns(pixels, W, pen.color);
         auto thin = [&](const Segment& s) {
@@ -488,7 +543,7 @@ void DrawLines(DeviceContext* dc, const PenDrawing& pen, const Lines& lines) {
         n = 0;
     };
     lines([&](POINT a, POINT b) {
-        batch[n++] = {a, b};
+        batch[n++] = {{a.x, a.y}, {b.x, b.y}};
         if (n == kBatch) flush();
     });
     if (n > 0) flush();
@@ -504,6 +559,10 @@ BOOL PolylineTo(HDC hdc, const POINT* points, DWORD count) {
     dc->pos = points[count - 1];
     const PenDrawing& pen = PenOf(dc);
     if (!pen.draws) return TRUE;
+    if (count == 1) {
+        OneLine(dc, pen, {{from.x, from.y}, {points[0].x, points[0].y}});
+        return TRUE;
+    }
     DrawLines(dc, pen, [&](auto&& add) {
         POINT a = from;
         for (DWORD k = 0; k < count; a = points[k++]) add(a, points[k]);
