@@ -89,7 +89,7 @@ std::string NearestFloatText(float f, int width, FloatReader read) {
     // multiples that fit when v's own are too long). The texts of a place
     // fit for all mantissas up to some number of digits, so the nearest text
     // is one of these. Fewer digits come first and win a tie.
-    const int top = static_cast<int>(std::floor(std::log10(v)));
+    const int top = static_cast<int>(std::floor(lq::log10(v)));
     for (int exponent = top + 1; exponent >= top - width - 1; --exponent) {
         const double scaled = v / lq::pow(10.0, double(exponent));
         const double below = std::floor(scaled), above = std::ceil(scaled);

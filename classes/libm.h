@@ -1,14 +1,15 @@
 // The elementary functions the models call, with the same bits in every
 // build of the programs.
 //
-// The models call lq::cos, lq::sin, lq::exp, lq::log and lq::pow. With the
+// The models call lq::cos, lq::sin, lq::exp, lq::log, lq::pow and lq::log10. With the
 // GNU C library (the desktop) these are its own functions. With another C
 // library (the browser's) they are portable ones that give the GNU library's
 // results on x86-64:
 //  - exp, log and pow compute as the GNU library's versions for processors
 //    with fused multiply-add do (every x86-64 processor of the last decade):
 //    the same algorithm and tables, each product fused or rounded where the
-//    compiled library fuses or rounds it (std::fma is exact everywhere);
+//    compiled library fuses or rounds it; log10 is the library's formula on
+//    that log;
 //  - cos and sin are correctly rounded, which is what the GNU library gives
 //    for all but about one argument in a thousand, and give the library's
 //    result at the transform's angles where it is not correctly rounded.
@@ -25,6 +26,7 @@ namespace classes {
 double FmaExp(double x);
 double FmaLog(double x);
 double FmaPow(double x, double y);
+double FmaLog10(double x);
 
 // The double nearest to cos x and sin x (computed with about 100 bits and
 // rounded once), except at the few angles of the transform (classes/bpf.h)
@@ -53,6 +55,9 @@ inline double log(double x) {
 inline double pow(double x, double y) {
     return std::pow(x, y);
 }
+inline double log10(double x) {
+    return std::log10(x);
+}
 #else
 inline double cos(double x) {
     return classes::RoundedCos(x);
@@ -68,6 +73,9 @@ inline double log(double x) {
 }
 inline double pow(double x, double y) {
     return classes::FmaPow(x, y);
+}
+inline double log10(double x) {
+    return classes::FmaLog10(x);
 }
 #endif
 

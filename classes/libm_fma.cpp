@@ -781,4 +781,37 @@ double FmaPow(double x, double y) {
     return ExpInline(ehi, elo, sign_bias);
 }
 
+// log10 as the GNU library computes it: the classic algorithm of fdlibm on
+// its own log, which is FmaLog here.
+//
+//   Copyright (C) 1993 by Sun Microsystems, Inc. All rights reserved.
+//   Developed at SunSoft, a Sun Microsystems, Inc. business.
+//   Permission to use, copy, modify, and distribute this software is freely
+//   granted, provided that this notice is preserved.
+double FmaLog10(double x) {
+    constexpr double kTwo54 = 1.80143985094819840000e+16;
+    constexpr double kInvLn10 = 4.34294481903251816668e-01;
+    constexpr double kLog10Of2hi = 3.01029995663611771306e-01;
+    constexpr double kLog10Of2lo = 3.69423907715893078616e-13;
+    uint64_t b = AsBits(x);
+    int32_t hx = static_cast<int32_t>(b >> 32);
+    int32_t k = 0;
+    if (hx < 0x00100000) {  // zero, subnormal or negative
+        if ((b & 0x7fffffffffffffffu) == 0) return -HUGE_VAL;
+        if (hx < 0) return (x - x) / (x - x);
+        k -= 54;
+        x *= kTwo54;
+        b = AsBits(x);
+        hx = static_cast<int32_t>(b >> 32);
+    }
+    if (hx >= 0x7ff00000) return x + x;
+    k += (hx >> 20) - 1023;
+    const int32_t i = static_cast<int32_t>((static_cast<uint32_t>(k) & 0x80000000u) >> 31);
+    hx = (hx & 0x000fffff) | ((0x3ff - i) << 20);
+    const double y = k + i;
+    x = AsDouble((uint64_t(uint32_t(hx)) << 32) | (b & 0xffffffffu));
+    const double z = y * kLog10Of2lo + kInvLn10 * FmaLog(x);
+    return z + y * kLog10Of2hi;
+}
+
 }  // namespace classes

@@ -182,12 +182,14 @@ bool QuickCosOrSin(DD r, int odd, double& out) {
     const double cm = d2 * (-0.5 + d2 * (1 / 24.0 + d2 * (-1 / 720.0 + d2 * (1 / 40320.0))));
     const double sm = d2 * (-1 / 6.0 + d2 * (1 / 120.0 + d2 * (-1 / 5040.0 + d2 * (1 / 362880.0))));
     const SinCos& t = SinCosTable()[j];
-    // sin r = S + S cm + C d (1 + sm); cos r = C + C cm - S d (1 + sm).
+    // sin r = S + S (cos d - 1) + C d (1 + sm); cos r = C + C (cos d - 1) - S d (1 + sm).
     const DD a = odd ? t.sin : t.cos;
     const DD b = odd ? t.cos : Neg(t.sin);
     const DD p = TwoProd(b.hi, dh);
     const DD big = TwoSum(a.hi, p.hi);
-    const double rest = big.lo + p.lo + a.lo + a.hi * cm + b.hi * dl + b.lo * dh + p.hi * sm;
+    // cos d - 1 of d = dh + dl is cm - dh dl to well below 2^-62.
+    const double rest =
+        big.lo + p.lo + a.lo + a.hi * (cm - dh * dl) + b.hi * dl + b.lo * dh + p.hi * sm;
     const double y = big.hi + rest;
     const double bound = std::fabs(big.hi) * 0x1p-62;
     if (big.hi + (rest + bound) != y || big.hi + (rest - bound) != y) return false;

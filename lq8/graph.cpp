@@ -44,7 +44,7 @@ void GetScale(float MaxZ, float MinZ, float* Zs, float* Z0, float* Zm, int16_t* 
     float r = static_cast<float>(double(MaxZ) - double(MinZ));
     if (!(r >= 1e-8)) r = static_cast<float>(1e-8);  // also a NaN range
     if (std::isinf(r)) r = 3.4e38f;                  // an infinite range stays finite
-    const float l = static_cast<float>(std::log10(double(r)));
+    const float l = static_cast<float>(lq::log10(double(r)));
     int16_t e = util::ToInt16(l);
     float f = static_cast<float>(double(l) - e);
     if (f < 0) {

@@ -66,9 +66,40 @@ const int16_t* Draws32000(int count) {
 // A draw of 0 (probability 2/32768) stands for the lowest cell of the draws,
 // [0, 1/32000), and takes its midpoint 1/64000, so the sample stays finite
 // and no extra draw is made.
+// The 32000 values are computed once, at the first use.
 double MinusLnOf(int16_t d) {
-    const double u = d == 0 ? 0.5 / 32000.0 : d / 32000.0;
-    return -lq::log(u);
+    static const std::vector<double> table = [] {
+        std::vector<double> t(32000);
+        for (int k = 0; k < 32000; ++k)
+            t[size_t(k)] = -lq::log(k == 0 ? 0.5 / 32000.0 : k / 32000.0);
+        return t;
+    }();
+    return table[size_t(d)];
+}
+
+// w^e for the draw D, w = -ln(u) as a float, for the Weibull law with the
+// exponent e = 1 / shape. A new realisation of the same table takes the same
+// exponents again, so each value is computed once for each of the latest
+// exponents (as many as the table has laws).
+double WeibullPower(int16_t d, double e) {
+    struct Powers {
+        double e;
+        std::vector<double> values;
+        std::vector<bool> known;
+    };
+    static std::vector<Powers> cache;
+    auto it = std::find_if(cache.begin(), cache.end(), [e](const Powers& p) { return p.e == e; });
+    if (it == cache.end()) {
+        if (cache.size() == size_t(kTableMax)) cache.erase(cache.begin());
+        cache.push_back({e, std::vector<double>(32000), std::vector<bool>(32000, false)});
+        it = cache.end() - 1;
+    }
+    const size_t k = size_t(d);
+    if (!it->known[k]) {
+        it->values[k] = lq::pow(double(static_cast<float>(MinusLnOf(d))), e);
+        it->known[k] = true;
+    }
+    return it->values[k];
 }
 
 float Level(int16_t d, float p1, float p2) {
@@ -155,10 +186,8 @@ void OneLaw(float* YYYY, int N, int16_t kind, float p1, float p2, float p3, floa
         }
         case ZAK_VEYBUL: {
             const int16_t* d = Draws32000(N);
-            for (int i = 0; i < N; ++i) {
-                const float w = static_cast<float>(MinusLnOf(d[i]));
-                YYYY[i] = static_cast<float>(p1 * lq::pow(double(w), 1.0 / p2));
-            }
+            for (int i = 0; i < N; ++i)
+                YYYY[i] = static_cast<float>(p1 * WeibullPower(d[i], 1.0 / p2));
             break;
         }
         case ZAK_SYNCHRO:

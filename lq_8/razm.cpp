@@ -17,7 +17,7 @@ void Get_Max_0(float mx, int16_t& s, float& m, int16_t& i) {
     float v = mx < 1e-10f || std::isnan(mx) ? 1e-10f : mx;
     if (v > std::numeric_limits<float>::max()) v = std::numeric_limits<float>::max();
     // v = 10^(i + r) with 0 <= r < 1.
-    const double l = std::log10(double(v));
+    const double l = lq::log10(double(v));
     i = util::ToInt16(l);
     double r = l - i;
     if (r < 0) {

@@ -20,7 +20,6 @@ TEST_PACKAGES=(
   libfftw3-dev python3-numpy
   clang-format clang
   desktop-file-utils man-db dpkg-dev
-  emscripten
 )
 # Debian's Emscripten works offline; it needs no ports (SDL2, FreeType,
 # libpng and zlib are not used by the web build).

@@ -3,9 +3,10 @@
 # UndefinedBehaviorSanitizer, and runs every test; then every fuzz target for
 # 30 s (scripts/fuzz.sh, a clang build in build/fuzz) and a fixed set of
 # random-use runs of both programs (scripts/monkey.sh); then the web edition:
-# both programs built for the browser (scripts/web.sh --build-only) and the
-# browser tests of tests/web in Debian's chromium (LQ_TEST_WEB=0 skips this
-# stage).
+# both programs built for the browser (scripts/web.sh --build-only), the
+# model's numbers under node against the desktop's (tests/webnumbers/run.sh)
+# and the browser tests of tests/web in Debian's chromium (LQ_TEST_WEB=0
+# skips this stage).
 # Exits non-zero on any failure or finding.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -31,6 +32,8 @@ ctest --output-on-failure -j"$(nproc)"
 
 if [[ "$WEB" != 0 ]]; then
   "$ROOT/scripts/web.sh" --build-only
+  # The model's numbers in WebAssembly against this build's, run by run.
+  "$ROOT/tests/webnumbers/run.sh" "$BUILD"
   # One file at a time: each starts its own browser; the desktop programs
   # of this build give the expected screens and files.
   for t in "$ROOT"/tests/web/*.test.mjs; do

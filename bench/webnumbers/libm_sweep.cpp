@@ -63,12 +63,13 @@ struct Functions {
     double (*exp)(double);
     double (*log)(double);
     double (*pow)(double, double);
+    double (*log10)(double);
 };
 const Functions kSets[] = {
     {"libc", [](double x) { return std::cos(x); }, [](double x) { return std::sin(x); },
      [](double x) { return std::exp(x); }, [](double x) { return std::log(x); },
-     [](double x, double y) { return std::pow(x, y); }},
-    {"lq", lq::cos, lq::sin, lq::exp, lq::log, lq::pow},
+     [](double x, double y) { return std::pow(x, y); }, [](double x) { return std::log10(x); }},
+    {"lq", lq::cos, lq::sin, lq::exp, lq::log, lq::pow, lq::log10},
 };
 
 struct Sweep {
@@ -79,7 +80,7 @@ struct Sweep {
 
 // The argument families, each named SET_FAMILY. The functions the models
 // take from the C library on every build (lgamma of whole numbers, sqrt,
-// atan2, log10) are swept in the "libc" set only.
+// atan2) are swept in the "libc" set only.
 std::vector<Sweep> Sweeps(const Functions& m) {
     std::vector<Sweep> s;
     const std::string set = m.name;
@@ -155,6 +156,11 @@ std::vector<Sweep> Sweeps(const Functions& m) {
                          out.push_back(Bits(m.pow(-m.log(k / 32000.0), 1.0 / double(float(c)))));
                      }
                  }});
+    s.push_back({set + "_log10", [&m](std::vector<uint64_t>& out, int points) {
+                     Draw d(10);
+                     for (int i = 0; i < points; ++i)
+                         out.push_back(Bits(m.log10(d.LogUniform(-130, 130))));
+                 }});
     if (set != "libc") return s;
     // lgamma(k + 1) of the Poisson probabilities.
     s.push_back({set + "_lgamma_whole", [](std::vector<uint64_t>& out, int) {
@@ -171,11 +177,6 @@ std::vector<Sweep> Sweeps(const Functions& m) {
                          const double y = d.Uniform(-1, 1);
                          out.push_back(Bits(std::atan2(y, d.Uniform(-1, 1))));
                      }
-                 }});
-    s.push_back({set + "_log10", [](std::vector<uint64_t>& out, int points) {
-                     Draw d(10);
-                     for (int i = 0; i < points; ++i)
-                         out.push_back(Bits(std::log10(d.LogUniform(-130, 130))));
                  }});
     return s;
 }

@@ -1,6 +1,6 @@
 // The portable elementary functions of the browser's build against the GNU C
-// library of the desktop, which they stand in for: exp, log and pow bit for
-// bit; cos and sin at every angle of the transform bit for bit, elsewhere
+// library of the desktop, which they stand in for: exp, log, pow and log10
+// bit for bit; cos and sin at every angle of the transform bit for bit, elsewhere
 // correctly rounded (the library's result or one unit in the last place
 // from it, rarely).
 #include "classes/libm.h"
@@ -47,7 +47,7 @@ double Magnitude(std::mt19937_64& rng, int lo, int hi) {
     return std::ldexp(m(rng), lo + int(rng() % uint64_t(hi - lo)));
 }
 
-TEST(Libm, ExpLogPowGiveTheLibrarysBits) {
+TEST(Libm, ExpLogPowLog10GiveTheLibrarysBits) {
     if (!LibraryFuses()) GTEST_SKIP() << "the library uses its variants without fused multiply-add";
     std::mt19937_64 rng(11);
     std::uniform_real_distribution<double> u(0, 1);
@@ -75,7 +75,14 @@ TEST(Libm, ExpLogPowGiveTheLibrarysBits) {
         const double c = u(rng) * 40 - 20;
         check("pow", classes::FmaPow(b, c), std::pow(b, c), b, c);
     }
+    for (int i = 0; i < 100000; ++i) {
+        const double x = Magnitude(rng, -1074, 1023);
+        check("log10", classes::FmaLog10(x), std::log10(x), x, 0);
+    }
+    for (double x : {1.0, 10.0, 100.0, 1e22, 1e23, 0.1, 0.001})
+        check("log10", classes::FmaLog10(x), std::log10(x), x, 0);
     for (double x : kSpecial) {
+        check("log10", classes::FmaLog10(x), std::log10(x), x, 0);
         check("exp", classes::FmaExp(x), std::exp(x), x, 0);
         check("log", classes::FmaLog(x), std::log(x), x, 0);
         for (double y : kSpecial) check("pow", classes::FmaPow(x, y), std::pow(x, y), x, y);
@@ -100,6 +107,34 @@ TEST(Libm, CosSinGiveTheLibrarysBitsAtTheTransformsAngles) {
         }
     EXPECT_EQ(bad, 0) << "the library's results at these angles belong in the exceptions of "
                          "classes/libm_rounded.cpp";
+}
+
+TEST(Libm, CosSinAreTheNearestDoubles) {
+    // The x87's long double (64 bits) decides the nearest double wherever
+    // its value is clearly away from the midpoint between two doubles:
+    // phases, small arguments and arguments near multiples of pi/2.
+    std::mt19937_64 rng(13);
+    std::uniform_real_distribution<double> phase(-2000, 2000), m(1, 2);
+    int bad = 0;
+    for (int i = 0; i < 300000; ++i) {
+        double x = phase(rng);
+        if (i % 3 == 1) x = std::ldexp(m(rng), int(rng() % 45) - 35);
+        if (i % 3 == 2)
+            x = 1.5707963267948966 * double(rng() % 2000) +
+                std::ldexp(m(rng), -int(rng() % 40) - 1);
+        for (int which = 0; which < 2; ++which) {
+            const long double exact = which ? sinl(x) : cosl(x);
+            const double nearest = static_cast<double>(exact);
+            const long double other = std::nextafter(nearest, exact > nearest ? kInf : -kInf);
+            const long double midpoint = (nearest + other) / 2;
+            if (std::fabs(exact - midpoint) < std::fabs(exact) * 0x1p-60L) continue;  // undecided
+            const double ours = which ? classes::RoundedSin(x) : classes::RoundedCos(x);
+            if (!Same(ours, nearest) && ++bad <= 5)
+                ADD_FAILURE() << (which ? "sin " : "cos ") << x << ": " << ours << ", nearest "
+                              << nearest;
+        }
+    }
+    EXPECT_EQ(bad, 0);
 }
 
 TEST(Libm, CosSinElsewhereAreAtMostOneUnitFromTheLibrary) {

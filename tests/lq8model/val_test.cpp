@@ -312,6 +312,27 @@ TEST_F(Lq8Val, SameCommandsAfterStartGiveTheSameRealisations) {
     EXPECT_EQ(Realisation(), second);
 }
 
+TEST_F(Lq8Val, WeibullSamplesStayAfterMoreShapesThanTheTableHolds) {
+    // The powers of each shape are kept for the latest shapes only: a shape
+    // used again after eleven others gives the same samples as at first.
+    AddLaw(ZAK_VEYBUL, 2.0f, 0.7f);
+    Val();
+    const auto first = Realisation();
+    for (int k = 0; k < 11; ++k) {
+        ZT.setP2(1.0f + 0.25f * float(k));
+        Val();
+    }
+    ZT.setP2(0.7f);
+    SetRandState(1);
+    Val();
+    EXPECT_EQ(Realisation(), first);
+    // The same draws with the shape changed give other samples.
+    ZT.setP2(0.8f);
+    SetRandState(1);
+    Val();
+    EXPECT_NE(Realisation(), first);
+}
+
 TEST_F(Lq8Val, HugeParametersGiveInfinitiesNotCrashes) {
     AddLaw(ZAK_NORMAL, 3e38f, 3e38f);
     AddLaw(ZAK_RAVNOM, -3e38f, 3e38f);

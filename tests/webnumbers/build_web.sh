@@ -18,7 +18,7 @@ sources() {
     sed -n "/^add_library($2 /,/)/p" "$ROOT/$1/CMakeLists.txt" |
         grep -o '[a-z_0-9]*\.cpp' | sed "s|^|$ROOT/$1/|"
 }
-LIBS="$(sources classes classes) $(sources lq8 lq8core) $ROOT/platform/util/utf8.cpp"
+LIBS="$(sources classes classes) $(sources lq8 lq8core) $(sources platform/util util)"
 LQ_8="$ROOT/lq_8/vars.cpp $ROOT/lq_8/random.cpp $ROOT/lq_8/val.cpp $ROOT/lq_8/getgist.cpp"
 FLAGS="-std=c++20 -O3 -Wall -Wextra -Werror -ffp-contract=off -I$ROOT"
 # The programs' Asyncify settings (CMakeLists.txt, lq_web_program).
