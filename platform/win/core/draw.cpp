@@ -275,19 +275,57 @@ class ColumnRuns {
     ~ColumnRuns() { Flush(); }
     // A line of more rows than columns (or a vertical one) from (ax, ay) to
     // (bx, by), the end point left out, both ends in the bitmap: the pixels
-    // of ThinLine, run by run. ThinLine's error term steps the column for the
-    // j-th time after t(j) = ceil((2j - 1) dmaj / (2 dmin)) rows; the runs
-    // are worked out from that a column at a time (t(j + 1) - t(j) is
-    // 2 dmaj / (2 dmin) or one more), not a row at a time.
+    // of ThinLine, run by run.
     void AddSteep(int ax, int ay, int bx, int by) {
         const int dmaj = std::abs(by - ay), dmin = std::abs(bx - ax);
-        const int sx = bx < ax ? -1 : 1, sy = by < ay ? -1 : 1;
         if (dmin == 0) {
             Add(ax, ay, by);
             return;
         }
-        // t(j) = ceil(N(j) / D) with N(j) = (2j - 1) dmaj, D = 2 dmin, kept
-        // as t and e = t D - N(j), 0 <= e < D; N grows by 2 dmaj = Q D + R.
+        const int sx = bx < ax ? -1 : 1, sy = by < ay ? -1 : 1;
+        if (dmaj < kLongRuns * dmin)
+            RunsRowByRow(ax, ay, by, dmaj, dmin, sx, sy);
+        else
+            RunsColumnByColumn(ax, ay, by, dmaj, dmin, sx, sy);
+    }
+    void Flush() {
+        for (size_t k = 0; k < count_; k += kDrawn) Draw(runs_ + k, std::min(kDrawn, count_ - k));
+        count_ = 0;
+    }
+
+  private:
+    struct Run {
+        int x, lo, hi;  // rows lo to hi, both included
+    };
+    static constexpr size_t kKept = 256, kDrawn = 16;
+    static constexpr int kRows = 1024;
+
+    // Shorter runs than this on average are found a row at a time.
+    static constexpr int kLongRuns = 8;
+
+    // ThinLine's error term, a row at a time: the column steps where it
+    // reaches 2 dmaj.
+    void RunsRowByRow(int ax, int ay, int by, int dmaj, int dmin, int sx, int sy) {
+        const long long twoMin = 2LL * dmin, twoMaj = 2LL * dmaj;
+        long long r = dmaj;
+        int x = ax, start = ay, y = ay;
+        for (int i = 0; i < dmaj; ++i) {
+            y += sy;
+            r += twoMin;
+            if (r >= twoMaj) {
+                r -= twoMaj;
+                Add(x, start, y);
+                x += sx;
+                start = y;
+            }
+        }
+        Add(x, start, by);
+    }
+    // The same steps a column at a time: the error term reaches 2 dmaj for
+    // the j-th time after t(j) = ceil(N(j) / D) rows, N(j) = (2j - 1) dmaj,
+    // D = 2 dmin; t is kept with e = t D - N(j), 0 <= e < D, and N grows by
+    // 2 dmaj = Q D + R a column.
+    void RunsColumnByColumn(int ax, int ay, int by, int dmaj, int dmin, int sx, int sy) {
         const long long D = 2LL * dmin, Q = 2LL * dmaj / D, R = 2LL * dmaj % D;
         long long t = (dmaj + D - 1) / D, e = t * D - dmaj;
         int x = ax, start = ay;
@@ -306,18 +344,6 @@ class ColumnRuns {
         }
         Add(x, start, by);
     }
-    void Flush() {
-        for (size_t k = 0; k < count_; k += kDrawn) Draw(runs_ + k, std::min(kDrawn, count_ - k));
-        count_ = 0;
-    }
-
-  private:
-    struct Run {
-        int x, lo, hi;  // rows lo to hi, both included
-    };
-    static constexpr size_t kKept = 256, kDrawn = 16;
-    static constexpr int kRows = 1024;
-
     // The rows from ya towards yb, yb left out, in column x.
     void Add(int x, int ya, int yb) {
         if (ya == yb) return;
