@@ -516,11 +516,17 @@ void Painter::FramedPatternFill(const Rect& r, Color ring, const Pattern8& patte
     Dispatch(b, op_, [&]<DrawOp OP, class T>() {
         const PatternRows<OP, T> pattern_rows(pattern, (in.left - pattern_origin_.x) & 7, T(fg),
                                               bg ? std::optional<T>(T(*bg)) : std::nullopt);
+        // Everything the loop reads, in locals: a store of a pixel may alias
+        // any int or unsigned the loop would otherwise read again.
+        const bool has_left = !left.Empty(), has_in = !in.Empty(), has_right = !right.Empty();
+        const int lx = left.left, rx = right.left, ix0 = in.left, ix1 = in.right;
+        const T ring_c = T(ring);
+        int k = (rows.top - pattern_origin_.y) & 7;
         T* p = Pixels<T>(b) + size_t(rows.top) * W;
-        for (int y = rows.top; y < rows.bottom; ++y, p += W) {
-            if (!left.Empty()) Put<OP>(p[left.left], T(ring));
-            if (!in.Empty()) pattern_rows.Row(p, in.left, in.right, (y - pattern_origin_.y) & 7);
-            if (!right.Empty()) Put<OP>(p[right.left], T(ring));
+        for (int n = rows.bottom - rows.top; n > 0; --n, p += W, k = (k + 1) & 7) {
+            if (has_left) Put<OP>(p[lx], ring_c);
+            if (has_in) pattern_rows.Row(p, ix0, ix1, k);
+            if (has_right) Put<OP>(p[rx], ring_c);
         }
     });
 }
