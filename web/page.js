@@ -65,6 +65,8 @@ function screenSized(width, height, kind) {
   page.screen = { width, height, kind };
   canvas.hidden = false;
   fitScreen();
+  // The area may have changed while the program was loading.
+  followArea();
 }
 
 // LQ8's screen follows the page's area unless the address pins its size.
