@@ -232,6 +232,39 @@ TEST_F(Lines, MemoryContextMatchesTheRasterCore) {
     DeleteDC(dc);
 }
 
+// Tall lines of a solid pen in copy mode, of every slope from vertical to
+// nearly diagonal, many rows a column and few: the runs worked out a column
+// at a time give the raster core's pixels.
+TEST_F(Lines, TallLinesOfEverySlopeMatchTheRasterCore) {
+    constexpr int W = 40, H = 600;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bmp = CreateCompatibleBitmap(dc, W, H);
+    HBITMAP old = SelectObject(dc, bmp);
+    const std::vector<bool> inClip(size_t(W * H), true);
+    lqtest::SeededRandom random(4096);
+    for (int round = 0; round < 100; ++round) {
+        Drawing d{{}, kModes[0], kPens[0], RGB(random.Below(256), 0, 255), false, 0};
+        for (int p = 1 + random.Below(4); p > 0; --p) {
+            std::vector<POINT>& path = d.paths.emplace_back();
+            for (int i = 2 + random.Below(12); i > 0; --i)
+                path.push_back({random.Below(W), random.Below(H)});
+        }
+        RECT all{0, 0, W, H};
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        gfx::Bitmap before(W, H, gfx::PixelFormat::Rgb, gfx::kWhite);
+        const Call call = round % 2 ? Call::PolylineTo : Call::PolyPolyline;
+        Draw(dc, d, call);
+        gfx::Bitmap after(W, H, gfx::PixelFormat::Rgb);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) after.Set(x, y, Rgb(GetPixel(dc, x, y)));
+        EXPECT_EQ(Differences(after, Expected(before, inClip, d, call), W, H), 0)
+            << "round " << round;
+    }
+    SelectObject(dc, old);
+    DeleteObject(bmp);
+    DeleteDC(dc);
+}
+
 // A window's DC, its clip cut by two overlapping children, drawn straight
 // onto the screen where nothing covers the window.
 TEST_F(Lines, WindowContextMatchesTheRasterCore) {

@@ -275,7 +275,10 @@ class ColumnRuns {
     ~ColumnRuns() { Flush(); }
     // A line of more rows than columns (or a vertical one) from (ax, ay) to
     // (bx, by), the end point left out, both ends in the bitmap: the pixels
-    // of ThinLine, run by run.
+    // of ThinLine, run by run. ThinLine's error term steps the column for the
+    // j-th time after t(j) = ceil((2j - 1) dmaj / (2 dmin)) rows; the runs
+    // are worked out from that a column at a time (t(j + 1) - t(j) is
+    // 2 dmaj / (2 dmin) or one more), not a row at a time.
     void AddSteep(int ax, int ay, int bx, int by) {
         const int dmaj = std::abs(by - ay), dmin = std::abs(bx - ax);
         const int sx = bx < ax ? -1 : 1, sy = by < ay ? -1 : 1;
@@ -283,20 +286,25 @@ class ColumnRuns {
             Add(ax, ay, by);
             return;
         }
-        const long long twoMin = 2LL * dmin, twoMaj = 2LL * dmaj;
-        long long r = dmaj;
-        int x = ax, start = ay, y = ay;
-        for (int i = 0; i < dmaj; ++i) {
-            y += sy;
-            r += twoMin;
-            if (r >= twoMaj) {
-                r -= twoMaj;
-                Add(x, start, y);
-                x += sx;
-                start = y;
+        // t(j) = ceil(N(j) / D) with N(j) = (2j - 1) dmaj, D = 2 dmin, kept
+        // as t and e = t D - N(j), 0 <= e < D; N grows by 2 dmaj = Q D + R.
+        const long long D = 2LL * dmin, Q = 2LL * dmaj / D, R = 2LL * dmaj % D;
+        long long t = (dmaj + D - 1) / D, e = t * D - dmaj;
+        int x = ax, start = ay;
+        for (int j = 1; j <= dmin; ++j) {
+            const int y = ay + sy * int(t);
+            Add(x, start, y);
+            x += sx;
+            start = y;
+            if (R > e) {
+                t += Q + 1;
+                e += D - R;
+            } else {
+                t += Q;
+                e -= R;
             }
         }
-        Add(x, start, y);
+        Add(x, start, by);
     }
     void Flush() {
         for (size_t k = 0; k < count_; k += kDrawn) Draw(runs_ + k, std::min(kDrawn, count_ - k));
