@@ -45,3 +45,21 @@ export function canvasCssSize(kind, w, h, areaW, areaH, dpr) {
   const s = sizeAtZoom(kind, w, h, zoom);
   return { zoom, width: s.width / ratio, height: s.height / ratio };
 }
+
+// LQ8's screen is never smaller than this, however small the window: its
+// dialogs need the room (the page scrolls then).
+export const MIN_SCREEN = { width: 640, height: 480 };
+
+// The screen that fills an area of areaW × areaH CSS pixels on a display of
+// `dpr` device pixels per CSS pixel: shown at the whole zoom nearest to the
+// display's ratio, it takes every device pixel of the area it can.
+export function screenForArea(areaW, areaH, dpr) {
+  const ratio = dpr > 0 ? dpr : 1;
+  const zoom = Math.max(1, Math.round(ratio));
+  const device = (css) => Math.floor(css * ratio + 1e-6);
+  return {
+    zoom,
+    width: Math.max(MIN_SCREEN.width, Math.floor(device(areaW) / zoom)),
+    height: Math.max(MIN_SCREEN.height, Math.floor(device(areaH) / zoom)),
+  };
+}

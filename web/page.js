@@ -3,7 +3,7 @@
 // browser's IndexedDB) as its current folder, fits the screen to the window,
 // and moves files between the lab folder and the student's computer.
 
-import { canvasCssSize } from './fit.js';
+import { canvasCssSize, screenForArea } from './fit.js';
 import { makePersister, sizeText, uploadRefusal } from './labfiles.js';
 import { LAB, PROGRAMS, programHref, readSettings } from './settings.js';
 
@@ -65,6 +65,41 @@ function screenSized(width, height, kind) {
   page.screen = { width, height, kind };
   canvas.hidden = false;
   fitScreen();
+  // The area may have changed while the program was loading.
+  followArea();
+}
+
+// LQ8's screen follows the page's area unless the address pins its size.
+// A scripted run keeps the desktop's size, so that a script plays (clicks
+// at the same places, takes the same screenshots) as it does there.
+let follows = false;
+let followTimer = 0;
+
+// The size, in screen pixels, that fills the page's area now.
+function areaScreen() {
+  const area = $('stage').getBoundingClientRect();
+  return screenForArea(area.width, area.height, window.devicePixelRatio);
+}
+
+// A drag of the window's edge resizes the area many times a second: the
+// program gets the size the area has once it has rested a moment.
+const FOLLOW_REST_MS = 150;
+
+function followArea() {
+  if (!follows) return;
+  clearTimeout(followTimer);
+  followTimer = setTimeout(() => {
+    const screen = page.screen;
+    const resize = page.module && page.module.lqResizeScreen;
+    if (!screen || !resize) return;
+    const size = areaScreen();
+    if (size.width !== screen.width || size.height !== screen.height) resize(size.width, size.height);
+  }, FOLLOW_REST_MS);
+}
+
+function areaChanged() {
+  fitScreen();
+  followArea();
 }
 
 // ---- the lab folder ----
@@ -269,6 +304,7 @@ function loadScript(src) {
 }
 
 function exited(status) {
+  follows = false;
   const name = PROGRAMS[page.program].name;
   const why = page.scriptEnded ? 'Сценарий закончился (input script ended). ' : '';
   setState('exited', `${why}Программа ${name} завершилась с кодом ${status}.`);
@@ -280,6 +316,11 @@ async function run(key, settings) {
   const program = PROGRAMS[key];
   page.program = key;
   setState('loading', `Загрузка ${program.name}…`);
+  follows = key === 'lq8' && settings.env.LQ_SCREEN === undefined && settings.env.LQ_INPUT === undefined;
+  if (follows) {
+    const size = areaScreen();
+    settings.env.LQ_SCREEN = `${size.width}x${size.height}`;
+  }
   const demos = fetchDemos();
   try {
     await loadScript(program.file);
@@ -342,8 +383,8 @@ function main() {
   canvas.addEventListener('mousedown', () => canvas.focus());
   // The area of the screen changes with the window and with the page's
   // bars; the device pixel ratio with the browser's zoom.
-  new ResizeObserver(fitScreen).observe($('stage'));
-  window.addEventListener('resize', fitScreen);
+  new ResizeObserver(areaChanged).observe($('stage'));
+  window.addEventListener('resize', areaChanged);
   run(settings.program, settings);
 }
 

@@ -5,6 +5,7 @@
 // comes, so an idle tab runs nothing.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -36,7 +37,14 @@ namespace host {
 namespace {
 
 // The event kinds and buttons as web_screen.js numbers them.
-enum WebEventType { kWebKeyDown = 1, kWebKeyUp, kWebMouseDown, kWebMouseUp, kWebMouseMove };
+enum WebEventType {
+    kWebKeyDown = 1,
+    kWebKeyUp,
+    kWebMouseDown,
+    kWebMouseUp,
+    kWebMouseMove,
+    kWebResize,  // the page's area changed: x, y are the screen's new size
+};
 
 MouseButton WebButton(int b) {
     if (b == 1) return MouseButton::Left;
@@ -169,6 +177,10 @@ class WebScreen : public ScreenBase {
             *e = Event{};
             const int type = f[0];
             e->mods = uint8_t(f[1]);
+            if (type == kWebResize) {
+                if (FollowPage(f[5], f[6], e)) return true;
+                continue;
+            }
             if (type == kWebKeyDown || type == kWebKeyUp) {
                 const bool down = type == kWebKeyDown;
                 Key k = KeyFromName(key);
@@ -201,6 +213,20 @@ class WebScreen : public ScreenBase {
             return true;
         }
         return false;
+    }
+
+    // A resizable screen takes the size the page asks for, as the desktop's
+    // follows its window; a graphics screen or a scripted run keeps its own.
+    bool FollowPage(int width, int height, Event* e) {
+        if (options_.kind != ScreenKind::Resizable || scripted()) return false;
+        width = std::max(1, width);
+        height = std::max(1, height);
+        if (width == bitmap_.width() && height == bitmap_.height()) return false;
+        Resize(width, height);
+        e->type = EventType::Resize;
+        e->width = width;
+        e->height = height;
+        return true;
     }
 
     std::vector<uint32_t> frame_;

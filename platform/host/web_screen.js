@@ -2,7 +2,8 @@
 // browser's keyboard and mouse events queued for the program, the waits that
 // return to the browser through Asyncify, the clipboard, and the page's hooks
 // (Module.lqScreenSize, lqTitle, lqScriptEnded; lqFileSaved is called by the
-// saved-file news in util).
+// saved-file news in util). The page asks for a new screen size with
+// Module.lqResizeScreen(width, height), which the program gets as an event.
 mergeInto(LibraryManager.library, {
   $LQ__deps: ['$callUserCallback'],
   $LQ: {
@@ -82,8 +83,10 @@ mergeInto(LibraryManager.library, {
     push: function(ev) {
       var q = LQ.queue;
       var last = q.length ? q[q.length - 1] : null;
-      // Moves pile up while the program is busy: the latest one is enough.
-      if (ev.type === 5 && last && last.type === 5 && last.buttons === ev.buttons) {
+      // Moves and sizes pile up while the program is busy: the latest one
+      // is enough.
+      if (last && last.type === ev.type &&
+          ((ev.type === 5 && last.buttons === ev.buttons) || ev.type === 6)) {
         q[q.length - 1] = ev;
       } else if (q.length < 4096) {
         q.push(ev);
@@ -179,6 +182,9 @@ mergeInto(LibraryManager.library, {
     LQ.context = canvas.getContext('2d', {alpha: false});
     if (!LQ.context) return 0;
     LQ.listen(canvas);
+    Module['lqResizeScreen'] = function(w, h) {
+      LQ.push(LQ.event(6, {x: Math.max(1, w | 0), y: Math.max(1, h | 0)}));
+    };
     _lq_web_resize(width, height, kind);
     _lq_web_title(title);
     return 1;

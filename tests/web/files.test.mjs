@@ -41,7 +41,7 @@ test('a saved signal downloads, reopens and survives a reload', async () => {
   const same = await env.compare(opened.files['opened.png'], desktop.files['model.png'], LQ8_STATISTICS);
   assert.ok(same.same, `the desktop's statistics after opening: ${describe(same)}`);
 
-  const run = await openPage(env, '?program=lq8');
+  const run = await openPage(env, '?program=lq8&screen=1024x768');
   await run.waitForScreen();
   await play(run, model);
   await run.waitForPicture(desktop.files['model.png'], null, 'the modelling window');
@@ -77,7 +77,7 @@ test('a saved signal downloads, reopens and survives a reload', async () => {
 });
 
 test('a wrong type or over 1 MB is refused with a message', async () => {
-  const run = await openPage(env, '?program=lq8');
+  const run = await openPage(env, '?program=lq8&screen=1024x768');
   await run.waitForScreen();
   await run.page.waitForFunction(() => !document.getElementById('upload').disabled);
   const before = await labList(run);
@@ -100,7 +100,7 @@ test('a wrong type or over 1 MB is refused with a message', async () => {
 });
 
 test('a failed write to the browser storage is shown on the page', async () => {
-  const run = await openPage(env, '?program=lq8');
+  const run = await openPage(env, '?program=lq8&screen=1024x768');
   await run.waitForScreen();
   await run.page.waitForFunction(() => !document.getElementById('upload').disabled);
   // The lab folder's database refuses every transaction from now on.

@@ -31,7 +31,7 @@ function desktopScreen(program, steps) {
 test('LQ8 models a law added by clicks and typing', async () => {
   const steps = [...LQ8_ADD_UNIFORM, ...LQ8_MODEL];
   const expected = desktopScreen('lq8', steps);
-  const run = await openPage(env, '?program=lq8');
+  const run = await openPage(env, '?program=lq8&screen=1024x768');
   await run.waitForScreen();
   await play(run, steps);
   // The statistics line first, for a clear message when only it differs.
@@ -49,7 +49,7 @@ test('Cyrillic typed on a Russian layout names a saved signal', async () => {
   const steps = [...LQ8_ADD_UNIFORM, ...LQ8_MODEL, ...LQ8_CLOSE_MODELLING];
   const desktop = desktopRun('lq8', toScript([...steps, ...lq8SaveAs('Лаба.sig')]));
   assert.ok(desktop.files['Лаба.sig'], desktop.stderr);
-  const run = await openPage(env, '?program=lq8');
+  const run = await openPage(env, '?program=lq8&screen=1024x768');
   await run.waitForScreen();
   // The dialog's name typed: Cyrillic on the Russian layout, then ".sig".
   const [open, save, , ok] = lq8SaveAs('');

@@ -70,6 +70,81 @@ test('LQ8 takes the largest whole zoom and refits with the window', async () => 
   await run.context.close();
 });
 
+// The colour of screen pixel (x, y) of the canvas, as [r, g, b].
+const canvasPixel = (run, x, y) =>
+  run.page.evaluate(([px, py]) => {
+    const c = document.getElementById('screen');
+    return Array.from(c.getContext('2d').getImageData(px, py, 1, 1).data.slice(0, 3));
+  }, [x, y]);
+
+// Where the screen sits among the page's bars, in CSS pixels.
+const layout = (run) =>
+  run.page.evaluate(() => {
+    const box = (id) => document.getElementById(id).getBoundingClientRect();
+    const stage = document.getElementById('stage');
+    return {
+      canvas: box('screen'),
+      stage: box('stage'),
+      filesTop: box('files').top,
+      scrolls: stage.scrollHeight > stage.clientHeight || stage.scrollWidth > stage.clientWidth,
+    };
+  });
+
+// The active caption's colour, and a row of the main window's caption.
+const CAPTION = [0, 0, 128];
+const CAPTION_Y = 12;
+
+// A maximised main window: its caption runs to the screen's right edge.
+const captionReachesRight = (run) =>
+  run.page.waitForFunction(
+    ([c, y]) => {
+      const canvas = document.getElementById('screen');
+      const d = canvas.getContext('2d').getImageData(canvas.width - 60, y, 1, 1).data;
+      return d[0] === c[0] && d[1] === c[1] && d[2] === c[2];
+    },
+    [CAPTION, CAPTION_Y],
+  );
+
+test('without screen= LQ8 fills the page and follows the window', async () => {
+  const context = await env.browser.newContext({ viewport: { width: 1280, height: 900 } });
+  const run = await openPage(env, '?program=lq8', context);
+  await run.waitForScreen();
+  let box = await canvasBox(run);
+  let at = await layout(run);
+  assert.deepEqual([box.width, box.height, box.zoom], [Math.floor(at.stage.width), Math.floor(at.stage.height), 1]);
+  assert.ok(box.height > 700, `the screen is ${box.width}x${box.height}`);
+  // All of it in view: nothing under the bottom bar, nothing to scroll to.
+  assert.ok(at.canvas.bottom <= at.filesTop && at.canvas.right <= at.stage.right, JSON.stringify(at));
+  assert.equal(at.scrolls, false);
+  assert.deepEqual(await canvasPixel(run, 200, CAPTION_Y), CAPTION);
+
+  // The main window maximised, then the window made smaller: the screen
+  // takes the new area and the caption spans it again.
+  await run.page.locator('#screen').dblclick({ position: { x: 200, y: CAPTION_Y } });
+  await captionReachesRight(run);
+  await run.page.setViewportSize({ width: 1000, height: 700 });
+  await run.page.waitForFunction((w) => document.getElementById('screen').width === w, 1000);
+  box = await canvasBox(run);
+  at = await layout(run);
+  assert.deepEqual([box.width, box.height], [1000, Math.floor(at.stage.height)]);
+  assert.ok(at.canvas.bottom <= at.filesTop, JSON.stringify(at));
+  await captionReachesRight(run);
+  assert.deepEqual(await canvasPixel(run, 200, CAPTION_Y), CAPTION);
+  assert.deepEqual(run.problems, []);
+  await context.close();
+});
+
+test('a scripted LQ8 keeps the desktops size in any window', async () => {
+  const context = await env.browser.newContext({ viewport: { width: 1280, height: 900 } });
+  const run = await openPage(env, '?program=lq8&script=lq8.lqs', context);
+  await run.waitForScreen();
+  await run.page.setViewportSize({ width: 900, height: 600 });
+  await run.page.waitForTimeout(400);
+  const box = await canvasBox(run);
+  assert.deepEqual([box.width, box.height], [1024, 768]);
+  await context.close();
+});
+
 test('LQ_8 is shown at 4:3', async () => {
   const run = await openPage(env, '?program=lq_8');
   await run.page.setViewportSize({ width: 2000, height: 1400 });

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { canvasCssSize, fitZoom, GRAPHICS, pixelScale, RESIZABLE } from '../../web/fit.js';
+import { canvasCssSize, fitZoom, GRAPHICS, pixelScale, RESIZABLE, screenForArea } from '../../web/fit.js';
 import { makePersister, sizeText, uploadRefusal, UPLOAD_LIMIT } from '../../web/labfiles.js';
 import { programHref, readSettings } from '../../web/settings.js';
 
@@ -51,6 +51,24 @@ test('the canvas is sized in whole multiples of device pixels', () => {
   assert.equal(odd.zoom, 2);
   assert.equal(odd.width * 1.25, 1280);
   assert.equal(odd.height * 1.25, 1050);
+});
+
+test('LQ8s screen fills the area at the zoom nearest to the display', () => {
+  for (const [aw, ah, dpr, zoom, width, height] of [
+    [1280, 758, 1, 1, 1280, 758],
+    [1280.6, 757.5, 1, 1, 1280, 757],
+    [1366, 650, 2, 2, 1366, 650],
+    [1100, 800, 1.25, 1, 1375, 1000], // device pixels at zoom 1
+    [1100, 800, 1.5, 2, 825, 600], // 1650 x 1200 device pixels at zoom 2
+    [1100, 800, 3, 3, 1100, 800],
+    [1000, 700, 0.5, 1, 640, 480], // a zoomed-out browser: never below 640 x 480
+    [500, 300, 1, 1, 640, 480], // a small window: the page scrolls
+    [1920, 300, 1, 1, 1920, 480],
+  ])
+    assert.deepEqual(screenForArea(aw, ah, dpr), { zoom, width, height }, `${aw}x${ah} at ${dpr}`);
+  // What it gives is shown at its zoom, filling the area.
+  const size = screenForArea(1100, 800, 1.5);
+  assert.equal(canvasCssSize(RESIZABLE, size.width, size.height, 1100, 800, 1.5).zoom, 2);
 });
 
 test('the address maps to the programs settings', () => {
