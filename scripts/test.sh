@@ -37,6 +37,6 @@ if [[ "$WEB" != 0 ]]; then
   # One file at a time: each starts its own browser; the desktop programs
   # of this build give the expected screens and files.
   for t in "$ROOT"/tests/web/*.test.mjs; do
-    LQ_NATIVE_BUILD="$BUILD" node --test --test-reporter=spec "$t"
+    LQ_NATIVE_BUILD="$BUILD" node --test --test-reporter=tap "$t"
   done
 fi
