@@ -21,32 +21,11 @@
 #include <vector>
 
 #include "classes/libm.h"
+#include "tests/webnumbers/draw.h"
 
 namespace {
 
-// A random source the same on every platform (splitmix64).
-class Draw {
-  public:
-    explicit Draw(uint64_t seed) : state_(seed) {}
-    uint64_t Next() {
-        uint64_t z = (state_ += 0x9e3779b97f4a7c15u);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
-        return z ^ (z >> 31);
-    }
-    double Uniform(double lo, double hi) {
-        return lo + (hi - lo) * (double(Next() >> 11) / 9007199254740992.0);
-    }
-    // Spread evenly over the binary magnitudes 2^lo ... 2^hi, by exact
-    // operations only (no function of the library under test).
-    double LogUniform(int lo, int hi) {
-        const int e = lo + int(Next() % uint64_t(hi - lo));
-        return std::ldexp(Uniform(1, 2), e);
-    }
-
-  private:
-    uint64_t state_;
-};
+using webnumbers::Draw;
 
 uint64_t Bits(double v) {
     uint64_t b;

@@ -36,32 +36,11 @@
 #include "lq_8/random.h"
 #include "lq_8/val.h"
 #include "lq_8/vars.h"
+#include "tests/webnumbers/draw.h"
 
 namespace {
 
-// The harness's own random source (splitmix64), the same on every platform.
-class Draw {
-  public:
-    explicit Draw(uint64_t seed) : state_(seed) {}
-    uint64_t Next() {
-        uint64_t z = (state_ += 0x9e3779b97f4a7c15u);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
-        return z ^ (z >> 31);
-    }
-    int Int(int lo, int hi) { return lo + int(Next() % uint64_t(hi - lo + 1)); }
-    // A float in [lo, hi), rounded to a few decimals as a student types it,
-    // or with all its bits now and then.
-    float Real(double lo, double hi) {
-        const double u = double(Next() >> 11) / 9007199254740992.0;
-        const double v = lo + (hi - lo) * u;
-        if (Next() % 4 == 0) return float(v);
-        return float(std::round(v * 1000.0) / 1000.0);
-    }
-
-  private:
-    uint64_t state_;
-};
+using webnumbers::Draw;
 
 // The bytes of one run's results, in named parts.
 class Bytes {
