@@ -1,7 +1,9 @@
 // Lines, rectangles, pixels and the 3-D frames, drawn through a device
 // context's pen, brush, drawing mode and clipping.
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/win/core/core.h"
 
@@ -215,6 +217,40 @@ const PenDrawing& PenOf(DeviceContext* dc) {
     return d;
 }
 
+// The bits of a line pattern (pixel 0 in the top bit of the sixteen) turned
+// round, so that bit i stands for pixel i.
+inline unsigned PixelBits(uint16_t pattern) {
+    unsigned v = pattern;
+    v = ((v >> 1) & 0x5555u) | ((v & 0x5555u) << 1);
+    v = ((v >> 2) & 0x3333u) | ((v & 0x3333u) << 2);
+    v = ((v >> 4) & 0x0F0Fu) | ((v & 0x0F0Fu) << 4);
+    return ((v >> 8) & 0x00FFu) | ((v & 0x00FFu) << 8);
+}
+
+// The n pixels of a styled horizontal or vertical line from px on, step
+// apart: in opaque copy mode every pixel is stored from a table of the
+// sixteen colours; otherwise only the pixels of the pattern's set bits are
+// visited, sixteen at a time.
+template <gfx::DrawOp OP>
+void StyledRun(uint32_t* px, long long step, int n, gfx::Rgb c, const gfx::LineStyle& style) {
+    const unsigned bits = PixelBits(style.pattern);
+    if constexpr (OP == gfx::DrawOp::Copy) {
+        if (style.gap_color) {
+            uint32_t ink[16];
+            for (int j = 0; j < 16; ++j) ink[j] = (bits >> j) & 1u ? c : *style.gap_color;
+            for (int i = 0; i < n; ++i) px[i * step] = ink[i & 15];
+            return;
+        }
+    }
+    for (int i = 0; i < n; i += 16) {
+        unsigned m = n - i >= 16 ? bits : bits & ((1u << (n - i)) - 1u);
+        for (; m != 0; m &= m - 1) {
+            uint32_t& p = px[(i + __builtin_ctz(m)) * step];
+            p = OP == gfx::DrawOp::Invert ? ~p & 0xFFFFFFu : c;
+        }
+    }
+}
+
 // The pixels of a one-pixel line from (ax, ay) to (bx, by), the end point
 // left out, both ends inside the bitmap: those of the raster core's line
 // (pixel i steps i along the major axis and floor((2*dmin*i + dmaj) /
@@ -230,6 +266,13 @@ void ThinLine(uint32_t* pixels, long long W, int ax, int ay, int bx, int by, gfx
     const long long stepMaj = xmajor ? (dx < 0 ? -1 : 1) : (dy < 0 ? -W : W);
     const long long stepMin = xmajor ? (dy < 0 ? -W : W) : (dx < 0 ? -1 : 1);
     uint32_t* px = pixels + ay * W + ax;
+    if constexpr (STYLED) {
+        // A styled pen in invert mode has no gap colour (see PenStyle).
+        if (dmin == 0 && (OP == gfx::DrawOp::Copy || !style.gap_color)) {
+            StyledRun<OP>(px, stepMaj, dmaj, c, style);
+            return;
+        }
+    }
     auto put = [&](int i) {
         if constexpr (STYLED) {
             const bool on = (style.pattern >> (15 - (i & 15))) & 1u;
@@ -261,14 +304,29 @@ void ThinLine(uint32_t* pixels, long long W, int ax, int ay, int bx, int by, gfx
     }
 }
 
+// The n pixels (1 to 32) of a row from p on, in colour c: a few stores of
+// four pixels, overlapping where n is not a multiple of four.
+inline void FillRow(uint32_t* p, int n, gfx::Rgb c) {
+    if (n < 4) {
+        p[0] = c;
+        p[n >> 1] = c;
+        p[n - 1] = c;
+        return;
+    }
+    const uint32_t four[4] = {c, c, c, c};
+    for (int i = 0; i < n - 4; i += 4) std::memcpy(p + i, four, sizeof four);
+    std::memcpy(p + n - 4, four, sizeof four);
+}
+
 // For a solid pen in copy mode the pixels do not depend on the order the
 // lines come in, so the steep ones (more rows than columns) are gathered as
 // runs down single columns and drawn a few runs at a time row by row: a
 // store a row apart down a column lands on a new cache line each time, and
 // where rows lie a power of two apart those lines evict each other before
-// the next column comes to them. Runs one after another in one column that
-// touch or overlap become one run (a plot of many points a column goes up
-// and down the same pixels).
+// the next column comes to them. A run that touches or overlaps the one
+// before it in the same column joins it (a plot of many points a column goes
+// up and down the same pixels); runs in columns side by side are stored a
+// row's span at a time.
 class ColumnRuns {
   public:
     ColumnRuns(uint32_t* pixels, long long W, gfx::Rgb c) : pixels_(pixels), W_(W), c_(c) {}
@@ -288,17 +346,30 @@ class ColumnRuns {
         else
             RunsColumnByColumn(ax, ay, by, dmaj, dmin, sx, sy);
     }
+    // The rows from ya towards yb, yb left out, in column x.
+    void Add(int x, int ya, int yb) {
+        if (ya == yb) return;
+        const int lo = std::min(ya, yb + 1), hi = std::max(ya, yb - 1);
+        if (x == open_.x && lo <= open_.hi + 1 && hi + 1 >= open_.lo) {
+            open_.lo = std::min(open_.lo, lo);
+            open_.hi = std::max(open_.hi, hi);
+            return;
+        }
+        Close();
+        open_ = {x, lo, hi};
+    }
     void Flush() {
-        for (size_t k = 0; k < count_; k += kDrawn) Draw(runs_ + k, std::min(kDrawn, count_ - k));
-        count_ = 0;
+        Close();
+        DrawKept();
     }
 
   private:
     struct Run {
         int x, lo, hi;  // rows lo to hi, both included
     };
-    static constexpr size_t kKept = 256, kDrawn = 16;
+    static constexpr size_t kKept = 256, kDrawn = 32;
     static constexpr int kRows = 1024;
+    static constexpr int kNone = INT_MIN;  // the column of no run
 
     // Shorter runs than this on average are found a row at a time.
     static constexpr int kLongRuns = 8;
@@ -344,20 +415,16 @@ class ColumnRuns {
         }
         Add(x, start, by);
     }
-    // The rows from ya towards yb, yb left out, in column x.
-    void Add(int x, int ya, int yb) {
-        if (ya == yb) return;
-        const int lo = ya < yb ? ya : yb + 1, hi = ya < yb ? yb - 1 : ya;
-        if (count_ > 0) {
-            Run& last = runs_[count_ - 1];
-            if (last.x == x && lo <= last.hi + 1 && hi + 1 >= last.lo) {
-                last.lo = std::min(last.lo, lo);
-                last.hi = std::max(last.hi, hi);
-                return;
-            }
-        }
-        if (count_ == kKept) Flush();
-        runs_[count_++] = {x, lo, hi};
+    // The open run goes to the kept ones.
+    void Close() {
+        if (open_.x == kNone) return;
+        if (count_ == kKept) DrawKept();
+        runs_[count_++] = open_;
+        open_.x = kNone;
+    }
+    void DrawKept() {
+        for (size_t k = 0; k < count_; k += kDrawn) Draw(runs_ + k, std::min(kDrawn, count_ - k));
+        count_ = 0;
     }
     // One run down its column.
     void Down(const Run& run) {
@@ -365,7 +432,10 @@ class ColumnRuns {
         for (int y = run.lo; y <= run.hi; ++y, p += W_) *p = c_;
     }
     // Row by row over the rows the runs cover (up to kDrawn runs): each row
-    // stores the runs that have begun and not yet ended there.
+    // stores the runs that have begun and not yet ended there. Where the
+    // runs stand in columns next to each other, left to right or right to
+    // left, bit b of a row's runs is column left + b, and each stretch of
+    // set bits is one span of the row.
     void Draw(const Run* runs, size_t n) {
         if (n == 1) {
             Down(runs[0]);
@@ -381,34 +451,46 @@ class ColumnRuns {
             for (size_t i = 0; i < n; ++i) Down(runs[i]);
             return;
         }
-        std::fill_n(begins_, rows, uint16_t(0));
-        std::fill_n(ends_, rows, uint16_t(0));
+        const int step = runs[1].x - runs[0].x;
+        bool sideBySide = step == 1 || step == -1;
+        for (size_t i = 2; i < n && sideBySide; ++i) sideBySide = runs[i].x - runs[i - 1].x == step;
+        std::fill_n(begins_, rows, 0u);
+        std::fill_n(ends_, rows, 0u);
         for (size_t i = 0; i < n; ++i) {
-            begins_[runs[i].lo - top] |= uint16_t(1u << i);
-            ends_[runs[i].hi - top] |= uint16_t(1u << i);
+            const unsigned bit = 1u << (sideBySide && step < 0 ? n - 1 - i : i);
+            begins_[runs[i].lo - top] |= bit;
+            ends_[runs[i].hi - top] |= bit;
         }
         unsigned active = 0;
         uint32_t* row = pixels_ + top * W_;
+        if (sideBySide) {
+            const int left = std::min(runs[0].x, runs[n - 1].x);
+            for (int y = 0; y < rows; ++y, row += W_) {
+                active |= begins_[y];
+                for (unsigned m = active; m != 0;) {
+                    const int first = __builtin_ctz(m);
+                    const int end = first + __builtin_ctzll(~(uint64_t(m) >> first));
+                    FillRow(row + left + first, end - first, c_);
+                    m &= ~unsigned((uint64_t(1) << end) - 1);
+                }
+                active &= ~ends_[y];
+            }
+            return;
+        }
         for (int y = 0; y < rows; ++y, row += W_) {
             active |= begins_[y];
             for (unsigned m = active; m != 0; m &= m - 1) row[runs[__builtin_ctz(m)].x] = c_;
-            active &= ~unsigned(ends_[y]);
+            active &= ~ends_[y];
         }
     }
 
     uint32_t* pixels_;
     long long W_;
     gfx::Rgb c_;
+    Run open_{kNone, 0, 0};
     Run runs_[kKept];
     size_t count_ = 0;
-    uint16_t begins_[kRows], ends_[kRows];  // which runs begin, end on a row
-};
-
-// A line as LineTo draws it: from a to b, b left out.
-struct Segment {
-    struct End {
-        int x, y;  // no initialisers: a batch of them is left unset until used
-    } a, b;
+    unsigned begins_[kRows], ends_[kRows];  // which runs begin, end on a row
 };
 
 // Where a box of pixels (right and bottom included), moved by o, lies
@@ -423,32 +505,40 @@ inline Side SideOf(int l, int t, int r, int b, gfx::Point o, const gfx::Rect& pi
         return Side::Inside;
     return Side::Across;
 }
-inline Side SideOf(const Segment& s, gfx::Point o, const gfx::Rect& piece) {
-    return SideOf(std::min(s.a.x, s.b.x), std::min(s.a.y, s.b.y), std::max(s.a.x, s.b.x),
-                  std::max(s.a.y, s.b.y), o, piece);
+// The same for the line from a to b.
+inline Side SideOf(const POINT& a, const POINT& b, gfx::Point o, const gfx::Rect& piece) {
+    return SideOf(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), o,
+                  piece);
 }
-// Lines in groups of kGroup, each group with its bounding box (right and
-// bottom included).
+
+// Lines are given by their end points: line i goes from p[i * STEP] to
+// p[i * STEP + 1], its end left out; STEP is 1 for the lines of a polyline,
+// 2 for lines each on their own. They are taken in groups of kGroup, each
+// group with the bounding box of its points (right and bottom included).
 constexpr size_t kGroup = 16;
 struct Box {
     int left, top, right, bottom;
 };
-Box BoxOf(const Segment* lines, size_t n) {
-    Box box{lines[0].a.x, lines[0].a.y, lines[0].a.x, lines[0].a.y};
-    for (size_t i = 0; i < n; ++i) {
-        box.left = std::min(box.left, std::min(lines[i].a.x, lines[i].b.x));
-        box.right = std::max(box.right, std::max(lines[i].a.x, lines[i].b.x));
-        box.top = std::min(box.top, std::min(lines[i].a.y, lines[i].b.y));
-        box.bottom = std::max(box.bottom, std::max(lines[i].a.y, lines[i].b.y));
+Box BoxOf(const POINT* p, size_t n) {
+    Box box{p[0].x, p[0].y, p[0].x, p[0].y};
+    for (size_t i = 1; i < n; ++i) {
+        box.left = std::min(box.left, p[i].x);
+        box.right = std::max(box.right, p[i].x);
+        box.top = std::min(box.top, p[i].y);
+        box.bottom = std::max(box.bottom, p[i].y);
     }
     return box;
 }
+// The number of points n lines take.
+template <size_t STEP>
+constexpr size_t PointsOf(size_t n) {
+    return (n - 1) * STEP + 2;
+}
 
-// The raster core's line, clipped to one piece of the DC's clip.
-void SlowLine(DeviceContext* dc, const ClipPart& part, const PenDrawing& pen, const Segment& s) {
-    auto draw = [&](gfx::Painter& p) {
-        p.Line({s.a.x, s.a.y}, {s.b.x, s.b.y}, pen.color, pen.style);
-    };
+// The raster core's line from a to b, clipped to one piece of the DC's clip.
+void SlowLine(DeviceContext* dc, const ClipPart& part, const PenDrawing& pen, const POINT& a,
+              const POINT& b) {
+    auto draw = [&](gfx::Painter& p) { p.Line({a.x, a.y}, {b.x, b.y}, pen.color, pen.style); };
     PaintPart(dc, part, pen.op, draw);
 }
 
@@ -479,7 +569,7 @@ Piece PieceOf(const DeviceContext* dc, const ClipPart& part, const PenDrawing& p
 
 // One line (LineTo's case), with nothing to gather: each piece of the clip
 // sorts it by its end points as LinesInPart does.
-void OneLine(DeviceContext* dc, const PenDrawing& pen, const Segment& s) {
+void OneLine(DeviceContext* dc, const PenDrawing& pen, const POINT& a, const POINT& b) {
     using Thin =
         void (*)(uint32_t*, long long, int, int, int, int, gfx::Rgb, const gfx::LineStyle&);
     const bool styled = pen.style.pattern != 0xFFFF;
@@ -489,29 +579,31 @@ void OneLine(DeviceContext* dc, const PenDrawing& pen, const Segment& s) {
             : (styled ? ThinLine<gfx::DrawOp::Invert, true> : ThinLine<gfx::DrawOp::Invert, false>);
     for (const ClipPart& part : Parts(dc)) {
         const Piece piece = PieceOf(dc, part, pen);
-        const Side side = piece.quick ? SideOf(s, piece.origin, piece.rect) : Side::Across;
+        const Side side = piece.quick ? SideOf(a, b, piece.origin, piece.rect) : Side::Across;
         if (side == Side::Inside) {
             const gfx::Point o = piece.origin;
-            thin(piece.pixels, piece.width, s.a.x + o.x, s.a.y + o.y, s.b.x + o.x, s.b.y + o.y,
-                 pen.color, pen.style);
+            thin(piece.pixels, piece.width, a.x + o.x, a.y + o.y, b.x + o.x, b.y + o.y, pen.color,
+                 pen.style);
         } else if (side == Side::Across) {
-            SlowLine(dc, part, pen, s);
+            SlowLine(dc, part, pen, a, b);
         }
     }
 }
 
 // Lines drawn into one piece of the DC's clip, in turn. For thin pens in
-// copy or invert mode on RGB pixels they are taken a few at a time: a group
-// whose bounding box misses the piece has nothing there (each of its lines
-// lies wholly beyond one edge), one inside it takes the quick loop, and in
-// the others each line is sorted the same way on its own; the raster core
-// draws the lines that cross the piece's edge, and all lines of other pens.
-void LinesInPart(DeviceContext* dc, const ClipPart& part, const PenDrawing& pen,
-                 const Segment* lines, size_t count, const Box* boxes) {
-    auto slow = [&](const Segment& s) { SlowLine(dc, part, pen, s); };
+// copy or invert mode on RGB pixels they are taken a group at a time: a
+// group whose bounding box misses the piece has nothing there (each of its
+// lines lies wholly beyond one edge), one inside it takes the quick loop,
+// and in the others each line is sorted the same way on its own; the raster
+// core draws the lines that cross the piece's edge, and all lines of other
+// pens.
+template <size_t STEP>
+void LinesInPart(DeviceContext* dc, const ClipPart& part, const PenDrawing& pen, const POINT* p,
+                 size_t count, const Box* boxes) {
+    auto slow = [&](const POINT& a, const POINT& b) { SlowLine(dc, part, pen, a, b); };
     const Piece piece = PieceOf(dc, part, pen);
     if (!piece.quick) {
-        for (size_t i = 0; i < count; ++i) slow(lines[i]);
+        for (size_t i = 0; i < count; ++i) slow(p[i * STEP], p[i * STEP + 1]);
         return;
     }
     const gfx::Point o = piece.origin;
@@ -520,33 +612,38 @@ void LinesInPart(DeviceContext* dc, const ClipPart& part, const PenDrawing& pen,
     const long long W = piece.width;
     auto draw = [&]<gfx::DrawOp OP, bool STYLED>() {
         ColumnRuns columns(pixels, W, pen.color);
-        auto thin = [&](const Segment& s) {
+        auto thin = [&](const POINT& a, const POINT& b) {
+            const int ax = a.x + o.x, ay = a.y + o.y, bx = b.x + o.x, by = b.y + o.y;
             if constexpr (OP == gfx::DrawOp::Copy && !STYLED) {
-                if (std::abs(s.b.y - s.a.y) > std::abs(s.b.x - s.a.x)) {
-                    columns.AddSteep(s.a.x + o.x, s.a.y + o.y, s.b.x + o.x, s.b.y + o.y);
+                if (ax == bx) {
+                    columns.Add(ax, ay, by);
+                    return;
+                }
+                if (std::abs(by - ay) > std::abs(bx - ax)) {
+                    columns.AddSteep(ax, ay, bx, by);
                     return;
                 }
             }
-            ThinLine<OP, STYLED>(pixels, W, s.a.x + o.x, s.a.y + o.y, s.b.x + o.x, s.b.y + o.y,
-                                 pen.color, pen.style);
+            ThinLine<OP, STYLED>(pixels, W, ax, ay, bx, by, pen.color, pen.style);
         };
         for (size_t k = 0; k < count; k += kGroup) {
             const size_t n = std::min(kGroup, count - k);
-            const Segment* group = lines + k;
+            const POINT* group = p + k * STEP;
             const Box& box = boxes[k / kGroup];
             switch (SideOf(box.left, box.top, box.right, box.bottom, o, cr)) {
                 case Side::Beside:
                     break;
                 case Side::Inside:
-                    for (size_t i = 0; i < n; ++i) thin(group[i]);
+                    for (size_t i = 0; i < n; ++i) thin(group[i * STEP], group[i * STEP + 1]);
                     break;
                 case Side::Across:
                     for (size_t i = 0; i < n; ++i) {
-                        const Side side = n == 1 ? Side::Across : SideOf(group[i], o, cr);
+                        const POINT &a = group[i * STEP], &b = group[i * STEP + 1];
+                        const Side side = n == 1 ? Side::Across : SideOf(a, b, o, cr);
                         if (side == Side::Inside)
-                            thin(group[i]);
+                            thin(a, b);
                         else if (side == Side::Across)
-                            slow(group[i]);
+                            slow(a, b);
                     }
                     break;
             }
@@ -561,26 +658,20 @@ void LinesInPart(DeviceContext* dc, const ClipPart& part, const PenDrawing& pen,
                : draw.template operator()<gfx::DrawOp::Invert, false>();
 }
 
-// Lines handed over in turn (lines(add) calls add(a, b) for each), drawn a
-// batch at a time into every piece of the DC's clip. The pieces do not
-// overlap, so every pixel still sees the lines in the order given.
-template <class Lines>
-void DrawLines(DeviceContext* dc, const PenDrawing& pen, const Lines& lines) {
+// The count lines of p (see kGroup), drawn a batch at a time into every
+// piece of the DC's clip. The pieces do not overlap, so every pixel still
+// sees the lines in the order given.
+template <size_t STEP>
+void DrawLines(DeviceContext* dc, const PenDrawing& pen, const POINT* p, size_t count) {
     constexpr size_t kBatch = 16 * kGroup;
-    Segment batch[kBatch];
     Box boxes[kBatch / kGroup];
-    size_t n = 0;
-    auto flush = [&] {
-        for (size_t k = 0; k < n; k += kGroup)
-            boxes[k / kGroup] = BoxOf(batch + k, std::min(kGroup, n - k));
-        for (const ClipPart& part : Parts(dc)) LinesInPart(dc, part, pen, batch, n, boxes);
-        n = 0;
-    };
-    lines([&](POINT a, POINT b) {
-        batch[n++] = {{a.x, a.y}, {b.x, b.y}};
-        if (n == kBatch) flush();
-    });
-    if (n > 0) flush();
+    for (size_t k = 0; k < count; k += kBatch) {
+        const size_t n = std::min(kBatch, count - k);
+        const POINT* batch = p + k * STEP;
+        for (size_t g = 0; g < n; g += kGroup)
+            boxes[g / kGroup] = BoxOf(batch + g * STEP, PointsOf<STEP>(std::min(kGroup, n - g)));
+        for (const ClipPart& part : Parts(dc)) LinesInPart<STEP>(dc, part, pen, batch, n, boxes);
+    }
 }
 
 }  // namespace
@@ -593,14 +684,10 @@ BOOL PolylineTo(HDC hdc, const POINT* points, DWORD count) {
     dc->pos = points[count - 1];
     const PenDrawing& pen = PenOf(dc);
     if (!pen.draws) return TRUE;
-    if (count == 1) {
-        OneLine(dc, pen, {{from.x, from.y}, {points[0].x, points[0].y}});
-        return TRUE;
-    }
-    DrawLines(dc, pen, [&](auto&& add) {
-        POINT a = from;
-        for (DWORD k = 0; k < count; a = points[k++]) add(a, points[k]);
-    });
+    // The first line on its own, the rest straight from the points; each
+    // pixel still sees the lines in their order.
+    OneLine(dc, pen, from, points[0]);
+    if (count > 1) DrawLines<1>(dc, pen, points, count - 1);
     return TRUE;
 }
 
@@ -635,11 +722,21 @@ BOOL PolyPolyline(HDC hdc, const POINT* points, const DWORD* counts, DWORD polyl
     }
     // Without a pattern a polyline's pixels are those of LineTo from point
     // to point: every inner point is drawn once, by the line it starts.
-    DrawLines(dc, pen, [&](auto&& add) {
-        const POINT* p = points;
-        for (DWORD i = 0; i < polylines; p += counts[i++])
-            for (DWORD k = 1; k < counts[i]; ++k) add(p[k - 1], p[k]);
-    });
+    // Polylines of two points one after another are taken together, as
+    // lines each on their own (the spectrum's stems).
+    const POINT* p = points;
+    for (DWORD i = 0; i < polylines;) {
+        DWORD j = i;
+        while (j < polylines && counts[j] == 2) ++j;
+        if (j > i) {
+            DrawLines<2>(dc, pen, p, j - i);
+            p += 2 * (j - i);
+            i = j;
+        } else {
+            DrawLines<1>(dc, pen, p, counts[i] - 1);
+            p += counts[i++];
+        }
+    }
     return TRUE;
 }
 
