@@ -60,12 +60,23 @@ Drawing RandomDrawing(lqtest::SeededRandom& random, int w, int h) {
     Drawing d;
     for (int p = 1 + pick(6); p > 0; --p) {
         std::vector<POINT>& path = d.paths.emplace_back();
-        // Some paths go as plots go: several points a column, up and down.
-        const int perColumn = pick(3) == 0 ? 1 + pick(4) : 0;
+        // Some paths go as plots go: several points a column, up and down,
+        // sometimes for hundreds of points (more than one batch of lines).
+        // Some go along rows and columns only (the grids' lines), some are
+        // stems (two points, one column).
+        const int shape = pick(6);
+        const bool dense = shape == 0 && pick(3) == 0;
+        const int perColumn = shape == 0 ? (dense ? 4 + pick(20) : 1 + pick(4)) : 0;
         const int x0 = pick(3) == 0 ? 5 + pick(2) : pick(w + 4) - 2;  // often where others go
-        for (int i = 0, n = 2 + pick(pick(4) == 0 ? 40 : 8); i < n; ++i) {
+        const int n = shape == 5 ? 2 : dense ? 2 + pick(700) : 2 + pick(pick(4) == 0 ? 40 : 8);
+        for (int i = 0; i < n; ++i) {
             if (perColumn > 0)
                 path.push_back({x0 + i / perColumn, pick(h + 4) - 2});
+            else if (shape == 1 && i > 0)
+                path.push_back(i % 2 ? POINT{path.back().x, pick(h + 4) - 2}
+                                     : POINT{pick(w + 4) - 2, path.back().y});
+            else if (shape == 5 && i > 0)
+                path.push_back({path.back().x, pick(h + 4) - 2});
             else if (pick(5) == 0)
                 path.push_back({pick(6 * w) - 3 * w, pick(6 * h) - 3 * h});
             else
@@ -233,8 +244,9 @@ TEST_F(Lines, MemoryContextMatchesTheRasterCore) {
 }
 
 // Tall lines of a solid pen in copy mode, of every slope from vertical to
-// nearly diagonal, many rows a column and few: the runs worked out a column
-// at a time give the raster core's pixels.
+// nearly diagonal, many rows a column and few, and a plot's dense curve: the
+// runs worked out a column at a time and stored row by row give the raster
+// core's pixels.
 TEST_F(Lines, TallLinesOfEverySlopeMatchTheRasterCore) {
     constexpr int W = 40, H = 600;
     HDC dc = CreateCompatibleDC(nullptr);
@@ -249,6 +261,12 @@ TEST_F(Lines, TallLinesOfEverySlopeMatchTheRasterCore) {
             for (int i = 2 + random.Below(12); i > 0; --i)
                 path.push_back({random.Below(W), random.Below(H)});
         }
+        // A plot's curve: many points a column, more lines than a batch
+        // and more runs than are kept before drawing.
+        std::vector<POINT>& curve = d.paths.emplace_back();
+        const int x0 = random.Below(W), perColumn = 1 + random.Below(40);
+        for (int i = 0, n = 2 + random.Below(900); i < n; ++i)
+            curve.push_back({(x0 + i / perColumn) % W, random.Below(H)});
         RECT all{0, 0, W, H};
         FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
         gfx::Bitmap before(W, H, gfx::PixelFormat::Rgb, gfx::kWhite);
