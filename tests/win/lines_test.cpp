@@ -202,7 +202,13 @@ int Differences(const gfx::Bitmap& a, const gfx::Bitmap& b, int w, int h) {
     return n;
 }
 
-class Lines : public wintest::Layer {};
+class Lines : public wintest::Layer {
+  protected:
+    void TearDown() override {
+        LinesUseMaskedStores(true);
+        wintest::Layer::TearDown();
+    }
+};
 
 // A memory DC with a clip of several rectangles (some pieces excluded).
 TEST_F(Lines, MemoryContextMatchesTheRasterCore) {
@@ -220,6 +226,7 @@ TEST_F(Lines, MemoryContextMatchesTheRasterCore) {
         return b;
     };
     for (int round = 0; round < 200; ++round) {
+        LinesUseMaskedStores(round % 2 == 0);  // the vector unit's stores and the plain loop
         const Drawing d = RandomDrawing(random, W, H);
         for (Call call : kCalls) {
             SelectObject(dc, old);
@@ -248,13 +255,14 @@ TEST_F(Lines, MemoryContextMatchesTheRasterCore) {
 // runs worked out a column at a time and stored row by row give the raster
 // core's pixels.
 TEST_F(Lines, TallLinesOfEverySlopeMatchTheRasterCore) {
-    constexpr int W = 40, H = 600;
+    constexpr int W = 64, H = 600;
     HDC dc = CreateCompatibleDC(nullptr);
     HBITMAP bmp = CreateCompatibleBitmap(dc, W, H);
     HBITMAP old = SelectObject(dc, bmp);
     const std::vector<bool> inClip(size_t(W * H), true);
     lqtest::SeededRandom random(4096);
     for (int round = 0; round < 100; ++round) {
+        LinesUseMaskedStores(round % 4 < 2);
         Drawing d{{}, kModes[0], kPens[0], RGB(random.Below(256), 0, 255), false, 0};
         for (int p = 1 + random.Below(4); p > 0; --p) {
             std::vector<POINT>& path = d.paths.emplace_back();

@@ -7,6 +7,11 @@
 
 #include "platform/win/core/core.h"
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define LQ_LINES_AVX512 1
+#endif
+
 namespace win {
 
 namespace {
@@ -229,8 +234,8 @@ inline unsigned PixelBits(uint16_t pattern) {
 
 // The n pixels of a styled horizontal or vertical line from px on, step
 // apart: in opaque copy mode every pixel is stored from a table of the
-// sixteen colours; otherwise only the pixels of the pattern's set bits are
-// visited, sixteen at a time.
+// sixteen colours (a row's sixteen at a time); otherwise only the pixels of
+// the pattern's set bits are visited, sixteen at a time.
 template <gfx::DrawOp OP>
 void StyledRun(uint32_t* px, long long step, int n, gfx::Rgb c, const gfx::LineStyle& style) {
     const unsigned bits = PixelBits(style.pattern);
@@ -238,7 +243,16 @@ void StyledRun(uint32_t* px, long long step, int n, gfx::Rgb c, const gfx::LineS
         if (style.gap_color) {
             uint32_t ink[16];
             for (int j = 0; j < 16; ++j) ink[j] = (bits >> j) & 1u ? c : *style.gap_color;
-            for (int i = 0; i < n; ++i) px[i * step] = ink[i & 15];
+            int i = 0;
+            if (step == 1) {
+                for (; i + 16 <= n; i += 16) std::memcpy(px + i, ink, sizeof ink);
+            } else {
+                for (; i + 16 <= n; i += 16) {
+                    uint32_t* q = px + i * step;
+                    for (int j = 0; j < 16; ++j, q += step) *q = ink[j];
+                }
+            }
+            for (; i < n; ++i) px[i * step] = ink[i & 15];
             return;
         }
     }
@@ -304,18 +318,37 @@ void ThinLine(uint32_t* pixels, long long W, int ax, int ay, int bx, int by, gfx
     }
 }
 
-// The n pixels (1 to 32) of a row from p on, in colour c: a few stores of
-// four pixels, overlapping where n is not a multiple of four.
-inline void FillRow(uint32_t* p, int n, gfx::Rgb c) {
-    if (n < 4) {
-        p[0] = c;
-        p[n >> 1] = c;
-        p[n - 1] = c;
-        return;
+#ifdef LQ_LINES_AVX512
+// Rows of up to 32 pixels from p on, a row apart: row y stores colour c in
+// the pixels of the set bits of a mask that gains begins[y] before the row
+// and loses ends[y] after it.
+__attribute__((target("avx512f"))) void MaskedRows(uint32_t* p, long long W, int rows,
+                                                   const unsigned* begins, const unsigned* ends,
+                                                   gfx::Rgb c) {
+    const __m512i v = _mm512_set1_epi32(int(c));
+    unsigned active = 0;
+    for (int y = 0; y < rows; ++y, p += W) {
+        active |= begins[y];
+        _mm512_mask_storeu_epi32(p, __mmask16(active), v);
+        _mm512_mask_storeu_epi32(p + 16, __mmask16(active >> 16), v);
+        active &= ~ends[y];
     }
-    const uint32_t four[4] = {c, c, c, c};
-    for (int i = 0; i < n - 4; i += 4) std::memcpy(p + i, four, sizeof four);
-    std::memcpy(p + n - 4, four, sizeof four);
+}
+#endif
+
+bool& MaskedStoresWanted() {
+    static bool wanted = true;
+    return wanted;
+}
+
+// Whether the rows of runs side by side take the masked stores.
+bool MaskedStores() {
+#ifdef LQ_LINES_AVX512
+    static const bool present = __builtin_cpu_supports("avx512f");
+    return present && MaskedStoresWanted();
+#else
+    return false;
+#endif
 }
 
 // For a solid pen in copy mode the pixels do not depend on the order the
@@ -325,8 +358,7 @@ inline void FillRow(uint32_t* p, int n, gfx::Rgb c) {
 // where rows lie a power of two apart those lines evict each other before
 // the next column comes to them. A run that touches or overlaps the one
 // before it in the same column joins it (a plot of many points a column goes
-// up and down the same pixels); runs in columns side by side are stored a
-// row's span at a time.
+// up and down the same pixels).
 class ColumnRuns {
   public:
     ColumnRuns(uint32_t* pixels, long long W, gfx::Rgb c) : pixels_(pixels), W_(W), c_(c) {}
@@ -432,10 +464,11 @@ class ColumnRuns {
         for (int y = run.lo; y <= run.hi; ++y, p += W_) *p = c_;
     }
     // Row by row over the rows the runs cover (up to kDrawn runs): each row
-    // stores the runs that have begun and not yet ended there. Where the
-    // runs stand in columns next to each other, left to right or right to
-    // left, bit b of a row's runs is column left + b, and each stretch of
-    // set bits is one span of the row.
+    // stores the runs that have begun and not yet ended there, bit b of a
+    // row's mask standing for column[b]. Where the runs stand in columns side
+    // by side (left to right or right to left), bit b is column left + b,
+    // and a row's pixels are stored at once by the vector unit where it has
+    // masked stores.
     void Draw(const Run* runs, size_t n) {
         if (n == 1) {
             Down(runs[0]);
@@ -456,30 +489,25 @@ class ColumnRuns {
         for (size_t i = 2; i < n && sideBySide; ++i) sideBySide = runs[i].x - runs[i - 1].x == step;
         std::fill_n(begins_, rows, 0u);
         std::fill_n(ends_, rows, 0u);
+        int column[kDrawn];
         for (size_t i = 0; i < n; ++i) {
-            const unsigned bit = 1u << (sideBySide && step < 0 ? n - 1 - i : i);
-            begins_[runs[i].lo - top] |= bit;
-            ends_[runs[i].hi - top] |= bit;
+            const size_t b = sideBySide && step < 0 ? n - 1 - i : i;
+            column[b] = runs[i].x;
+            begins_[runs[i].lo - top] |= 1u << b;
+            ends_[runs[i].hi - top] |= 1u << b;
         }
-        unsigned active = 0;
         uint32_t* row = pixels_ + top * W_;
-        if (sideBySide) {
-            const int left = std::min(runs[0].x, runs[n - 1].x);
-            for (int y = 0; y < rows; ++y, row += W_) {
-                active |= begins_[y];
-                for (unsigned m = active; m != 0;) {
-                    const int first = __builtin_ctz(m);
-                    const int end = first + __builtin_ctzll(~(uint64_t(m) >> first));
-                    FillRow(row + left + first, end - first, c_);
-                    m &= ~unsigned((uint64_t(1) << end) - 1);
-                }
-                active &= ~ends_[y];
-            }
+#ifdef LQ_LINES_AVX512
+        const int left = column[0];
+        if (sideBySide && left + int(kDrawn) <= W_ && MaskedStores()) {
+            MaskedRows(row + left, W_, rows, begins_, ends_, c_);
             return;
         }
+#endif
+        unsigned active = 0;
         for (int y = 0; y < rows; ++y, row += W_) {
             active |= begins_[y];
-            for (unsigned m = active; m != 0; m &= m - 1) row[runs[__builtin_ctz(m)].x] = c_;
+            for (unsigned m = active; m != 0; m &= m - 1) row[column[__builtin_ctz(m)]] = c_;
             active &= ~ends_[y];
         }
     }
@@ -675,6 +703,10 @@ void DrawLines(DeviceContext* dc, const PenDrawing& pen, const POINT* p, size_t 
 }
 
 }  // namespace
+
+void LinesUseMaskedStores(bool use) {
+    MaskedStoresWanted() = use;
+}
 
 BOOL PolylineTo(HDC hdc, const POINT* points, DWORD count) {
     DeviceContext* dc = DC(hdc);
