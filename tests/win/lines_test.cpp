@@ -37,6 +37,9 @@ constexpr PenCase kPens[] = {
     {PS_SOLID, 2, 0xFFFF, 3},
 };
 
+// The ways of storing steep lines' rows.
+constexpr LineStores kStores[] = {LineStores::Avx512, LineStores::Avx2, LineStores::Plain};
+
 // The calls that draw lines.
 enum class Call { LineTo, PolylineTo, Polyline, PolyPolyline };
 constexpr Call kCalls[] = {Call::LineTo, Call::PolylineTo, Call::Polyline, Call::PolyPolyline};
@@ -205,7 +208,7 @@ int Differences(const gfx::Bitmap& a, const gfx::Bitmap& b, int w, int h) {
 class Lines : public wintest::Layer {
   protected:
     void TearDown() override {
-        LinesUseMaskedStores(true);
+        LinesUseStores(LineStores::Avx512);
         wintest::Layer::TearDown();
     }
 };
@@ -226,7 +229,7 @@ TEST_F(Lines, MemoryContextMatchesTheRasterCore) {
         return b;
     };
     for (int round = 0; round < 200; ++round) {
-        LinesUseMaskedStores(round % 2 == 0);  // the vector unit's stores and the plain loop
+        LinesUseStores(kStores[round % 3]);  // each vector unit's stores and none
         const Drawing d = RandomDrawing(random, W, H);
         for (Call call : kCalls) {
             SelectObject(dc, old);
@@ -262,7 +265,7 @@ TEST_F(Lines, TallLinesOfEverySlopeMatchTheRasterCore) {
     const std::vector<bool> inClip(size_t(W * H), true);
     lqtest::SeededRandom random(4096);
     for (int round = 0; round < 100; ++round) {
-        LinesUseMaskedStores(round % 4 < 2);
+        LinesUseStores(kStores[round / 2 % 3]);
         Drawing d{{}, kModes[0], kPens[0], RGB(random.Below(256), 0, 255), false, 0};
         for (int p = 1 + random.Below(4); p > 0; --p) {
             std::vector<POINT>& path = d.paths.emplace_back();

@@ -9,7 +9,7 @@
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
-#define LQ_LINES_AVX512 1
+#define LQ_LINES_AVX 1
 #endif
 
 namespace win {
@@ -318,13 +318,15 @@ void ThinLine(uint32_t* pixels, long long W, int ax, int ay, int bx, int by, gfx
     }
 }
 
-#ifdef LQ_LINES_AVX512
+#ifdef LQ_LINES_AVX
 // Rows of up to 32 pixels from p on, a row apart: row y stores colour c in
 // the pixels of the set bits of a mask that gains begins[y] before the row
-// and loses ends[y] after it.
-__attribute__((target("avx512f"))) void MaskedRows(uint32_t* p, long long W, int rows,
-                                                   const unsigned* begins, const unsigned* ends,
-                                                   gfx::Rgb c) {
+// and loses ends[y] after it. AVX-512 stores sixteen pixels under a mask of
+// bits; AVX2 eight under the sign bits of its lanes, shifted there from the
+// mask.
+__attribute__((target("avx512f"))) void MaskedRows512(uint32_t* p, long long W, int rows,
+                                                      const unsigned* begins, const unsigned* ends,
+                                                      gfx::Rgb c) {
     const __m512i v = _mm512_set1_epi32(int(c));
     unsigned active = 0;
     for (int y = 0; y < rows; ++y, p += W) {
@@ -334,21 +336,43 @@ __attribute__((target("avx512f"))) void MaskedRows(uint32_t* p, long long W, int
         active &= ~ends[y];
     }
 }
+__attribute__((target("avx2"))) void MaskedRows256(uint32_t* p, long long W, int rows,
+                                                   const unsigned* begins, const unsigned* ends,
+                                                   gfx::Rgb c) {
+    const __m256i v = _mm256_set1_epi32(int(c));
+    // Lane j of the k-th eight takes bit 8 k + j of the mask into its sign
+    // bit, the one the masked store reads.
+    __m256i up[4];
+    for (int k = 0; k < 4; ++k)
+        up[k] = _mm256_sub_epi32(_mm256_set1_epi32(31 - 8 * k),
+                                 _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    unsigned active = 0;
+    for (int y = 0; y < rows; ++y, p += W) {
+        active |= begins[y];
+        const __m256i bits = _mm256_set1_epi32(int(active));
+        for (int k = 0; k < 4; ++k)
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(p + 8 * k),
+                                   _mm256_sllv_epi32(bits, up[k]), v);
+        active &= ~ends[y];
+    }
+}
 #endif
 
-bool& MaskedStoresWanted() {
-    static bool wanted = true;
+LineStores& WidestStoresWanted() {
+    static LineStores wanted = LineStores::Avx512;
     return wanted;
 }
 
-// Whether the rows of runs side by side take the masked stores.
-bool MaskedStores() {
-#ifdef LQ_LINES_AVX512
-    static const bool present = __builtin_cpu_supports("avx512f");
-    return present && MaskedStoresWanted();
-#else
-    return false;
+// The widest masked stores that are both wanted and present.
+LineStores Stores() {
+#ifdef LQ_LINES_AVX
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    static const bool avx512 = __builtin_cpu_supports("avx512f");
+    const LineStores wanted = WidestStoresWanted();
+    if (avx512 && wanted == LineStores::Avx512) return LineStores::Avx512;
+    if (avx2 && wanted != LineStores::Plain) return LineStores::Avx2;
 #endif
+    return LineStores::Plain;
 }
 
 // For a solid pen in copy mode the pixels do not depend on the order the
@@ -497,11 +521,19 @@ class ColumnRuns {
             ends_[runs[i].hi - top] |= 1u << b;
         }
         uint32_t* row = pixels_ + top * W_;
-#ifdef LQ_LINES_AVX512
+#ifdef LQ_LINES_AVX
         const int left = column[0];
-        if (sideBySide && left + int(kDrawn) <= W_ && MaskedStores()) {
-            MaskedRows(row + left, W_, rows, begins_, ends_, c_);
-            return;
+        if (sideBySide && left + int(kDrawn) <= W_) {
+            switch (Stores()) {
+                case LineStores::Avx512:
+                    MaskedRows512(row + left, W_, rows, begins_, ends_, c_);
+                    return;
+                case LineStores::Avx2:
+                    MaskedRows256(row + left, W_, rows, begins_, ends_, c_);
+                    return;
+                case LineStores::Plain:
+                    break;
+            }
         }
 #endif
         unsigned active = 0;
@@ -704,8 +736,8 @@ void DrawLines(DeviceContext* dc, const PenDrawing& pen, const POINT* p, size_t 
 
 }  // namespace
 
-void LinesUseMaskedStores(bool use) {
-    MaskedStoresWanted() = use;
+void LinesUseStores(LineStores widest) {
+    WidestStoresWanted() = widest;
 }
 
 BOOL PolylineTo(HDC hdc, const POINT* points, DWORD count) {

@@ -74,11 +74,12 @@ struct LayerRecords {
 };
 LayerRecords CountLayerRecords();
 
-// Steep lines of a solid pen are stored a row of up to 32 columns at a time
-// with the vector unit's masked stores where the processor has them
-// (AVX-512); false turns that off, for tests and benchmarks to check and time
-// the plain loop, which gives the same pixels.
-void LinesUseMaskedStores(bool use);
+// The vector units' masked stores steep lines of a solid pen can be stored
+// with, a row of up to 32 columns at a time, narrowest first (Plain: none).
+// The lines take the widest the processor has; every way gives the same
+// pixels. Tests and benchmarks limit them to check and time the others.
+enum class LineStores { Plain, Avx2, Avx512 };
+void LinesUseStores(LineStores widest);
 
 // The backing store of a top-level window (for tests; null for a child).
 const gfx::Bitmap* WindowStore(HWND hwnd);
