@@ -347,6 +347,43 @@ TEST_F(Lines, LinesInOneColumnKeepTheirGaps) {
     DeleteDC(dc);
 }
 
+// A polyline up and down one column, points repeated: every line leaves
+// its end out, and the polyline's last point stays as it was.
+TEST_F(Lines, PolylineInOneColumnLeavesItsLastPointOut) {
+    struct Case {
+        std::vector<POINT> points;
+        const char* column;  // rows 0 to 11 of column 5: '#' painted
+    } cases[] = {
+        {{{5, 2}, {5, 6}, {5, 6}}, "..####......"},
+        {{{5, 9}, {5, 3}, {5, 3}}, "....######.."},
+        {{{5, 2}, {5, 6}, {5, 4}, {5, 4}}, "..#####....."},
+        {{{5, 2}, {5, 2}, {5, 6}}, "..####......"},
+        {{{5, 7}, {5, 7}}, "............"},
+    };
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bmp = CreateCompatibleBitmap(dc, 12, 12);
+    HBITMAP old = SelectObject(dc, bmp);
+    for (const Case& c : cases) {
+        for (Call call : {Call::PolylineTo, Call::Polyline}) {
+            RECT all{0, 0, 12, 12};
+            FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+            const int n = int(c.points.size());
+            if (call == Call::Polyline) {
+                EXPECT_TRUE(Polyline(dc, c.points.data(), n));
+            } else {
+                MoveTo(dc, c.points[0].x, c.points[0].y);
+                EXPECT_TRUE(PolylineTo(dc, c.points.data() + 1, DWORD(n - 1)));
+            }
+            std::string column;
+            for (int y = 0; y < 12; ++y) column += GetPixel(dc, 5, y) == RGB(0, 0, 0) ? '#' : '.';
+            EXPECT_EQ(column, c.column) << "call " << int(call);
+        }
+    }
+    SelectObject(dc, old);
+    DeleteObject(bmp);
+    DeleteDC(dc);
+}
+
 // No points, too few points, no context: nothing drawn, the position kept.
 TEST_F(Lines, CallsWithoutLinesDrawNothing) {
     HDC dc = CreateCompatibleDC(nullptr);

@@ -414,6 +414,12 @@ class ColumnRuns {
         Close();
         open_ = {x, lo, hi};
     }
+    // The same where they touch the open run and lie in its column.
+    void Extend(int ya, int yb) {
+        if (ya == yb) return;
+        open_.lo = std::min(open_.lo, std::min(ya, yb + 1));
+        open_.hi = std::max(open_.hi, std::max(ya, yb - 1));
+    }
     void Flush() {
         Close();
         DrawKept();
@@ -672,13 +678,22 @@ void LinesInPart(DeviceContext* dc, const ClipPart& part, const PenDrawing& pen,
     const long long W = piece.width;
     auto draw = [&]<gfx::DrawOp OP, bool STYLED>() {
         ColumnRuns columns(pixels, W, pen.color);
+        // Whether the line before, of the same polyline, was a vertical one
+        // and went to the open run: a vertical line from its end touches it.
+        bool onRun = false;
         auto thin = [&](const POINT& a, const POINT& b) {
             const int ax = a.x + o.x, ay = a.y + o.y, bx = b.x + o.x, by = b.y + o.y;
             if constexpr (OP == gfx::DrawOp::Copy && !STYLED) {
                 if (ax == bx) {
-                    columns.Add(ax, ay, by);
+                    if (STEP == 1 && onRun) {
+                        columns.Extend(ay, by);
+                    } else {
+                        columns.Add(ax, ay, by);
+                        onRun = ay != by;
+                    }
                     return;
                 }
+                onRun = false;
                 if (std::abs(by - ay) > std::abs(bx - ax)) {
                     columns.AddSteep(ax, ay, bx, by);
                     return;
@@ -692,6 +707,7 @@ void LinesInPart(DeviceContext* dc, const ClipPart& part, const PenDrawing& pen,
             const Box& box = boxes[k / kGroup];
             switch (SideOf(box.left, box.top, box.right, box.bottom, o, cr)) {
                 case Side::Beside:
+                    onRun = false;
                     break;
                 case Side::Inside:
                     for (size_t i = 0; i < n; ++i) thin(group[i * STEP], group[i * STEP + 1]);
@@ -700,10 +716,12 @@ void LinesInPart(DeviceContext* dc, const ClipPart& part, const PenDrawing& pen,
                     for (size_t i = 0; i < n; ++i) {
                         const POINT &a = group[i * STEP], &b = group[i * STEP + 1];
                         const Side side = n == 1 ? Side::Across : SideOf(a, b, o, cr);
-                        if (side == Side::Inside)
+                        if (side == Side::Inside) {
                             thin(a, b);
-                        else if (side == Side::Across)
-                            slow(a, b);
+                            continue;
+                        }
+                        onRun = false;
+                        if (side == Side::Across) slow(a, b);
                     }
                     break;
             }
