@@ -90,6 +90,15 @@ PixelMap YMap(int N) {
             double(WYN_[N])};
 }
 
+// Compiled twice where the compiler can choose at run time: for AVX2 (four
+// double lanes) and for the plain x86-64 unit (two).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void ToPixels(const PixelMap& map, const float* v, int n, int* out) {
+    for (int k = 0; k < n; ++k) out[k] = map(v[k]);
+}
+
 int16_t toWX(float x, int N) {
     return XMap(N)(x);
 }

@@ -48,6 +48,10 @@ struct PixelMap {
 PixelMap XMap(int N);
 PixelMap YMap(int N);
 
+// out[k] = map(v[k]) for the n values of v, four or two values at a time in
+// the vector unit's lanes (the same operations on each, so the same pixels).
+void ToPixels(const PixelMap& map, const float* v, int n, int* out);
+
 // Value to client pixel of slot N, and back.
 int16_t toWX(float x, int N);
 int16_t toWY(float y, int N);

@@ -206,11 +206,14 @@ void Polyline(HDC hdc, const float* X_, const float* Y_, int DIM, int z) {
     // of neighbouring points overlap instead of waiting on each line.
     const PixelMap mx = XMap(z), my = YMap(z);
     constexpr int kBlock = 256;
+    int xs[kBlock], ys[kBlock];
     POINT pts[kBlock];
     MoveTo(hdc, mx(X_[0]), my(Y_[0]));
     for (int i = 1; i < DIM; i += kBlock) {
         const int n = DIM - i < kBlock ? DIM - i : kBlock;
-        for (int k = 0; k < n; ++k) pts[k] = {mx(X_[i + k]), my(Y_[i + k])};
+        ToPixels(mx, X_ + i, n, xs);
+        ToPixels(my, Y_ + i, n, ys);
+        for (int k = 0; k < n; ++k) pts[k] = {xs[k], ys[k]};
         PolylineTo(hdc, pts, DWORD(n));
     }
 }
@@ -331,14 +334,16 @@ void PutSpectr(HDC hdc, const float* X_, const float* Y_, int DIM, int z) {
     const int y0 = my(0);
     // The pixels of a block of stems first, then the stems (see Polyline).
     constexpr int kBlock = 256;
+    int xs[kBlock], ys[kBlock];
     POINT ends[2 * kBlock];
     DWORD twos[kBlock];
     for (int i = 0; i < DIM; i += kBlock) {
         const int n = DIM - i < kBlock ? DIM - i : kBlock;
+        ToPixels(mx, X_ + i, n, xs);
+        ToPixels(my, Y_ + i, n, ys);
         for (int k = 0; k < n; ++k) {
-            const int x = mx(X_[i + k]);
-            ends[2 * k] = {x, y0};
-            ends[2 * k + 1] = {x, my(Y_[i + k])};
+            ends[2 * k] = {xs[k], y0};
+            ends[2 * k + 1] = {xs[k], ys[k]};
             twos[k] = 2;
         }
         PolyPolyline(hdc, ends, twos, DWORD(n));

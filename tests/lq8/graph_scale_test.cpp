@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "lq8/graph.h"
+#include "tests/support/random.h"
 
 namespace {
 
@@ -89,6 +92,44 @@ TEST(Lq8Mapping, ValuesToPixelsAndBack) {
     }
     EXPECT_FLOAT_EQ(lq8::toY(240, N), 0);
     EXPECT_FLOAT_EQ(lq8::toY(30, N), 0.6f);
+}
+
+// A curve's values mapped many at once in vector lanes give the pixels of
+// the value-by-value mapping: in and far beyond the axis, at the edges of the
+// 16-bit range (where the pixel becomes INT16_MIN), infinities and NaN, and
+// counts that leave lanes over.
+TEST(Lq8Mapping, ManyValuesAtOnceMapAsOneAtATime) {
+    const int N = 37;
+    lq8::WXN_[N] = 30;
+    lq8::WXK_[N] = 370;
+    lq8::WYN_[N] = 240;
+    lq8::WYK_[N] = 30;
+    lq8::GetScale(10, -10, &lq8::Xs_[N], &lq8::X0_[N], &lq8::Xm_[N], &lq8::Xi_[N]);
+    lq8::GetScale(0.5f, 0, &lq8::Ys_[N], &lq8::Y0_[N], &lq8::Ym_[N], &lq8::Yi_[N]);
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    std::vector<float> v = {0, -12, 12, kInf, -kInf, std::nanf(""), 1e30f, -1e30f};
+    // Values whose pixels lie next to the ends of the 16-bit range, on both axes.
+    for (int p : {32766, 32767, 32768, -32768, -32769, -32770}) {
+        for (float w : {lq8::toX(p, N), lq8::toY(p, N)})
+            v.insert(v.end(), {w, std::nextafter(w, kInf), std::nextafter(w, -kInf)});
+    }
+    lqtest::SeededRandom random(37);
+    for (int i = 0; i < 997; ++i) {
+        const double scale = std::pow(10.0, random.Between(-3, 5));
+        v.push_back(static_cast<float>(random.Signed() * scale));
+    }
+    int outside = 0;
+    for (int n : {int(v.size()), 1, 2, 3, 5, 7}) {
+        std::vector<int> xs(size_t(n), -1), ys(size_t(n), -1);
+        lq8::ToPixels(lq8::XMap(N), v.data(), n, xs.data());
+        lq8::ToPixels(lq8::YMap(N), v.data(), n, ys.data());
+        for (int k = 0; k < n; ++k) {
+            EXPECT_EQ(xs[size_t(k)], lq8::toWX(v[size_t(k)], N)) << v[size_t(k)];
+            EXPECT_EQ(ys[size_t(k)], lq8::toWY(v[size_t(k)], N)) << v[size_t(k)];
+            outside += xs[size_t(k)] == INT16_MIN;
+        }
+    }
+    EXPECT_GT(outside, 0);
 }
 
 }  // namespace
