@@ -363,17 +363,17 @@ LineStores& WidestStoresWanted() {
     return wanted;
 }
 
+#ifdef LQ_LINES_AVX
 // The widest masked stores that are both wanted and present.
 LineStores Stores() {
-#ifdef LQ_LINES_AVX
     static const bool avx2 = __builtin_cpu_supports("avx2");
     static const bool avx512 = __builtin_cpu_supports("avx512f");
     const LineStores wanted = WidestStoresWanted();
     if (avx512 && wanted == LineStores::Avx512) return LineStores::Avx512;
     if (avx2 && wanted != LineStores::Plain) return LineStores::Avx2;
-#endif
     return LineStores::Plain;
 }
+#endif
 
 // For a solid pen in copy mode the pixels do not depend on the order the
 // lines come in, so the steep ones (more rows than columns) are gathered as

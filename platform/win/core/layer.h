@@ -77,7 +77,7 @@ LayerRecords CountLayerRecords();
 // The vector units' masked stores steep lines of a solid pen can be stored
 // with, a row of up to 32 columns at a time, narrowest first (Plain: none).
 // The lines take the widest the processor has; every way gives the same
-// pixels. Tests and benchmarks limit them to check and time the others.
+// pixels. Tests limit them to check the others.
 enum class LineStores { Plain, Avx2, Avx512 };
 void LinesUseStores(LineStores widest);
 
