@@ -21,6 +21,13 @@ PaintKey& PaintKey::Add(float v) {
     return *this;
 }
 
+PaintKey& PaintKey::Add(const float* values, int count) {
+    const int n = values && count > 0 ? count : 0;
+    Add(n);
+    bytes_.append(reinterpret_cast<const char*>(values), size_t(n) * sizeof(float));
+    return *this;
+}
+
 PaintKey& PaintKey::Add(std::string_view text) {
     Add(static_cast<int>(text.size()));
     bytes_.append(text);
@@ -30,10 +37,9 @@ PaintKey& PaintKey::Add(std::string_view text) {
 namespace {
 
 // A window's kept painting: a memory context holding a bitmap of the client
-// size, and the bands of rows in which the painting differs from the erased
-// client (outside them the erase alone gives its pixels). The drawing
-// objects belong to the layer that made them; they go with the window
-// (WM_NCDESTROY, which the layer's stop sends too).
+// size with the client as the painting left it, erase and drawing. The
+// drawing objects belong to the layer that made them; they go with the
+// window (WM_NCDESTROY, which the layer's stop sends too).
 struct Kept {
     HWND hwnd = nullptr;
     PaintKey key;
@@ -44,18 +50,19 @@ struct Kept {
     // costs no copy).
     PaintKey drawn;
     int drawnWidth = 0, drawnHeight = 0;
+    // What clipped the last painting drawn (see AddExposure).
+    PaintKey exposure;
     HDC mem = nullptr;
     HBITMAP bitmap = nullptr, old = nullptr;
-    std::vector<RECT> bands;
 };
 
 struct Cache {
     // Each where it stays while other windows come and go (a painting may
     // show a message box, whose loop paints other windows).
     std::vector<std::unique_ptr<Kept>> kept;
-    HWND painting = nullptr;              // the window in its BeginPaint
-    bool erased = false;                  // its client was erased there
-    std::vector<uint32_t> before, after;  // a client's pixels, erased and drawn
+    HWND painting = nullptr;  // the window in its BeginPaint
+    bool erased = false;      // its client was erased there
+    bool copying = false;     // its kept painting is to be copied: no erase
     uint64_t copied = 0;
 };
 
@@ -84,13 +91,36 @@ void Free(Kept& k) {
     k.valid = false;
 }
 
-// The paint's context reaches every pixel of the client area (the area to
-// paint may still reach beyond a client that has just become smaller).
-bool Whole(HDC hdc, const PAINTSTRUCT& ps, const RECT& client) {
-    RECT box{}, painted{};
+// The paint covers the whole client area (the area to paint may still reach
+// beyond a client that has just become smaller). Its context may leave out
+// what lies over the client: that is in the key (Exposure).
+bool Whole(const PAINTSTRUCT& ps, const RECT& client) {
+    RECT painted{};
     IntersectRect(&painted, &ps.rcPaint, &client);
-    return EqualRect(&painted, &client) && GetClipBox(hdc, &box) == SIMPLEREGION &&
-           EqualRect(&box, &client);
+    return EqualRect(&painted, &client) != FALSE;
+}
+
+// What clips a painting of HWND besides its update area: its visible
+// children, and for a child window the visible siblings over its client, by
+// their places in the client's coordinates. A kept painting holds the pixels
+// of the client as clipped then: copied under another clip, it would leave
+// out what was under a window gone since.
+void AddExposure(PaintKey& key, HWND hwnd, const RECT& client) {
+    auto add = [&](HWND other) {
+        if (!IsWindowVisible(other)) return;
+        RECT r{};
+        GetWindowRect(other, &r);
+        POINT corners[2] = {{r.left, r.top}, {r.right, r.bottom}};
+        MapWindowPoints(nullptr, hwnd, corners, 2);
+        const RECT inClient{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+        RECT over{};
+        if (!IntersectRect(&over, &inClient, &client)) return;
+        key.Add(over.left).Add(over.top).Add(over.right).Add(over.bottom);
+    };
+    for (HWND c = GetWindow(hwnd, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) add(c);
+    if (GetWindowLong(hwnd, GWL_STYLE) & LONG(WS_CHILD))
+        for (HWND s = GetWindow(hwnd, GW_HWNDFIRST); s; s = GetWindow(s, GW_HWNDNEXT))
+            if (s != hwnd) add(s);
 }
 
 // The kept bitmap, of the client size.
@@ -104,84 +134,60 @@ void Prepare(Kept& k, HDC hdc, int width, int height) {
     k.height = height;
 }
 
-// What HDC shows of the client area, copied into the kept bitmap, and its
-// pixels into PIXELS; false when that failed.
-bool Capture(Kept& k, HDC hdc, std::vector<uint32_t>* pixels) {
-    pixels->resize(size_t(k.width) * size_t(k.height));
-    const LONG bytes = LONG(pixels->size() * sizeof(uint32_t));
-    return BitBlt(k.mem, 0, 0, k.width, k.height, hdc, 0, 0, SRCCOPY) &&
-           GetBitmapBits(k.bitmap, bytes, pixels->data()) == bytes;
-}
-
-// The bands of consecutive rows where AFTER differs from BEFORE, each as wide
-// as its rows' differences reach.
-std::vector<RECT> Bands(const std::vector<uint32_t>& before, const std::vector<uint32_t>& after,
-                        int width, int height) {
-    std::vector<RECT> bands;
-    bool open = false;
-    for (int y = 0; y < height; ++y) {
-        const uint32_t* b = before.data() + size_t(y) * size_t(width);
-        const uint32_t* a = after.data() + size_t(y) * size_t(width);
-        int left = 0, right = width;
-        while (left < width && a[left] == b[left]) ++left;
-        while (right > left && a[right - 1] == b[right - 1]) --right;
-        if (left == right) {
-            open = false;
-            continue;
-        }
-        if (!open) bands.push_back({left, y, right, y});
-        RECT& r = bands.back();
-        r.left = std::min<int>(r.left, left);
-        r.right = std::max<int>(r.right, right);
-        r.bottom = y + 1;
-        open = true;
-    }
-    return bands;
+// What HDC shows of the client area, copied into the kept bitmap.
+bool Capture(Kept& k, HDC hdc) {
+    return BitBlt(k.mem, 0, 0, k.width, k.height, hdc, 0, 0, SRCCOPY) != FALSE;
 }
 
 }  // namespace
 
 void PaintKept(HWND hwnd, const PaintKey& key, const std::function<void(HDC)>& draw) {
     Cache& c = C();
-    c.painting = hwnd;
-    c.erased = false;
-    PAINTSTRUCT ps;
-    HDC hdc = BeginPaint(hwnd, &ps);
-    const bool erased = c.erased;
-    c.painting = nullptr;
-    if (!hdc) return;
     RECT client{};
     GetClientRect(hwnd, &client);
     const int width = client.right, height = client.bottom;
+    PaintKey exposure;
+    AddExposure(exposure, hwnd, client);
     Kept& k = KeptOf(hwnd);
-    if (erased && k.valid && k.width == width && k.height == height && k.key == key) {
-        for (const RECT& b : k.bands)
-            BitBlt(hdc, b.left, b.top, b.right - b.left, b.bottom - b.top, k.mem, b.left, b.top,
-                   SRCCOPY);
+    const bool same = k.width == width && k.height == height && k.exposure == exposure;
+    // A kept painting to copy: its copy over the whole client gives every
+    // pixel the erase would, so the erase is left out.
+    c.painting = hwnd;
+    c.erased = false;
+    c.copying = k.valid && same && k.key == key;
+    PAINTSTRUCT ps;
+    HDC hdc = BeginPaint(hwnd, &ps);
+    const bool erased = c.erased;
+    const bool copying = c.copying && erased;
+    c.painting = nullptr;
+    c.copying = false;
+    if (!hdc) return;
+    if (copying) {
+        BitBlt(hdc, 0, 0, width, height, k.mem, 0, 0, SRCCOPY);
         ++c.copied;
         EndPaint(hwnd, &ps);
         return;
     }
     k.valid = false;
-    const bool whole = erased && width > 0 && height > 0 && Whole(hdc, ps, client);
-    const bool again = k.drawn == key && k.drawnWidth == width && k.drawnHeight == height;
+    const bool whole = erased && width > 0 && height > 0 && Whole(ps, client);
+    const bool again = k.drawn == key && k.drawnWidth == width && k.drawnHeight == height &&
+                       k.exposure == exposure;
     k.drawn = whole ? key : PaintKey();
     k.drawnWidth = width;
     k.drawnHeight = height;
+    k.exposure = exposure;
     if (!whole || !again) {
         draw(hdc);
         EndPaint(hwnd, &ps);
         return;
     }
     Prepare(k, hdc, width, height);
-    const bool before = Capture(k, hdc, &c.before);
     draw(hdc);
     if (!IsWindow(hwnd)) {  // destroyed while drawing: what it kept is gone
         EndPaint(hwnd, &ps);
         return;
     }
-    if (before && Capture(k, hdc, &c.after)) {
-        k.bands = Bands(c.before, c.after, width, height);
+    if (Capture(k, hdc)) {
         k.key = key;
         k.valid = true;
     }
@@ -192,6 +198,11 @@ bool KeptPaintingMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRES
     Cache& c = C();
     switch (msg) {
         case WM_ERASEBKGND:
+            if (c.painting == hwnd && c.copying) {  // the copy gives the erased pixels too
+                *result = 1;
+                c.erased = true;
+                return true;
+            }
             *result = DefWindowProc(hwnd, msg, wParam, lParam);
             if (c.painting == hwnd && *result) c.erased = true;
             return true;
@@ -206,6 +217,12 @@ bool KeptPaintingMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRES
         default:
             return false;
     }
+}
+
+LRESULT KeptPaintingDefault(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    LRESULT r = 0;
+    if (KeptPaintingMessage(hwnd, msg, wParam, lParam, &r)) return r;
+    return DefWindowProc(hwnd, msg, wParam, lParam);
 }
 
 void ForgetKeptPaintings() {
