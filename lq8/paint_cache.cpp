@@ -226,7 +226,10 @@ LRESULT KeptPaintingDefault(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void ForgetKeptPaintings() {
-    for (const auto& k : C().kept) k->valid = false;
+    for (const auto& k : C().kept) {
+        k->valid = false;
+        k->drawn = PaintKey();
+    }
 }
 
 uint64_t KeptPaintingsCopied() {

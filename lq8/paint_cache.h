@@ -61,7 +61,8 @@ bool KeptPaintingMessage(win::HWND hwnd, win::UINT msg, win::WPARAM wParam, win:
 win::LRESULT KeptPaintingDefault(win::HWND hwnd, win::UINT msg, win::WPARAM wParam,
                                  win::LPARAM lParam);
 
-// Every kept painting dropped (the next paintings draw anew).
+// Every kept painting dropped: the next paintings draw anew, as the first
+// ones of the process do.
 void ForgetKeptPaintings();
 // How many paintings were copied since the start of the process.
 uint64_t KeptPaintingsCopied();
