@@ -37,9 +37,11 @@ PaintKey& PaintKey::Add(std::string_view text) {
 namespace {
 
 // A window's kept painting: a memory context holding a bitmap of the client
-// size with the client as the painting left it, erase and drawing. The
-// drawing objects belong to the layer that made them; they go with the
-// window (WM_NCDESTROY, which the layer's stop sends too).
+// size with the client as the painting left it, erase and drawing, and the
+// bands of rows in which the painting differs from the erased client
+// (outside them the erase alone gives its pixels). The drawing objects
+// belong to the layer that made them; they go with the window
+// (WM_NCDESTROY, which the layer's stop sends too).
 struct Kept {
     HWND hwnd = nullptr;
     PaintKey key;
@@ -54,15 +56,23 @@ struct Kept {
     PaintKey exposure;
     HDC mem = nullptr;
     HBITMAP bitmap = nullptr, old = nullptr;
+    std::vector<RECT> bands;
+    // Copied over the whole client, without the erase, or as the erase and
+    // the bands, whichever stores fewer pixels.
+    bool copyWhole = false;
 };
 
 struct Cache {
     // Each where it stays while other windows come and go (a painting may
     // show a message box, whose loop paints other windows).
     std::vector<std::unique_ptr<Kept>> kept;
-    HWND painting = nullptr;  // the window in its BeginPaint
-    bool erased = false;      // its client was erased there
-    bool copying = false;     // its kept painting is to be copied: no erase
+    HWND painting = nullptr;              // the window in its BeginPaint
+    Kept* candidate = nullptr;            // its kept painting of the same key and size
+    bool exposed = false;                 // its exposure is known there
+    PaintKey exposure;                    // what clips it (see Exposure)
+    bool erased = false;                  // its client was erased there
+    bool copying = false;                 // the kept painting is copied
+    std::vector<uint32_t> before, after;  // a client's pixels, erased and drawn
     uint64_t copied = 0;
 };
 
@@ -101,11 +111,12 @@ bool Whole(const PAINTSTRUCT& ps, const RECT& client) {
 }
 
 // What clips a painting of HWND besides its update area: its visible
-// children, and for a child window the visible siblings over its client, by
-// their places in the client's coordinates. A kept painting holds the pixels
-// of the client as clipped then: copied under another clip, it would leave
-// out what was under a window gone since.
-void AddExposure(PaintKey& key, HWND hwnd, const RECT& client) {
+// children, and for a child window the visible siblings above it, by their
+// places over the client in the client's coordinates. A kept painting holds
+// the pixels of the client as clipped then: copied under another clip, it
+// would leave out what was under a window gone since.
+PaintKey Exposure(HWND hwnd, const RECT& client) {
+    PaintKey key;
     auto add = [&](HWND other) {
         if (!IsWindowVisible(other)) return;
         RECT r{};
@@ -119,8 +130,18 @@ void AddExposure(PaintKey& key, HWND hwnd, const RECT& client) {
     };
     for (HWND c = GetWindow(hwnd, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) add(c);
     if (GetWindowLong(hwnd, GWL_STYLE) & LONG(WS_CHILD))
-        for (HWND s = GetWindow(hwnd, GW_HWNDFIRST); s; s = GetWindow(s, GW_HWNDNEXT))
-            if (s != hwnd) add(s);
+        for (HWND s = GetWindow(hwnd, GW_HWNDNEXT); s; s = GetWindow(s, GW_HWNDNEXT)) add(s);
+    return key;
+}
+
+// The exposure of a painting through its context HDC: a clip that is the
+// whole client leaves nothing out (the common case, found without looking
+// at the other windows).
+PaintKey ExposureOfPaint(HWND hwnd, HDC hdc) {
+    RECT client{}, box{};
+    GetClientRect(hwnd, &client);
+    if (GetClipBox(hdc, &box) == SIMPLEREGION && EqualRect(&box, &client)) return PaintKey();
+    return Exposure(hwnd, client);
 }
 
 // The kept bitmap, of the client size.
@@ -134,9 +155,47 @@ void Prepare(Kept& k, HDC hdc, int width, int height) {
     k.height = height;
 }
 
-// What HDC shows of the client area, copied into the kept bitmap.
-bool Capture(Kept& k, HDC hdc) {
-    return BitBlt(k.mem, 0, 0, k.width, k.height, hdc, 0, 0, SRCCOPY) != FALSE;
+// What HDC shows of the client area, copied into the kept bitmap, and its
+// pixels into PIXELS; false when that failed.
+bool Capture(Kept& k, HDC hdc, std::vector<uint32_t>* pixels) {
+    pixels->resize(size_t(k.width) * size_t(k.height));
+    const LONG bytes = LONG(pixels->size() * sizeof(uint32_t));
+    return BitBlt(k.mem, 0, 0, k.width, k.height, hdc, 0, 0, SRCCOPY) &&
+           GetBitmapBits(k.bitmap, bytes, pixels->data()) == bytes;
+}
+
+// The bands of consecutive rows where AFTER differs from BEFORE, each as wide
+// as its rows' differences reach.
+std::vector<RECT> Bands(const std::vector<uint32_t>& before, const std::vector<uint32_t>& after,
+                        int width, int height) {
+    std::vector<RECT> bands;
+    bool open = false;
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* b = before.data() + size_t(y) * size_t(width);
+        const uint32_t* a = after.data() + size_t(y) * size_t(width);
+        int left = 0, right = width;
+        while (left < width && a[left] == b[left]) ++left;
+        while (right > left && a[right - 1] == b[right - 1]) --right;
+        if (left == right) {
+            open = false;
+            continue;
+        }
+        if (!open) bands.push_back({left, y, right, y});
+        RECT& r = bands.back();
+        r.left = std::min<int>(r.left, left);
+        r.right = std::max<int>(r.right, right);
+        r.bottom = y + 1;
+        open = true;
+    }
+    return bands;
+}
+
+// Whether a copy of the whole client costs less than the erase and a copy
+// of BANDS: when the bands hold at least half the client.
+bool CopyWhole(const std::vector<RECT>& bands, int width, int height) {
+    long long area = 0;
+    for (const RECT& b : bands) area += (long long)(b.right - b.left) * (b.bottom - b.top);
+    return 2 * area >= (long long)width * height;
 }
 
 }  // namespace
@@ -146,24 +205,31 @@ void PaintKept(HWND hwnd, const PaintKey& key, const std::function<void(HDC)>& d
     RECT client{};
     GetClientRect(hwnd, &client);
     const int width = client.right, height = client.bottom;
-    PaintKey exposure;
-    AddExposure(exposure, hwnd, client);
     Kept& k = KeptOf(hwnd);
-    const bool same = k.width == width && k.height == height && k.exposure == exposure;
-    // A kept painting to copy: its copy over the whole client gives every
-    // pixel the erase would, so the erase is left out.
+    // The erase (KeptPaintingMessage) finds the exposure and whether the
+    // kept painting is copied; a copy over the whole client gives every
+    // pixel the erase would, and the erase is then left out.
     c.painting = hwnd;
     c.erased = false;
-    c.copying = k.valid && same && k.key == key;
+    c.copying = false;
+    c.exposed = false;
+    c.candidate = k.valid && k.width == width && k.height == height && k.key == key ? &k : nullptr;
     PAINTSTRUCT ps;
     HDC hdc = BeginPaint(hwnd, &ps);
-    const bool erased = c.erased;
-    const bool copying = c.copying && erased;
+    const bool erased = c.erased, copying = c.copying;
+    if (hdc && !c.exposed) c.exposure = ExposureOfPaint(hwnd, hdc);
+    const PaintKey exposure = std::move(c.exposure);
     c.painting = nullptr;
-    c.copying = false;
+    c.candidate = nullptr;
+    c.copying = c.exposed = false;
     if (!hdc) return;
-    if (copying) {
-        BitBlt(hdc, 0, 0, width, height, k.mem, 0, 0, SRCCOPY);
+    if (copying && erased) {
+        if (k.copyWhole)
+            BitBlt(hdc, 0, 0, width, height, k.mem, 0, 0, SRCCOPY);
+        else
+            for (const RECT& b : k.bands)
+                BitBlt(hdc, b.left, b.top, b.right - b.left, b.bottom - b.top, k.mem, b.left, b.top,
+                       SRCCOPY);
         ++c.copied;
         EndPaint(hwnd, &ps);
         return;
@@ -182,12 +248,15 @@ void PaintKept(HWND hwnd, const PaintKey& key, const std::function<void(HDC)>& d
         return;
     }
     Prepare(k, hdc, width, height);
+    const bool before = Capture(k, hdc, &c.before);
     draw(hdc);
     if (!IsWindow(hwnd)) {  // destroyed while drawing: what it kept is gone
         EndPaint(hwnd, &ps);
         return;
     }
-    if (Capture(k, hdc)) {
+    if (before && Capture(k, hdc, &c.after)) {
+        k.bands = Bands(c.before, c.after, width, height);
+        k.copyWhole = CopyWhole(k.bands, width, height);
         k.key = key;
         k.valid = true;
     }
@@ -198,10 +267,15 @@ bool KeptPaintingMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRES
     Cache& c = C();
     switch (msg) {
         case WM_ERASEBKGND:
-            if (c.painting == hwnd && c.copying) {  // the copy gives the erased pixels too
-                *result = 1;
-                c.erased = true;
-                return true;
+            if (c.painting == hwnd && !c.exposed) {
+                c.exposure = ExposureOfPaint(hwnd, reinterpret_cast<HDC>(wParam));
+                c.exposed = true;
+                c.copying = c.candidate && c.candidate->exposure == c.exposure;
+                if (c.copying && c.candidate->copyWhole) {
+                    c.erased = true;  // the copy gives the erased pixels too
+                    *result = 1;
+                    return true;
+                }
             }
             *result = DefWindowProc(hwnd, msg, wParam, lParam);
             if (c.painting == hwnd && *result) c.erased = true;
