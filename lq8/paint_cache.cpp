@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/host/settings.h"
 #include "platform/win/core/gdi.h"
 #include "platform/win/core/window.h"
 
@@ -201,6 +202,13 @@ bool CopyWhole(const std::vector<RECT>& bands, int width, int height) {
 }  // namespace
 
 void PaintKept(HWND hwnd, const PaintKey& key, const std::function<void(HDC)>& draw) {
+    static const bool anew = host::DrawAnew();
+    if (anew) {
+        PAINTSTRUCT ps{};
+        if (HDC hdc = BeginPaint(hwnd, &ps)) draw(hdc);
+        EndPaint(hwnd, &ps);
+        return;
+    }
     Cache& c = C();
     RECT client{};
     GetClientRect(hwnd, &client);

@@ -96,6 +96,10 @@ bool LoadSettings(Settings* out, std::string* error) {
                         ": give the time in seconds, e.g. 1000000000");
         s.clock = t;
     }
+    if (const char* v = Env("LQ_DRAW_ANEW")) {
+        if (std::string_view(v) != "0" && std::string_view(v) != "1")
+            return fail(std::string("LQ_DRAW_ANEW=") + v + ": give 1 (draw anew) or 0");
+    }
     if (const char* v = Env("LQ_INPUT")) {
         auto script = std::make_shared<Script>();
         std::string why;
@@ -113,9 +117,15 @@ const char* SettingsHelp() {
            "  LQ_SCALE=N          integer zoom of the window, 1-16\n"
            "  LQ_SCREEN=WxH       size of LQ8's screen, default 1024x768\n"
            "  LQ_CLOCK=SECONDS    the clock reads this fixed time (seconds since 1970 UTC)\n"
+           "  LQ_DRAW_ANEW=1      LQ8's windows draw everything anew on every painting\n"
            "Print Screen writes a picture of the screen (Alt+Print Screen: of LQ8's active\n"
            "window) into $XDG_PICTURES_DIR/LQ-8, else ~/Pictures/LQ-8, else the current\n"
            "folder.\n";
+}
+
+bool DrawAnew() {
+    const char* v = Env("LQ_DRAW_ANEW");
+    return v && std::string_view(v) == "1";
 }
 
 double ClockSeconds() {

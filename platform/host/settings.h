@@ -47,4 +47,8 @@ const char* SettingsHelp();
 // real time otherwise.
 double ClockSeconds();
 
+// LQ_DRAW_ANEW=1: every window draws its whole painting each time, none
+// copies a painting it kept (to compare the two: the pixels are the same).
+bool DrawAnew();
+
 }  // namespace host
