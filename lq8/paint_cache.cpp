@@ -1,6 +1,8 @@
 #include "lq8/paint_cache.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -73,6 +75,7 @@ struct Cache {
     PaintKey exposure;                    // what clips it (see Exposure)
     bool erased = false;                  // its client was erased there
     bool copying = false;                 // the kept painting is copied
+    bool checking = false;                // or drawn and checked against it (LQ_DRAW_ANEW=check)
     std::vector<uint32_t> before, after;  // a client's pixels, erased and drawn
     uint64_t copied = 0;
 };
@@ -116,8 +119,8 @@ bool Whole(const PAINTSTRUCT& ps, const RECT& client) {
 // places over the client in the client's coordinates. A kept painting holds
 // the pixels of the client as clipped then: copied under another clip, it
 // would leave out what was under a window gone since.
-PaintKey Exposure(HWND hwnd, const RECT& client) {
-    PaintKey key;
+std::vector<RECT> Covering(HWND hwnd, const RECT& client) {
+    std::vector<RECT> over;
     auto add = [&](HWND other) {
         if (!IsWindowVisible(other)) return;
         RECT r{};
@@ -125,13 +128,19 @@ PaintKey Exposure(HWND hwnd, const RECT& client) {
         POINT corners[2] = {{r.left, r.top}, {r.right, r.bottom}};
         MapWindowPoints(nullptr, hwnd, corners, 2);
         const RECT inClient{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
-        RECT over{};
-        if (!IntersectRect(&over, &inClient, &client)) return;
-        key.Add(over.left).Add(over.top).Add(over.right).Add(over.bottom);
+        RECT part{};
+        if (IntersectRect(&part, &inClient, &client)) over.push_back(part);
     };
     for (HWND c = GetWindow(hwnd, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) add(c);
     if (GetWindowLong(hwnd, GWL_STYLE) & LONG(WS_CHILD))
         for (HWND s = GetWindow(hwnd, GW_HWNDNEXT); s; s = GetWindow(s, GW_HWNDNEXT)) add(s);
+    return over;
+}
+
+PaintKey Exposure(HWND hwnd, const RECT& client) {
+    PaintKey key;
+    for (const RECT& r : Covering(hwnd, client))
+        key.Add(r.left).Add(r.top).Add(r.right).Add(r.bottom);
     return key;
 }
 
@@ -191,6 +200,35 @@ std::vector<RECT> Bands(const std::vector<uint32_t>& before, const std::vector<u
     return bands;
 }
 
+// LQ_DRAW_ANEW=check: a painting that would be copied is drawn, and the
+// pixels it gives in the area painted (outside what covers the client) must
+// be those of the kept painting; a difference ends the program, status 5.
+void CheckCopy(HWND hwnd, HDC hdc, const PAINTSTRUCT& ps, Kept& k, std::vector<uint32_t>* kept,
+               std::vector<uint32_t>* drawn) {
+    const LONG bytes = LONG(size_t(k.width) * size_t(k.height) * sizeof(uint32_t));
+    kept->resize(size_t(k.width) * size_t(k.height));
+    if (GetBitmapBits(k.bitmap, bytes, kept->data()) != bytes || !Capture(k, hdc, drawn)) return;
+    RECT client{0, 0, k.width, k.height}, area{};
+    IntersectRect(&area, &ps.rcPaint, &client);
+    const std::vector<RECT> covering = Covering(hwnd, client);
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) {
+            const size_t at = size_t(y) * size_t(k.width) + size_t(x);
+            if ((*kept)[at] == (*drawn)[at]) continue;
+            const POINT pt{x, y};
+            if (std::any_of(covering.begin(), covering.end(),
+                            [&](const RECT& r) { return PtInRect(&r, pt); }))
+                continue;
+            char title[128] = "";
+            GetWindowText(hwnd, title, sizeof title);
+            std::fprintf(stderr,
+                         "a kept painting differs from its drawing: window \"%s\", pixel %d %d "
+                         "of its client\n",
+                         title, x, y);
+            std::_Exit(5);
+        }
+}
+
 // Whether a copy of the whole client costs less than the erase and a copy
 // of BANDS: when the bands hold at least half the client.
 bool CopyWhole(const std::vector<RECT>& bands, int width, int height) {
@@ -202,8 +240,9 @@ bool CopyWhole(const std::vector<RECT>& bands, int width, int height) {
 }  // namespace
 
 void PaintKept(HWND hwnd, const PaintKey& key, const std::function<void(HDC)>& draw) {
-    static const bool anew = host::DrawAnew();
-    if (anew) {
+    static const host::Redrawing redrawing = host::RedrawingMode();
+    const bool check = redrawing == host::Redrawing::Check;
+    if (redrawing == host::Redrawing::Anew) {
         PAINTSTRUCT ps{};
         if (HDC hdc = BeginPaint(hwnd, &ps)) draw(hdc);
         EndPaint(hwnd, &ps);
@@ -222,6 +261,7 @@ void PaintKept(HWND hwnd, const PaintKey& key, const std::function<void(HDC)>& d
     c.copying = false;
     c.exposed = false;
     c.candidate = k.valid && k.width == width && k.height == height && k.key == key ? &k : nullptr;
+    c.checking = check;
     PAINTSTRUCT ps;
     HDC hdc = BeginPaint(hwnd, &ps);
     const bool erased = c.erased, copying = c.copying;
@@ -231,6 +271,13 @@ void PaintKept(HWND hwnd, const PaintKey& key, const std::function<void(HDC)>& d
     c.candidate = nullptr;
     c.copying = c.exposed = false;
     if (!hdc) return;
+    if (copying && erased && check) {
+        draw(hdc);
+        CheckCopy(hwnd, hdc, ps, k, &c.before, &c.after);
+        ++c.copied;
+        EndPaint(hwnd, &ps);
+        return;
+    }
     if (copying && erased) {
         if (k.copyWhole)
             BitBlt(hdc, 0, 0, width, height, k.mem, 0, 0, SRCCOPY);
@@ -279,7 +326,7 @@ bool KeptPaintingMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRES
                 c.exposure = ExposureOfPaint(hwnd, reinterpret_cast<HDC>(wParam));
                 c.exposed = true;
                 c.copying = c.candidate && c.candidate->exposure == c.exposure;
-                if (c.copying && c.candidate->copyWhole) {
+                if (c.copying && c.candidate->copyWhole && !c.checking) {
                     c.erased = true;  // the copy gives the erased pixels too
                     *result = 1;
                     return true;

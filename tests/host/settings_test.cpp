@@ -52,7 +52,7 @@ TEST(Settings, FromEnvironment) {
     EXPECT_EQ(s.screen_height, 480);
     EXPECT_EQ(s.clock, 86400.0);
     EXPECT_EQ(host::ClockSeconds(), 86400.0);
-    EXPECT_TRUE(host::DrawAnew());
+    EXPECT_EQ(host::RedrawingMode(), host::Redrawing::Anew);
 
     struct Bad {
         const char* var;
@@ -65,7 +65,7 @@ TEST(Settings, FromEnvironment) {
         {"LQ_SCREEN", "big", "LQ_SCREEN=big: give the size as WIDTHxHEIGHT, e.g. 1024x768"},
         {"LQ_CLOCK", "noon", "LQ_CLOCK=noon: give the time in seconds, e.g. 1000000000"},
         {"LQ_INPUT", "/nonexistent/in.txt", "cannot read the input script /nonexistent/in.txt"},
-        {"LQ_DRAW_ANEW", "yes", "LQ_DRAW_ANEW=yes: give 1 (draw anew) or 0"},
+        {"LQ_DRAW_ANEW", "yes", "LQ_DRAW_ANEW=yes: give 1 (draw anew), check or 0"},
     };
     for (const Bad& b : bads) {
         const std::string saved = std::getenv(b.var);
@@ -84,7 +84,7 @@ TEST(Settings, FromEnvironment) {
     EXPECT_EQ(s.screen_height, 768);
     EXPECT_FALSE(s.clock);
     EXPECT_GT(host::ClockSeconds(), 1.6e9);  // the real time
-    EXPECT_FALSE(host::DrawAnew());
+    EXPECT_EQ(host::RedrawingMode(), host::Redrawing::Keep);
 }
 
 TEST(Keys, NamesRoundTripAndTypedText) {

@@ -12,9 +12,11 @@ crash, a hang or any other status is a failure: its seed is printed with a
 script shrunk to the actions that still fail the same way.
 
 With --compare-drawn, each LQ8 script also takes screenshots along the way
-and runs a second time with LQ_DRAW_ANEW=1 (every window drawn anew on every
-painting): the screenshots of both runs must be the same bytes, or the
-windows' kept paintings showed something other than their drawing.
+and runs a second time with LQ_DRAW_ANEW=check (every window drawn anew on
+every painting, and each painting it would have copied checked against the
+drawing, which ends the program on a difference): the screenshots of both
+runs must be the same bytes, or the windows' kept paintings showed something
+other than their drawing.
 
   monkey.py --build build/test --seeds 1-200 [--program lq8|lq_8|both] [--jobs N]
 """
@@ -241,7 +243,7 @@ def run(binary, program, lines, timeout, compare=False):
     if verdict:
         return verdict, detail
     os.makedirs(folder)
-    verdict, detail, drawn = run_once(binary, program, shot_lines, timeout, {"LQ_DRAW_ANEW": "1"},
+    verdict, detail, drawn = run_once(binary, program, shot_lines, timeout, {"LQ_DRAW_ANEW": "check"},
                                       folder)
     if verdict:
         return verdict, detail + " (drawing anew)"
