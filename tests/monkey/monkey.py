@@ -129,7 +129,13 @@ def lq8_step(rng):
         out.append("menu Параметры")
         fill_fields(rng, out, rng.randint(0, 4))
     elif r < 0.5:
-        out.append("menu " + rng.choice(LQ8_MENUS))
+        # Half of them addressed to the main window, which a popup in front
+        # (the modelling window after "Моделирование") would otherwise keep
+        # from the transformations.
+        item = rng.choice(LQ8_MENUS)
+        if not item.startswith("@") and rng.random() < 0.5:
+            item = '@"LQ-8" ' + item
+        out.append("menu " + item)
         if rng.random() < 0.5:
             fill_fields(rng, out, rng.randint(0, 3))
     elif r < 0.58:
