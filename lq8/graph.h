@@ -62,9 +62,18 @@ float toY(int WY, int i);
 
 // ---- Drawing (needs the windowing layer) -----------------------------------
 
+#include "lq8/paint_cache.h"
 #include "platform/win/core/types.h"
 
 namespace lq8 {
+
+// Adds to KEY what the renderers read of slot z besides the data: its frame,
+// its data range and whether it writes its x labels (with the law of the
+// row for a cell of the law table).
+void AddPlotKey(PaintKey& key, int z);
+// Adds what PutGist reads besides its data and slot: the theoretical density
+// it draws over the histogram, and whether it draws it.
+void AddGistDensityKey(PaintKey& key);
 
 // Straight lines with the current pen; LineTo leaves the end point unpainted.
 int Line(win::HDC hdc, int left, int top, int right, int bottom);

@@ -229,6 +229,16 @@ bool ShowXLabels(int z) {
     return true;
 }
 
+void AddPlotKey(PaintKey& key, int z) {
+    key.Add(WXN_[z]).Add(WXK_[z]).Add(WYN_[z]).Add(WYK_[z]);
+    key.Add(MinX_[z]).Add(MaxX_[z]).Add(MinY_[z]).Add(MaxY_[z]);
+    key.Add(ShowXLabels(z));
+    if (z >= 14 && z <= 18) {
+        const int n = z + ZT.FirstPos - 14;
+        key.Add(ZT.getT(n)).Add(ZT.getP1(n)).Add(ZT.getP2(n)).Add(ZT.getP3(n));
+    }
+}
+
 void PutGraphik(HDC hdc, const float* X_, const float* Y_, int DIM, int z) {
     const Labels late = Grid(hdc, z, ShowXLabels(z), ShowYLabels(z));
     HPEN pen = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
@@ -303,7 +313,16 @@ void Density(HDC hdc, int z) {
     PolylineTo(hdc, pts, DWORD(n));
 }
 
+bool DrawsGistDensity() {
+    return ZT.getT(0) != ZAK_FILE && !IsSignalConverted;
+}
+
 }  // namespace
+
+void AddGistDensityKey(PaintKey& key) {
+    key.Add(DrawsGistDensity());
+    if (DrawsGistDensity()) key.Add(TZSX, Npixel).Add(TZSY, Npixel);
+}
 
 void PutGist(HDC hdc, const float* X_, const float* Y_, int DIM, int z) {
     const Labels late = Grid(hdc, z, true, true);
@@ -322,7 +341,7 @@ void PutGist(HDC hdc, const float* X_, const float* Y_, int DIM, int z) {
     gistbrush = nullptr;
 
     SelectObject(hdc, greenpen);
-    if (ZT.getT(0) != ZAK_FILE && !IsSignalConverted) Density(hdc, z);
+    if (DrawsGistDensity()) Density(hdc, z);
     WriteLabels(hdc, late);
 }
 

@@ -1,9 +1,12 @@
 #include "lq8/paint_cache.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "platform/host/settings.h"
 #include "platform/win/core/gdi.h"
 #include "platform/win/core/window.h"
 
@@ -21,6 +24,13 @@ PaintKey& PaintKey::Add(float v) {
     return *this;
 }
 
+PaintKey& PaintKey::Add(const float* values, int count) {
+    const int n = values && count > 0 ? count : 0;
+    Add(n);
+    bytes_.append(reinterpret_cast<const char*>(values), size_t(n) * sizeof(float));
+    return *this;
+}
+
 PaintKey& PaintKey::Add(std::string_view text) {
     Add(static_cast<int>(text.size()));
     bytes_.append(text);
@@ -30,9 +40,10 @@ PaintKey& PaintKey::Add(std::string_view text) {
 namespace {
 
 // A window's kept painting: a memory context holding a bitmap of the client
-// size, and the bands of rows in which the painting differs from the erased
-// client (outside them the erase alone gives its pixels). The drawing
-// objects belong to the layer that made them; they go with the window
+// size with the client as the painting left it, erase and drawing, and the
+// bands of rows in which the painting differs from the erased client
+// (outside them the erase alone gives its pixels). The drawing objects
+// belong to the layer that made them; they go with the window
 // (WM_NCDESTROY, which the layer's stop sends too).
 struct Kept {
     HWND hwnd = nullptr;
@@ -44,9 +55,14 @@ struct Kept {
     // costs no copy).
     PaintKey drawn;
     int drawnWidth = 0, drawnHeight = 0;
+    // What clipped the last painting drawn (see AddExposure).
+    PaintKey exposure;
     HDC mem = nullptr;
     HBITMAP bitmap = nullptr, old = nullptr;
     std::vector<RECT> bands;
+    // Copied over the whole client, without the erase, or as the erase and
+    // the bands, whichever stores fewer pixels.
+    bool copyWhole = false;
 };
 
 struct Cache {
@@ -54,7 +70,12 @@ struct Cache {
     // show a message box, whose loop paints other windows).
     std::vector<std::unique_ptr<Kept>> kept;
     HWND painting = nullptr;              // the window in its BeginPaint
+    Kept* candidate = nullptr;            // its kept painting of the same key and size
+    bool exposed = false;                 // its exposure is known there
+    PaintKey exposure;                    // what clips it (see Exposure)
     bool erased = false;                  // its client was erased there
+    bool copying = false;                 // the kept painting is copied
+    bool checking = false;                // or drawn and checked against it (LQ_DRAW_ANEW=check)
     std::vector<uint32_t> before, after;  // a client's pixels, erased and drawn
     uint64_t copied = 0;
 };
@@ -84,13 +105,53 @@ void Free(Kept& k) {
     k.valid = false;
 }
 
-// The paint's context reaches every pixel of the client area (the area to
-// paint may still reach beyond a client that has just become smaller).
-bool Whole(HDC hdc, const PAINTSTRUCT& ps, const RECT& client) {
-    RECT box{}, painted{};
+// The paint covers the whole client area (the area to paint may still reach
+// beyond a client that has just become smaller). Its context may leave out
+// what lies over the client: that is in the key (Exposure).
+bool Whole(const PAINTSTRUCT& ps, const RECT& client) {
+    RECT painted{};
     IntersectRect(&painted, &ps.rcPaint, &client);
-    return EqualRect(&painted, &client) && GetClipBox(hdc, &box) == SIMPLEREGION &&
-           EqualRect(&box, &client);
+    return EqualRect(&painted, &client) != FALSE;
+}
+
+// What clips a painting of HWND besides its update area: its visible
+// children, and for a child window the visible siblings above it, by their
+// places over the client in the client's coordinates. A kept painting holds
+// the pixels of the client as clipped then: copied under another clip, it
+// would leave out what was under a window gone since.
+std::vector<RECT> Covering(HWND hwnd, const RECT& client) {
+    std::vector<RECT> over;
+    auto add = [&](HWND other) {
+        if (!IsWindowVisible(other)) return;
+        RECT r{};
+        GetWindowRect(other, &r);
+        POINT corners[2] = {{r.left, r.top}, {r.right, r.bottom}};
+        MapWindowPoints(nullptr, hwnd, corners, 2);
+        const RECT inClient{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+        RECT part{};
+        if (IntersectRect(&part, &inClient, &client)) over.push_back(part);
+    };
+    for (HWND c = GetWindow(hwnd, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) add(c);
+    if (GetWindowLong(hwnd, GWL_STYLE) & LONG(WS_CHILD))
+        for (HWND s = GetWindow(hwnd, GW_HWNDNEXT); s; s = GetWindow(s, GW_HWNDNEXT)) add(s);
+    return over;
+}
+
+PaintKey Exposure(HWND hwnd, const RECT& client) {
+    PaintKey key;
+    for (const RECT& r : Covering(hwnd, client))
+        key.Add(r.left).Add(r.top).Add(r.right).Add(r.bottom);
+    return key;
+}
+
+// The exposure of a painting through its context HDC: a clip that is the
+// whole client leaves nothing out (the common case, found without looking
+// at the other windows).
+PaintKey ExposureOfPaint(HWND hwnd, HDC hdc) {
+    RECT client{}, box{};
+    GetClientRect(hwnd, &client);
+    if (GetClipBox(hdc, &box) == SIMPLEREGION && EqualRect(&box, &client)) return PaintKey();
+    return Exposure(hwnd, client);
 }
 
 // The kept bitmap, of the client size.
@@ -139,35 +200,103 @@ std::vector<RECT> Bands(const std::vector<uint32_t>& before, const std::vector<u
     return bands;
 }
 
+// LQ_DRAW_ANEW=check: a painting that would be copied is drawn, and the
+// pixels it gives in the area painted (outside what covers the client) must
+// be those of the kept painting; a difference ends the program, status 5.
+void CheckCopy(HWND hwnd, HDC hdc, const PAINTSTRUCT& ps, Kept& k, std::vector<uint32_t>* kept,
+               std::vector<uint32_t>* drawn) {
+    const LONG bytes = LONG(size_t(k.width) * size_t(k.height) * sizeof(uint32_t));
+    kept->resize(size_t(k.width) * size_t(k.height));
+    if (GetBitmapBits(k.bitmap, bytes, kept->data()) != bytes || !Capture(k, hdc, drawn)) return;
+    RECT client{0, 0, k.width, k.height}, area{};
+    IntersectRect(&area, &ps.rcPaint, &client);
+    const std::vector<RECT> covering = Covering(hwnd, client);
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) {
+            const size_t at = size_t(y) * size_t(k.width) + size_t(x);
+            if ((*kept)[at] == (*drawn)[at]) continue;
+            const POINT pt{x, y};
+            if (std::any_of(covering.begin(), covering.end(),
+                            [&](const RECT& r) { return PtInRect(&r, pt); }))
+                continue;
+            char title[128] = "";
+            GetWindowText(hwnd, title, sizeof title);
+            std::fprintf(stderr,
+                         "a kept painting differs from its drawing: window \"%s\", pixel %d %d "
+                         "of its client\n",
+                         title, x, y);
+            std::_Exit(5);
+        }
+}
+
+// Whether a copy of the whole client costs less than the erase and a copy
+// of BANDS: when the bands hold at least half the client.
+bool CopyWhole(const std::vector<RECT>& bands, int width, int height) {
+    long long area = 0;
+    for (const RECT& b : bands) area += (long long)(b.right - b.left) * (b.bottom - b.top);
+    return 2 * area >= (long long)width * height;
+}
+
 }  // namespace
 
 void PaintKept(HWND hwnd, const PaintKey& key, const std::function<void(HDC)>& draw) {
+    static const host::Redrawing redrawing = host::RedrawingMode();
+    const bool check = redrawing == host::Redrawing::Check;
+    if (redrawing == host::Redrawing::Anew) {
+        PAINTSTRUCT ps{};
+        if (HDC hdc = BeginPaint(hwnd, &ps)) draw(hdc);
+        EndPaint(hwnd, &ps);
+        return;
+    }
     Cache& c = C();
-    c.painting = hwnd;
-    c.erased = false;
-    PAINTSTRUCT ps;
-    HDC hdc = BeginPaint(hwnd, &ps);
-    const bool erased = c.erased;
-    c.painting = nullptr;
-    if (!hdc) return;
     RECT client{};
     GetClientRect(hwnd, &client);
     const int width = client.right, height = client.bottom;
     Kept& k = KeptOf(hwnd);
-    if (erased && k.valid && k.width == width && k.height == height && k.key == key) {
-        for (const RECT& b : k.bands)
-            BitBlt(hdc, b.left, b.top, b.right - b.left, b.bottom - b.top, k.mem, b.left, b.top,
-                   SRCCOPY);
+    // The erase (KeptPaintingMessage) finds the exposure and whether the
+    // kept painting is copied; a copy over the whole client gives every
+    // pixel the erase would, and the erase is then left out.
+    c.painting = hwnd;
+    c.erased = false;
+    c.copying = false;
+    c.exposed = false;
+    c.candidate = k.valid && k.width == width && k.height == height && k.key == key ? &k : nullptr;
+    c.checking = check;
+    PAINTSTRUCT ps;
+    HDC hdc = BeginPaint(hwnd, &ps);
+    const bool erased = c.erased, copying = c.copying;
+    if (hdc && !c.exposed) c.exposure = ExposureOfPaint(hwnd, hdc);
+    const PaintKey exposure = std::move(c.exposure);
+    c.painting = nullptr;
+    c.candidate = nullptr;
+    c.copying = c.exposed = false;
+    if (!hdc) return;
+    if (copying && erased && check) {
+        draw(hdc);
+        CheckCopy(hwnd, hdc, ps, k, &c.before, &c.after);
+        ++c.copied;
+        EndPaint(hwnd, &ps);
+        return;
+    }
+    if (copying && erased) {
+        if (k.copyWhole)
+            BitBlt(hdc, 0, 0, width, height, k.mem, 0, 0, SRCCOPY);
+        else
+            for (const RECT& b : k.bands)
+                BitBlt(hdc, b.left, b.top, b.right - b.left, b.bottom - b.top, k.mem, b.left, b.top,
+                       SRCCOPY);
         ++c.copied;
         EndPaint(hwnd, &ps);
         return;
     }
     k.valid = false;
-    const bool whole = erased && width > 0 && height > 0 && Whole(hdc, ps, client);
-    const bool again = k.drawn == key && k.drawnWidth == width && k.drawnHeight == height;
+    const bool whole = erased && width > 0 && height > 0 && Whole(ps, client);
+    const bool again = k.drawn == key && k.drawnWidth == width && k.drawnHeight == height &&
+                       k.exposure == exposure;
     k.drawn = whole ? key : PaintKey();
     k.drawnWidth = width;
     k.drawnHeight = height;
+    k.exposure = exposure;
     if (!whole || !again) {
         draw(hdc);
         EndPaint(hwnd, &ps);
@@ -182,6 +311,7 @@ void PaintKept(HWND hwnd, const PaintKey& key, const std::function<void(HDC)>& d
     }
     if (before && Capture(k, hdc, &c.after)) {
         k.bands = Bands(c.before, c.after, width, height);
+        k.copyWhole = CopyWhole(k.bands, width, height);
         k.key = key;
         k.valid = true;
     }
@@ -192,6 +322,16 @@ bool KeptPaintingMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRES
     Cache& c = C();
     switch (msg) {
         case WM_ERASEBKGND:
+            if (c.painting == hwnd && !c.exposed) {
+                c.exposure = ExposureOfPaint(hwnd, reinterpret_cast<HDC>(wParam));
+                c.exposed = true;
+                c.copying = c.candidate && c.candidate->exposure == c.exposure;
+                if (c.copying && c.candidate->copyWhole && !c.checking) {
+                    c.erased = true;  // the copy gives the erased pixels too
+                    *result = 1;
+                    return true;
+                }
+            }
             *result = DefWindowProc(hwnd, msg, wParam, lParam);
             if (c.painting == hwnd && *result) c.erased = true;
             return true;
@@ -208,8 +348,17 @@ bool KeptPaintingMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRES
     }
 }
 
+LRESULT KeptPaintingDefault(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    LRESULT r = 0;
+    if (KeptPaintingMessage(hwnd, msg, wParam, lParam, &r)) return r;
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
 void ForgetKeptPaintings() {
-    for (const auto& k : C().kept) k->valid = false;
+    for (const auto& k : C().kept) {
+        k->valid = false;
+        k->drawn = PaintKey();
+    }
 }
 
 uint64_t KeptPaintingsCopied() {

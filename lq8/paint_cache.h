@@ -1,7 +1,8 @@
 // Kept paintings: a window whose pixels depend only on a few values (a cell
-// of the law table: its law, its row's place, its size) keeps a copy of its
-// last whole painting, and the next painting for the same values is the
-// erase and a copy of what the drawing added to it, instead of the drawing.
+// of the law table: its law, its row's place, its size; a plot: its data,
+// range and markers) keeps a copy of its last whole painting, and the next
+// painting for the same values is a copy of it, instead of the erase and the
+// drawing.
 //
 //   case WM_PAINT: {
 //       PaintKey key;
@@ -10,7 +11,7 @@
 //       return 0;
 //   }
 //   default:
-//       if (LRESULT r; KeptPaintingMessage(hwnd, msg, wParam, lParam, &r)) return r;
+//       return KeptPaintingDefault(hwnd, msg, wParam, lParam);
 //
 // The copy is the pixels the window drew, read back from it, so a copied
 // painting is the drawn one bit for bit. It is kept when a painting that
@@ -18,7 +19,8 @@
 // key (a painting made once, as at the start, costs no copy); a painting
 // without erasing (drawing over what was there) or of a part is drawn as
 // ever, and drops what was kept. The key must name everything the drawing
-// reads (the client size is added here).
+// reads; the client size and what clips the painting (the window's visible
+// children, and the visible siblings over a child window) are added here.
 #pragma once
 
 #include <cstdint>
@@ -35,7 +37,8 @@ namespace lq8 {
 class PaintKey {
   public:
     PaintKey& Add(int v);
-    PaintKey& Add(float v);  // by its bits
+    PaintKey& Add(float v);                         // by its bits
+    PaintKey& Add(const float* values, int count);  // their bits (none for a count below 1)
     PaintKey& Add(std::string_view text);
     bool operator==(const PaintKey& other) const = default;
 
@@ -53,7 +56,13 @@ void PaintKept(win::HWND hwnd, const PaintKey& key, const std::function<void(win
 bool KeptPaintingMessage(win::HWND hwnd, win::UINT msg, win::WPARAM wParam, win::LPARAM lParam,
                          win::LRESULT* result);
 
-// Every kept painting dropped (the next paintings draw anew).
+// DefWindowProc for a window with kept paintings, through
+// KeptPaintingMessage.
+win::LRESULT KeptPaintingDefault(win::HWND hwnd, win::UINT msg, win::WPARAM wParam,
+                                 win::LPARAM lParam);
+
+// Every kept painting dropped: the next paintings draw anew, as the first
+// ones of the process do.
 void ForgetKeptPaintings();
 // How many paintings were copied since the start of the process.
 uint64_t KeptPaintingsCopied();

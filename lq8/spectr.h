@@ -7,7 +7,8 @@
 namespace lq8 {
 
 // Runs SP over the N = Npixel samples of Y spanning X1 - X0, copies the line
-// frequencies into F and the amplitudes into S, sets MaxFq to the frequency
+// frequencies into F and the amplitudes into S (for the same samples and
+// span as the call before, the lines of that call, without SP), sets MaxFq to the frequency
 // of line N/2 (half the sampling rate) and keeps the filter edges inside the
 // spectrum: Filter_F1 becomes 0 when it is not below MaxFq, Filter_F2 becomes
 // MaxFq when it is above MaxFq or not above Filter_F1. The edges are then

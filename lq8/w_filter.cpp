@@ -104,17 +104,20 @@ LRESULT FILTERWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             CalcSpectr();
             GetMinMax(F, MinX_[z], MaxX_[z], Npixel / 2);
             GetMinMax(S, MinY_[z], MaxY_[z], Npixel / 2);
-            PAINTSTRUCT ps;
-            HDC hdc = BeginPaint(hwnd, &ps);
-            FieldLabel(hdc, z, 10, kField1X, "F1=");
-            StripText(hdc, z, 110, "кГц");
-            if (TwoEdges()) {
-                FieldLabel(hdc, z, 160, kField2X, "F2=");
-                StripText(hdc, z, 260, "кГц");
-            }
-            PutSpectr(hdc, F, S, Npixel / 2, z);
-            FilterMarkers(hdc, Filter_F1, Filter_F2);
-            EndPaint(hwnd, &ps);
+            PaintKey key;
+            AddPlotKey(key, z);
+            key.Add(F, Npixel / 2).Add(S, Npixel / 2).Add(nHeight[z]);
+            key.Add(CurFilter).Add(Filter_F1).Add(Filter_F2).Add(MaxFq);
+            PaintKept(hwnd, key, [](HDC hdc) {
+                FieldLabel(hdc, z, 10, kField1X, "F1=");
+                StripText(hdc, z, 110, "кГц");
+                if (TwoEdges()) {
+                    FieldLabel(hdc, z, 160, kField2X, "F2=");
+                    StripText(hdc, z, 260, "кГц");
+                }
+                PutSpectr(hdc, F, S, Npixel / 2, z);
+                FilterMarkers(hdc, Filter_F1, Filter_F2);
+            });
             lastF1 = Filter_F1;
             lastF2 = Filter_F2;
             return 0;
@@ -145,7 +148,7 @@ LRESULT FILTERWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         default:
-            return DefWindowProc(hwnd, msg, wParam, lParam);
+            return KeptPaintingDefault(hwnd, msg, wParam, lParam);
     }
 }
 

@@ -20,10 +20,10 @@ LRESULT KORWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_PAINT: {
             GetMinMax(KORY, MinY_[z], MaxY_[z], Npixel);
             GetMinMax(KORX, MinX_[z], MaxX_[z], Npixel);
-            PAINTSTRUCT ps;
-            HDC hdc = BeginPaint(hwnd, &ps);
-            PutGraphik(hdc, KORX, KORY, Npixel, z);
-            EndPaint(hwnd, &ps);
+            PaintKey key;
+            AddPlotKey(key, z);
+            key.Add(KORX, Npixel).Add(KORY, Npixel);
+            PaintKept(hwnd, key, [](HDC hdc) { PutGraphik(hdc, KORX, KORY, Npixel, z); });
             return 0;
         }
         case WM_COMMAND:
@@ -32,7 +32,7 @@ LRESULT KORWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             FocusBack();
             return 0;
         default:
-            return DefWindowProc(hwnd, msg, wParam, lParam);
+            return KeptPaintingDefault(hwnd, msg, wParam, lParam);
     }
 }
 

@@ -86,17 +86,18 @@ LRESULT MOD1TITLEWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_PAINT: {
             const std::string text = StatLine(E0, Ex);
             const int n = static_cast<int>(util::utf8::CountChars(text));
-            PAINTSTRUCT ps;
-            HDC hdc = BeginPaint(hwnd, &ps);
-            SIZE size{};
-            GetTextExtentPoint(hdc, text.c_str(), n, &size);
-            TextOut(hdc, (nWidth[kSlotModTitle] - size.cx) / 2,
-                    (nHeight[kSlotModTitle] - size.cy) / 2, text.c_str(), n);
-            EndPaint(hwnd, &ps);
+            const int w = nWidth[kSlotModTitle], h = nHeight[kSlotModTitle];
+            PaintKey key;
+            key.Add(text).Add(w).Add(h);
+            PaintKept(hwnd, key, [&](HDC hdc) {
+                SIZE size{};
+                GetTextExtentPoint(hdc, text.c_str(), n, &size);
+                TextOut(hdc, (w - size.cx) / 2, (h - size.cy) / 2, text.c_str(), n);
+            });
             return 0;
         }
         default:
-            return DefWindowProc(hwnd, msg, wParam, lParam);
+            return KeptPaintingDefault(hwnd, msg, wParam, lParam);
     }
 }
 
@@ -110,17 +111,19 @@ LRESULT MOD1GRAPHWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             GetMinMax(Y, MinY_[z], MaxY_[z], Npixel);
             MinX_[z] = X0;
             MaxX_[z] = X1;
-            PAINTSTRUCT ps;
-            HDC hdc = BeginPaint(hwnd, &ps);
-            PutGraphik(hdc, A, Y, Npixel, z);
-            HPEN old = SelectObject(hdc, violpen);
-            LineH(hdc, toWY(E0, z), z);
-            SelectObject(hdc, old);
-            EndPaint(hwnd, &ps);
+            PaintKey key;
+            AddPlotKey(key, z);
+            key.Add(A, Npixel).Add(Y, Npixel).Add(E0);
+            PaintKept(hwnd, key, [](HDC hdc) {
+                PutGraphik(hdc, A, Y, Npixel, z);
+                HPEN old = SelectObject(hdc, violpen);
+                LineH(hdc, toWY(E0, z), z);
+                SelectObject(hdc, old);
+            });
             return 0;
         }
         default:
-            return DefWindowProc(hwnd, msg, wParam, lParam);
+            return KeptPaintingDefault(hwnd, msg, wParam, lParam);
     }
 }
 
@@ -135,17 +138,20 @@ LRESULT MOD1GISTWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             // The classes were built over the extremes of the realisation.
             MinX_[z] = MinY_[kSlotRealisation];
             MaxX_[z] = MaxY_[kSlotRealisation];
-            PAINTSTRUCT ps;
-            HDC hdc = BeginPaint(hwnd, &ps);
-            PutGist(hdc, GA, G, NN, z);
-            HPEN old = SelectObject(hdc, redpen);
-            LineV(hdc, toWX(E0, z), z);
-            SelectObject(hdc, old);
-            EndPaint(hwnd, &ps);
+            PaintKey key;
+            AddPlotKey(key, z);
+            key.Add(GA, NN).Add(G, NN).Add(E0);
+            AddGistDensityKey(key);
+            PaintKept(hwnd, key, [](HDC hdc) {
+                PutGist(hdc, GA, G, NN, z);
+                HPEN old = SelectObject(hdc, redpen);
+                LineV(hdc, toWX(E0, z), z);
+                SelectObject(hdc, old);
+            });
             return 0;
         }
         default:
-            return DefWindowProc(hwnd, msg, wParam, lParam);
+            return KeptPaintingDefault(hwnd, msg, wParam, lParam);
     }
 }
 

@@ -48,13 +48,16 @@ LRESULT NEWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             lastE = NE->E;
             GetMinMax(NE->U, MinX_[z], MaxX_[z], Npixel);
             GetMinMax(NE->I, MinY_[z], MaxY_[z], Npixel);
-            PAINTSTRUCT ps;
-            HDC hdc = BeginPaint(hwnd, &ps);
-            FieldLabel(hdc, z, 10, kField1X, "E=");
-            StripText(hdc, z, 110, "B");
-            PutGraphik(hdc, NE->U, NE->I, Npixel, z);
-            Marker(hdc, NE->E);
-            EndPaint(hwnd, &ps);
+            PaintKey key;
+            AddPlotKey(key, z);
+            key.Add(NE->U, Npixel).Add(NE->I, Npixel).Add(nHeight[z]);
+            key.Add(NE->E).Add(NE_UMin).Add(NE_UMax);
+            PaintKept(hwnd, key, [](HDC hdc) {
+                FieldLabel(hdc, z, 10, kField1X, "E=");
+                StripText(hdc, z, 110, "B");
+                PutGraphik(hdc, NE->U, NE->I, Npixel, z);
+                Marker(hdc, NE->E);
+            });
             return 0;
         }
         case WM_COMMAND:
@@ -82,7 +85,7 @@ LRESULT NEWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         default:
-            return DefWindowProc(hwnd, msg, wParam, lParam);
+            return KeptPaintingDefault(hwnd, msg, wParam, lParam);
     }
 }
 

@@ -69,19 +69,22 @@ LRESULT OGRANWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             GetMinMax(Y, MinY_[z], MaxY_[z], Npixel);
             lastMin = Ogran_Min;
             lastMax = Ogran_Max;
-            PAINTSTRUCT ps;
-            HDC hdc = BeginPaint(hwnd, &ps);
-            if (HasMin()) {
-                FieldLabel(hdc, z, 10, kField1X, "Umin=");
-                StripText(hdc, z, 110, "B");
-            }
-            if (HasMax()) {
-                FieldLabel(hdc, z, 160, kField2X, "Umax=");
-                StripText(hdc, z, 260, "B");
-            }
-            PutGraphik(hdc, A, Y, Npixel, z);
-            Markers(hdc, Ogran_Min, Ogran_Max);
-            EndPaint(hwnd, &ps);
+            PaintKey key;
+            AddPlotKey(key, z);
+            key.Add(A, Npixel).Add(Y, Npixel).Add(nHeight[z]);
+            key.Add(CurOgran).Add(Ogran_Min).Add(Ogran_Max);
+            PaintKept(hwnd, key, [](HDC hdc) {
+                if (HasMin()) {
+                    FieldLabel(hdc, z, 10, kField1X, "Umin=");
+                    StripText(hdc, z, 110, "B");
+                }
+                if (HasMax()) {
+                    FieldLabel(hdc, z, 160, kField2X, "Umax=");
+                    StripText(hdc, z, 260, "B");
+                }
+                PutGraphik(hdc, A, Y, Npixel, z);
+                Markers(hdc, Ogran_Min, Ogran_Max);
+            });
             return 0;
         }
         case WM_COMMAND:
@@ -110,7 +113,7 @@ LRESULT OGRANWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         default:
-            return DefWindowProc(hwnd, msg, wParam, lParam);
+            return KeptPaintingDefault(hwnd, msg, wParam, lParam);
     }
 }
 

@@ -28,16 +28,21 @@ LRESULT SPECTRWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_PAINT: {
             const int n = SpectrLines(F, Npixel, MaxFq);
-            PAINTSTRUCT ps;
-            HDC hdc = BeginPaint(hwnd, &ps);
             // A highest frequency below the first line leaves nothing to
             // scale: the window stays empty until the scale is raised.
             if (n > 0) {
                 GetMinMax(S, MinY_[z], MaxY_[z], n);
                 GetMinMax(F, MinX_[z], MaxX_[z], n);
-                PutSpectr(hdc, F, S, n, z);
             }
-            EndPaint(hwnd, &ps);
+            PaintKey key;
+            key.Add(n);
+            if (n > 0) {
+                AddPlotKey(key, z);
+                key.Add(F, n).Add(S, n);
+            }
+            PaintKept(hwnd, key, [n](HDC hdc) {
+                if (n > 0) PutSpectr(hdc, F, S, n, z);
+            });
             return 0;
         }
         case WM_COMMAND:
@@ -55,7 +60,7 @@ LRESULT SPECTRWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
                     return DefWindowProc(hwnd, msg, wParam, lParam);
             }
         default:
-            return DefWindowProc(hwnd, msg, wParam, lParam);
+            return KeptPaintingDefault(hwnd, msg, wParam, lParam);
     }
 }
 

@@ -67,14 +67,6 @@ bool CellMouse(HWND hwnd, UINT msg, int base) {
     return true;
 }
 
-// The default handling of the cells, the picture strip and the title row,
-// whose paintings are kept.
-LRESULT CellDefault(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    LRESULT r = 0;
-    if (KeptPaintingMessage(hwnd, msg, wParam, lParam, &r)) return r;
-    return DefWindowProc(hwnd, msg, wParam, lParam);
-}
-
 // What the density cell of slot z, showing row n, draws from: the law, the
 // range of the curve, the frame and whether the x labels are shown.
 PaintKey DensityKey(int z, int n) {
@@ -205,7 +197,7 @@ LRESULT MAIN2WNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         default:
-            return CellDefault(hwnd, msg, wParam, lParam);
+            return KeptPaintingDefault(hwnd, msg, wParam, lParam);
     }
 }
 
@@ -225,7 +217,7 @@ LRESULT MAIN1TITLEWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         default:
-            return CellDefault(hwnd, msg, wParam, lParam);
+            return KeptPaintingDefault(hwnd, msg, wParam, lParam);
     }
 }
 
@@ -253,7 +245,7 @@ LRESULT ZNRWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             Select(RowOf(hwnd, kSlotRowNumber));
             return 0;
         default:
-            return CellDefault(hwnd, msg, wParam, lParam);
+            return KeptPaintingDefault(hwnd, msg, wParam, lParam);
     }
 }
 
@@ -287,7 +279,7 @@ LRESULT ZPARWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         }
         default:
             if (CellMouse(hwnd, msg, kSlotRowParams)) return 0;
-            return CellDefault(hwnd, msg, wParam, lParam);
+            return KeptPaintingDefault(hwnd, msg, wParam, lParam);
     }
 }
 
@@ -342,7 +334,7 @@ LRESULT ZGRWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         }
         default:
             if (CellMouse(hwnd, msg, kSlotRowDensity)) return 0;
-            return CellDefault(hwnd, msg, wParam, lParam);
+            return KeptPaintingDefault(hwnd, msg, wParam, lParam);
     }
 }
 

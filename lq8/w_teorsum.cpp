@@ -32,15 +32,17 @@ LRESULT TEORSUMWNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_PAINT: {
             GetMinMax(TZSX, MinX_[z], MaxX_[z], Npixel);
             GetMinMax(TZSY, MinY_[z], MaxY_[z], Npixel);
-            PAINTSTRUCT ps;
-            HDC hdc = BeginPaint(hwnd, &ps);
-            // A frame sized to nothing is not mapped.
-            if (WXK_[z] > WXN_[z] && WYN_[z] > WYK_[z]) PutGraphik(hdc, TZSX, TZSY, Npixel, z);
-            EndPaint(hwnd, &ps);
+            PaintKey key;
+            AddPlotKey(key, z);
+            key.Add(TZSX, Npixel).Add(TZSY, Npixel);
+            PaintKept(hwnd, key, [](HDC hdc) {
+                // A frame sized to nothing is not mapped.
+                if (WXK_[z] > WXN_[z] && WYN_[z] > WYK_[z]) PutGraphik(hdc, TZSX, TZSY, Npixel, z);
+            });
             return 0;
         }
         default:
-            return DefWindowProc(hwnd, msg, wParam, lParam);
+            return KeptPaintingDefault(hwnd, msg, wParam, lParam);
     }
 }
 

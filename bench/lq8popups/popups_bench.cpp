@@ -7,7 +7,11 @@
 // loop (counters "ratio" and "copies", see bench/common/over_fill.h; targets:
 // a ratio of at most 2.5 for the modelling window, 2 for the other windows,
 // 1.5 for a frame of the drag). Every repaint includes composing the
-// windows' stores into the screen, which the user waits for.
+// windows' stores into the screen, which the user waits for. A plot whose
+// data, range and markers are those of its last painting copies what it kept
+// of it (as when a window is uncovered or brought back); the "Anew" rounds
+// drop what was kept before each repaint, so that every plot is drawn as
+// after a new realisation or a moved marker.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -16,6 +20,7 @@
 #include "bench/common/over_fill.h"
 #include "lq8/initapp.h"
 #include "lq8/kor.h"
+#include "lq8/paint_cache.h"
 #include "lq8/w_main.h"
 #include "platform/win/core/layer.h"
 #include "platform/win/core/window.h"
@@ -65,7 +70,8 @@ void ShowOnly(int slot) {
     win::SettleScreen();
 }
 
-void Repaint(int slot) {
+void Repaint(int slot, bool anew) {
+    if (anew) lq8::ForgetKeptPaintings();
     win::RedrawWindow(
         lq8::Hwnd[slot], nullptr,
         win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_ALLCHILDREN | win::RDW_UPDATENOW);
@@ -73,32 +79,51 @@ void Repaint(int slot) {
 }
 
 // The fill, a repaint of SLOT and the copy, in turn in one loop.
-void RepaintOverFill(benchmark::State& state, int slot) {
+template <int slot, bool anew>
+void RepaintOverFill(benchmark::State& state) {
     if (!StartOnce()) {
         state.SkipWithError("the windowing layer did not start");
         return;
     }
     ShowOnly(slot);
-    bench::OverFill(state, [slot] { Repaint(slot); });
+    bench::OverFill(state, [] { Repaint(slot, anew); });
 }
 
 void BM_ModellingWindowOverFill(benchmark::State& state) {
-    RepaintOverFill(state, kModelling);
+    RepaintOverFill<kModelling, false>(state);
 }
 void BM_FilterWindowOverFill(benchmark::State& state) {
-    RepaintOverFill(state, kFilter);
+    RepaintOverFill<kFilter, false>(state);
 }
 void BM_SpectrumWindowOverFill(benchmark::State& state) {
-    RepaintOverFill(state, kSpectrum);
+    RepaintOverFill<kSpectrum, false>(state);
 }
 void BM_CorrelationWindowOverFill(benchmark::State& state) {
-    RepaintOverFill(state, kCorrelation);
+    RepaintOverFill<kCorrelation, false>(state);
 }
 void BM_ElementWindowOverFill(benchmark::State& state) {
-    RepaintOverFill(state, kElement);
+    RepaintOverFill<kElement, false>(state);
 }
 void BM_LimiterWindowOverFill(benchmark::State& state) {
-    RepaintOverFill(state, kLimiter);
+    RepaintOverFill<kLimiter, false>(state);
+}
+void BM_ModellingWindowAnewOverFill(benchmark::State& state) {
+    RepaintOverFill<kModelling, true>(state);
+}
+void BM_FilterWindowAnewOverFill(benchmark::State& state) {
+    RepaintOverFill<kFilter, true>(state);
+}
+void BM_SpectrumWindowAnewOverFill(benchmark::State& state) {
+    RepaintOverFill<kSpectrum, true>(state);
+}
+void BM_CorrelationWindowAnewOverFill(benchmark::State& state) {
+    RepaintOverFill<kCorrelation, true>(state);
+}
+void BM_ElementWindowAnewOverFill(benchmark::State& state) {
+    RepaintOverFill<kElement, true>(state);
+}
+void BM_LimiterWindowAnewOverFill(benchmark::State& state) {
+    RepaintOverFill<kLimiter, true>(state);
 }
 
 // One frame of dragging the filter window across the main window with ten
@@ -133,6 +158,12 @@ BENCHMARK(BM_CorrelationWindowOverFill);
 BENCHMARK(BM_ElementWindowOverFill);
 BENCHMARK(BM_LimiterWindowOverFill);
 BENCHMARK(BM_DragPopupFrameOverFill);
+BENCHMARK(BM_ModellingWindowAnewOverFill);
+BENCHMARK(BM_FilterWindowAnewOverFill);
+BENCHMARK(BM_SpectrumWindowAnewOverFill);
+BENCHMARK(BM_CorrelationWindowAnewOverFill);
+BENCHMARK(BM_ElementWindowAnewOverFill);
+BENCHMARK(BM_LimiterWindowAnewOverFill);
 
 }  // namespace
 

@@ -433,33 +433,40 @@ class PatternRows {
   public:
     PatternRows(const Pattern8& pattern, int phase, T fg, std::optional<T> bg)
         : fg_(fg), has_bg_(bg.has_value()) {
-        for (int k = 0; k < 8; ++k)
+        for (int k = 0; k < 8; ++k) {
+            const unsigned bits = pattern[size_t(k)];
             for (int j = 0; j < 8; ++j) {
-                on_[k][j] = (pattern[size_t(k)] >> (7 - ((phase + j) & 7))) & 1u;
-                val_[k][j] = on_[k][j] ? fg : bg.value_or(T(0));
+                on_[k][j] = (bits >> (7 - ((phase + j) & 7))) & 1u;
+                val_[k][j] = val_[k][j + 8] = on_[k][j] ? fg : bg.value_or(T(0));
             }
+        }
     }
     // Pixels x0 to x1 (x1 left out) of one row, through pattern row k.
     void Row(T* p, int x0, int x1, int k) const {
         if (has_bg_) {
             const T* row = val_[k];
-            int x = x0;
             if constexpr (OP == DrawOp::Copy) {
-                for (; x + 8 <= x1; x += 8) std::memcpy(p + x, row, sizeof val_[k]);
-                // The rest in pieces of 4, 2 and 1: fixed-size copies, no call.
-                const int n = x1 - x;
-                int j = 0;
-                if (n & 4) {
-                    std::memcpy(p + x, row, 4 * sizeof(T));
-                    j = 4;
+                // Fixed-size copies, no call: whole periods, then the rest as
+                // one copy of a period ending at x1 (overlapping the last
+                // one), taken from where the pattern stands there; a row
+                // shorter than a period as two overlapping halves or quarters.
+                const int n = x1 - x0;
+                constexpr size_t kPeriod = 8 * sizeof(T);
+                if (n >= 8) {
+                    int x = x0;
+                    for (; x + 8 <= x1; x += 8) std::memcpy(p + x, row, kPeriod);
+                    if (x < x1) std::memcpy(p + x1 - 8, row + ((n - 8) & 7), kPeriod);
+                } else if (n >= 4) {
+                    std::memcpy(p + x0, row, kPeriod / 2);
+                    std::memcpy(p + x1 - 4, row + (n - 4), kPeriod / 2);
+                } else if (n >= 2) {
+                    std::memcpy(p + x0, row, kPeriod / 4);
+                    std::memcpy(p + x1 - 2, row + (n - 2), kPeriod / 4);
+                } else if (n == 1) {
+                    p[x0] = row[0];
                 }
-                if (n & 2) {
-                    std::memcpy(p + x + j, row + j, 2 * sizeof(T));
-                    j += 2;
-                }
-                if (n & 1) p[x + j] = row[j];
             } else {
-                for (int j = 0; x < x1; ++x, j = (j + 1) & 7) Put<OP>(p[x], row[j]);
+                for (int x = x0, j = 0; x < x1; ++x, j = (j + 1) & 7) Put<OP>(p[x], row[j]);
             }
         } else {
             for (int j = 0; j < 8; ++j)
@@ -472,7 +479,7 @@ class PatternRows {
     T fg_;
     bool has_bg_;
     bool on_[8][8];
-    T val_[8][8];
+    T val_[8][16];  // each pattern row twice, for copies starting inside it
 };
 
 }  // namespace

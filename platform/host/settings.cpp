@@ -96,6 +96,11 @@ bool LoadSettings(Settings* out, std::string* error) {
                         ": give the time in seconds, e.g. 1000000000");
         s.clock = t;
     }
+    if (const char* v = Env("LQ_DRAW_ANEW")) {
+        const std::string_view mode = v;
+        if (mode != "0" && mode != "1" && mode != "check")
+            return fail(std::string("LQ_DRAW_ANEW=") + v + ": give 1 (draw anew), check or 0");
+    }
     if (const char* v = Env("LQ_INPUT")) {
         auto script = std::make_shared<Script>();
         std::string why;
@@ -113,9 +118,16 @@ const char* SettingsHelp() {
            "  LQ_SCALE=N          integer zoom of the window, 1-16\n"
            "  LQ_SCREEN=WxH       size of LQ8's screen, default 1024x768\n"
            "  LQ_CLOCK=SECONDS    the clock reads this fixed time (seconds since 1970 UTC)\n"
+           "  LQ_DRAW_ANEW=1      LQ8's windows draw everything anew on every painting\n"
+           "                      (check: and check what they kept against it)\n"
            "Print Screen writes a picture of the screen (Alt+Print Screen: of LQ8's active\n"
            "window) into $XDG_PICTURES_DIR/LQ-8, else ~/Pictures/LQ-8, else the current\n"
            "folder.\n";
+}
+
+Redrawing RedrawingMode() {
+    const std::string_view v = Env("LQ_DRAW_ANEW") ? Env("LQ_DRAW_ANEW") : "0";
+    return v == "1" ? Redrawing::Anew : v == "check" ? Redrawing::Check : Redrawing::Keep;
 }
 
 double ClockSeconds() {

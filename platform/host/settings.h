@@ -47,4 +47,11 @@ const char* SettingsHelp();
 // real time otherwise.
 double ClockSeconds();
 
+// LQ_DRAW_ANEW: whether windows copy the paintings they kept of the same
+// content (unset or 0), draw everything anew each time (1: the pixels are
+// the same), or draw anew where they would copy and check that the drawing
+// gives the kept pixels (check).
+enum class Redrawing { Keep, Anew, Check };
+Redrawing RedrawingMode();
+
 }  // namespace host

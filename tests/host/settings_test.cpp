@@ -40,6 +40,7 @@ TEST(Settings, FromEnvironment) {
     setenv("LQ_SCALE", "3", 1);
     setenv("LQ_SCREEN", "640x480", 1);
     setenv("LQ_CLOCK", "86400", 1);
+    setenv("LQ_DRAW_ANEW", "1", 1);
     host::Settings s;
     std::string err;
     ASSERT_TRUE(host::LoadSettings(&s, &err)) << err;
@@ -51,6 +52,7 @@ TEST(Settings, FromEnvironment) {
     EXPECT_EQ(s.screen_height, 480);
     EXPECT_EQ(s.clock, 86400.0);
     EXPECT_EQ(host::ClockSeconds(), 86400.0);
+    EXPECT_EQ(host::RedrawingMode(), host::Redrawing::Anew);
 
     struct Bad {
         const char* var;
@@ -63,6 +65,7 @@ TEST(Settings, FromEnvironment) {
         {"LQ_SCREEN", "big", "LQ_SCREEN=big: give the size as WIDTHxHEIGHT, e.g. 1024x768"},
         {"LQ_CLOCK", "noon", "LQ_CLOCK=noon: give the time in seconds, e.g. 1000000000"},
         {"LQ_INPUT", "/nonexistent/in.txt", "cannot read the input script /nonexistent/in.txt"},
+        {"LQ_DRAW_ANEW", "yes", "LQ_DRAW_ANEW=yes: give 1 (draw anew), check or 0"},
     };
     for (const Bad& b : bads) {
         const std::string saved = std::getenv(b.var);
@@ -71,7 +74,9 @@ TEST(Settings, FromEnvironment) {
         EXPECT_EQ(err, b.error);
         setenv(b.var, saved.c_str(), 1);
     }
-    for (const char* v : {"LQ_VIDEO", "LQ_INPUT", "LQ_SCALE", "LQ_SCREEN", "LQ_CLOCK"}) unsetenv(v);
+    for (const char* v :
+         {"LQ_VIDEO", "LQ_INPUT", "LQ_SCALE", "LQ_SCREEN", "LQ_CLOCK", "LQ_DRAW_ANEW"})
+        unsetenv(v);
     ASSERT_TRUE(host::LoadSettings(&s, &err)) << err;
     EXPECT_FALSE(s.headless);
     EXPECT_FALSE(s.script);
@@ -79,6 +84,7 @@ TEST(Settings, FromEnvironment) {
     EXPECT_EQ(s.screen_height, 768);
     EXPECT_FALSE(s.clock);
     EXPECT_GT(host::ClockSeconds(), 1.6e9);  // the real time
+    EXPECT_EQ(host::RedrawingMode(), host::Redrawing::Keep);
 }
 
 TEST(Keys, NamesRoundTripAndTypedText) {

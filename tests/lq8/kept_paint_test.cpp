@@ -1,19 +1,26 @@
 // The kept paintings of the main window's cells, the picture strip and the
-// title row: whatever the table, its scrolling, the range or the window size
-// went through, a repaint that copies kept paintings shows the pixels of a
-// repaint that draws everything anew, and so does a new start of the layer.
+// title row, and of the plots of the result and transformation windows:
+// whatever the table, its scrolling, the range, the realisation, a marker or
+// the window size went through, a repaint that copies kept paintings shows
+// the pixels of a repaint that draws everything anew, and so does a new
+// start of the layer.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "lq8/filter.h"
 #include "lq8/graph.h"
 #include "lq8/initapp.h"
+#include "lq8/kor.h"
 #include "lq8/models.h"
+#include "lq8/ogran.h"
 #include "lq8/paint_cache.h"
+#include "lq8/spectr.h"
 #include "lq8/table.h"
 #include "lq8/vars.h"
+#include "lq8/w_main.h"
 #include "lq8/w_tab_pp.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/win/core/gdi.h"
@@ -207,6 +214,172 @@ TEST(Lq8KeptPaintingsRestart, ANewLayerShowsTheSamePixels) {
     // Destroyed windows let go of what they kept.
     DestroyWindow(lq8::Hwnd[kSlotMain]);
     EXPECT_EQ(LiveGdiObjects(), 3);  // the three pens
+    StopLq8();
+}
+
+// ---- The plots of the result and transformation windows --------------------
+
+void Command(int id) {
+    SendMessage(lq8::Hwnd[kSlotMain], WM_COMMAND, WPARAM(id), 0);
+}
+
+// A window shown with its plots, and the changes it then goes through.
+struct PlotCase {
+    const char* name;
+    friend void PrintTo(const PlotCase& c, std::ostream* os) { *os << c.name; }
+    int slot;
+    std::function<void()> open;
+    std::vector<std::pair<std::string, std::function<void()>>> changes;
+};
+
+class Lq8KeptPlots : public testing::TestWithParam<PlotCase> {
+  protected:
+    void SetUp() override {
+        StartLq8();
+        AddLaws();
+        Command(kCmdModel);
+    }
+    void TearDown() override {
+        lq8::SetKorWindowView({});
+        StopLq8();
+    }
+
+    static gfx::Bitmap Repaint(int slot) {
+        RedrawWindow(lq8::Hwnd[slot], nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        return SettleScreen();
+    }
+    // After a change: the window's own painting, two that keep (the fields a
+    // window shows after its first painting clip the second one), one that
+    // copies (at least one plot copied) and one drawing anew all agree.
+    static void ExpectKeptAsDrawn(int slot, const std::string& step) {
+        const gfx::Bitmap afterChange = SettleScreen();
+        Repaint(slot);
+        const gfx::Bitmap keeping = Repaint(slot);
+        const uint64_t copied = lq8::KeptPaintingsCopied();
+        const gfx::Bitmap copiedAll = Repaint(slot);
+        EXPECT_GT(lq8::KeptPaintingsCopied(), copied) << step;
+        lq8::ForgetKeptPaintings();
+        const gfx::Bitmap drawn = Repaint(slot);
+        EXPECT_TRUE(copiedAll == drawn) << step;
+        EXPECT_TRUE(keeping == drawn) << step;
+        EXPECT_TRUE(afterChange == drawn) << step;
+    }
+};
+
+TEST_P(Lq8KeptPlots, CopiesShowWhatDrawingShows) {
+    const PlotCase& c = GetParam();
+    c.open();
+    ASSERT_TRUE(IsWindowVisible(lq8::Hwnd[c.slot]));
+    ExpectKeptAsDrawn(c.slot, "opened");
+    for (const auto& [name, change] : c.changes) {
+        change();
+        ExpectKeptAsDrawn(c.slot, name);
+    }
+}
+
+void Resize(int slot, int width, int height) {
+    RECT r{};
+    GetWindowRect(lq8::Hwnd[slot], &r);
+    MoveWindow(lq8::Hwnd[slot], r.left, r.top, width, height, TRUE);
+}
+
+// The markers move through the window's "OK", as the user moves them.
+void TypeAndOk(int slot, int field, float value, int ok) {
+    SetWindowText(lq8::Hwnd[field], std::to_string(value).c_str());
+    SendMessage(lq8::Hwnd[slot], WM_COMMAND, WPARAM(ok), 0);
+}
+
+const PlotCase kPlotCases[] = {
+    {"Modelling",
+     kSlotModelling,
+     [] {},
+     {{"a new realisation", [] { Command(kCmdModel); }},
+      {"a law's parameter",
+       [] {
+           lq8::ZT.CurrentPos = 1;
+           lq8::ZT.setP2(0.5f);
+           Command(kCmdModel);
+       }},
+      {"fewer classes",
+       [] {
+           lq8::NN = 12;
+           Command(kCmdLastResult);
+       }},
+      {"the window smaller", [] { Resize(kSlotModelling, 640, 420); }}}},
+    {"Spectrum",
+     kSlotSpectrum,
+     [] { SendMessage(lq8::Hwnd[kSlotModelling], WM_COMMAND, kCmdAmplSpectrum, 0); },
+     {{"the power spectrum",
+       [] { SendMessage(lq8::Hwnd[kSlotModelling], WM_COMMAND, kCmdPowerSpectrum, 0); }},
+      {"a lower highest frequency",
+       [] {
+           lq8::MaxFq = lq8::MaxFq / 3;
+           InvalidateRect(lq8::Hwnd[kSlotSpectrum], nullptr, TRUE);
+       }}}},
+    {"Filter",
+     kSlotFilter,
+     [] { Command(kBandPass); },
+     {{"the lower edge", [] { TypeAndOk(kSlotFilter, kSlotFilterF1, 20, kSlotFilterOk); }},
+      {"a low pass", [] { Command(kLowPass); }},
+      {"a new realisation", [] { Command(kCmdModel); }}}},
+    {"Correlation",
+     kSlotKor,
+     [] {
+         lq8::SetKorWindowView([](const char* title) {
+             SetWindowText(lq8::Hwnd[kSlotKor], title);
+             lq8::UpdateKorWindow();
+         });
+         Command(kCmdAutoKor);
+     },
+     {{"of a new realisation",
+       [] {
+           Command(kCmdModel);
+           Command(kCmdAutoKor);
+       }}}},
+    {"Element",
+     kSlotNe,
+     [] {
+         lq8::IsOKSelected = 1;
+         lq8::CheckNE(kNeTanh);
+     },
+     {{"the bias", [] { TypeAndOk(kSlotNe, kSlotNeBias, 0.5f, kSlotNeOk); }},
+      {"the window larger", [] { Resize(kSlotNe, 700, 500); }}}},
+    {"Limiter",
+     kSlotOgran,
+     [] { Command(kOgranBoth); },
+     {{"the lower bound", [] { TypeAndOk(kSlotOgran, kSlotOgranMin, -0.5f, kSlotOgranOk); }},
+      {"an upper bound only", [] { Command(kOgranMax); }},
+      // The button goes and the whole window is painted in one go: the
+      // plot under where it was is drawn, not left out of a copy.
+      {"its button hidden", [] { ShowWindow(lq8::Hwnd[kSlotOgranOk], SW_HIDE); }}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, Lq8KeptPlots, testing::ValuesIn(kPlotCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The spectrum asked for again of the same realisation gives the lines
+// made anew, even where S was changed in between (the power spectrum), and
+// follows a new realisation.
+TEST(Lq8SpectrumAgain, GivesTheLinesMadeAnew) {
+    StartLq8();
+    AddLaws();
+    Command(kCmdModel);
+    const auto fresh = [] {
+        lq8::SP->Calc(lq8::Y, static_cast<float>(double(lq8::X1) - lq8::X0));
+        return std::vector<float>(lq8::SP->AMPL, lq8::SP->AMPL + lq8::Npixel);
+    };
+    const auto shown = [] { return std::vector<float>(lq8::S, lq8::S + lq8::Npixel); };
+    lq8::CalcSpectr();
+    std::vector<float> first = shown();
+    EXPECT_EQ(first, fresh());
+    for (int i = 0; i < lq8::Npixel; ++i) lq8::S[i] *= lq8::S[i];
+    lq8::CalcSpectr();
+    EXPECT_EQ(shown(), first);
+    lq8::Y[7] += 1.0f;
+    lq8::CalcSpectr();
+    EXPECT_NE(shown(), first);
+    EXPECT_EQ(shown(), fresh());
     StopLq8();
 }
 

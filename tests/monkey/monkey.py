@@ -11,6 +11,13 @@ of the script (status 3) or by its own exit command. A sanitizer report, a
 crash, a hang or any other status is a failure: its seed is printed with a
 script shrunk to the actions that still fail the same way.
 
+With --compare-drawn, each LQ8 script also takes screenshots along the way
+and runs a second time with LQ_DRAW_ANEW=check (every window drawn anew on
+every painting, and each painting it would have copied checked against the
+drawing, which ends the program on a difference): the screenshots of both
+runs must be the same bytes, or the windows' kept paintings showed something
+other than their drawing.
+
   monkey.py --build build/test --seeds 1-200 [--program lq8|lq_8|both] [--jobs N]
 """
 import argparse
@@ -122,7 +129,13 @@ def lq8_step(rng):
         out.append("menu Параметры")
         fill_fields(rng, out, rng.randint(0, 4))
     elif r < 0.5:
-        out.append("menu " + rng.choice(LQ8_MENUS))
+        # Half of them addressed to the main window, which a popup in front
+        # (the modelling window after "Моделирование") would otherwise keep
+        # from the transformations.
+        item = rng.choice(LQ8_MENUS)
+        if not item.startswith("@") and rng.random() < 0.5:
+            item = '@"LQ-8" ' + item
+        out.append("menu " + item)
         if rng.random() < 0.5:
             fill_fields(rng, out, rng.randint(0, 3))
     elif r < 0.58:
@@ -212,9 +225,45 @@ def awkward_folder(folder):
         f.write(struct.pack("<h3f", 2, 0.0, 1.0, 0.5))
 
 
-def run(binary, program, lines, timeout):
+SHOT_EVERY = 10  # actions between the screenshots of a comparing run
+
+
+def with_shots(lines):
+    """The script with a screenshot after every SHOT_EVERY actions and at its end."""
+    out = []
+    for i, line in enumerate(lines, 1):
+        out.append(line)
+        if i % SHOT_EVERY == 0 or i == len(lines):
+            out.append("screenshot shot-%04d.png" % i)
+    return out
+
+
+def run(binary, program, lines, timeout, compare=False):
     """Runs one script; returns (verdict, detail): verdict None for a pass."""
+    if not compare or program != "lq8":
+        return run_once(binary, program, lines, timeout)[:2]
+    # Both runs in the same folder (the file dialogs show its name).
+    shot_lines = with_shots(lines)
     folder = tempfile.mkdtemp(prefix="lq8-monkey-")
+    verdict, detail, kept = run_once(binary, program, shot_lines, timeout, folder=folder)
+    if verdict:
+        return verdict, detail
+    os.makedirs(folder)
+    verdict, detail, drawn = run_once(binary, program, shot_lines, timeout, {"LQ_DRAW_ANEW": "check"},
+                                      folder)
+    if verdict:
+        return verdict, detail + " (drawing anew)"
+    for name in sorted(set(kept) | set(drawn)):
+        if kept.get(name) != drawn.get(name):
+            return "kept", "%s differs from the one drawn anew" % name
+    return None, detail
+
+
+def run_once(binary, program, lines, timeout, extra_env=None, folder=None):
+    """One run in FOLDER (an empty one, removed afterwards; a new one if
+    none); returns (verdict, detail, screenshots by name)."""
+    verdict, detail, shots = None, "", {}
+    folder = folder or tempfile.mkdtemp(prefix="lq8-monkey-")
     try:
         awkward_folder(folder)
         path = os.path.join(folder, "monkey.lqs")
@@ -226,29 +275,37 @@ def run(binary, program, lines, timeout):
             "ASAN_OPTIONS": "detect_leaks=1:exitcode=%d" % SANITIZER_STATUS,
             "UBSAN_OPTIONS": "print_stacktrace=1:halt_on_error=1:exitcode=%d" % SANITIZER_STATUS,
         })
+        env.update(extra_env or {})
         try:
             proc = subprocess.Popen([binary], cwd=folder, env=env, stdin=subprocess.DEVNULL,
                                     stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                                     start_new_session=True)
         except OSError as e:  # e.g. the program being rebuilt meanwhile
-            return "start", "cannot start %s: %s" % (binary, e)
+            return "start", "cannot start %s: %s" % (binary, e), shots
         try:
             _, err = proc.communicate(timeout=timeout)
         except subprocess.TimeoutExpired:
             os.killpg(proc.pid, signal.SIGKILL)
             proc.communicate()
-            return "hang", "no end within %g s" % timeout
+            return "hang", "no end within %g s" % timeout, shots
         err = err.decode("utf-8", "replace")
         report = re.search(r"(ERROR: \w+Sanitizer: [\w-]+|runtime error: .*)", err)
         if report:
             frame = re.search(r"#\d+ 0x[0-9a-f]+ in (\S+)", err[report.start():])
-            return "sanitizer", report.group(1) + (" in " + frame.group(1) if frame else "")
-        if proc.returncode < 0:
-            return "signal", "killed by signal %d" % -proc.returncode
-        if proc.returncode not in NORMAL_END[program]:
+            verdict = "sanitizer"
+            detail = report.group(1) + (" in " + frame.group(1) if frame else "")
+        elif proc.returncode < 0:
+            verdict, detail = "signal", "killed by signal %d" % -proc.returncode
+        elif proc.returncode not in NORMAL_END[program]:
             tail = err.strip().splitlines()[-1:] or [""]
-            return "status", "status %d: %s" % (proc.returncode, tail[0])
-        return None, "end" if proc.returncode == SCRIPT_ENDED else "exit"
+            verdict, detail = "status", "status %d: %s" % (proc.returncode, tail[0])
+        else:
+            detail = "end" if proc.returncode == SCRIPT_ENDED else "exit"
+            for name in os.listdir(folder):
+                if name.startswith("shot-") and name.endswith(".png"):
+                    with open(os.path.join(folder, name), "rb") as f:
+                        shots[name] = f.read()
+        return verdict, detail, shots
     finally:
         for root, dirs, _ in os.walk(folder):
             for d in dirs:
@@ -259,10 +316,10 @@ def run(binary, program, lines, timeout):
         shutil.rmtree(folder, ignore_errors=True)
 
 
-def shrink(binary, program, lines, verdict, timeout, budget):
+def shrink(binary, program, lines, verdict, timeout, budget, compare=False):
     """Removes actions while the run still fails with the same verdict."""
     deadline = time.monotonic() + budget
-    same = lambda candidate: run(binary, program, candidate, timeout)[0] == verdict
+    same = lambda candidate: run(binary, program, candidate, timeout, compare)[0] == verdict
     chunk = max(1, len(lines) // 2)
     while chunk >= 1 and time.monotonic() < deadline:
         i = 0
@@ -297,6 +354,8 @@ def main():
     ap.add_argument("--timeout", type=float, default=60.0, help="seconds per run")
     ap.add_argument("--shrink-seconds", type=float, default=180.0)
     ap.add_argument("--print", dest="print_seed", type=int, help="print the script of one seed")
+    ap.add_argument("--compare-drawn", action="store_true",
+                    help="also compare LQ8's screenshots with a run that draws everything anew")
     ap.add_argument("--known", help="file of open faults: lines 'REGEX  why'; a failure whose "
                     "report matches one is listed but does not fail the run")
     args = ap.parse_args()
@@ -320,7 +379,8 @@ def main():
         futures = {}
         for p, s in work:
             lines = make_script(p, s, args.actions)
-            futures[pool.submit(run, binaries[p], p, lines, args.timeout)] = (p, s, lines)
+            futures[pool.submit(run, binaries[p], p, lines, args.timeout,
+                                args.compare_drawn)] = (p, s, lines)
         for fut in concurrent.futures.as_completed(futures):
             p, s, lines = futures[fut]
             verdict, detail = fut.result()
@@ -351,9 +411,11 @@ def main():
     for (p, s, _, verdict, detail), why in sorted(open_faults):
         print("known open fault, %s seed %d: %s (%s)" % (p, s, detail, why))
     for p, s, lines, verdict, detail in sorted(failures)[:5]:
-        small = shrink(binaries[p], p, lines, verdict, args.timeout, args.shrink_seconds)
+        small = shrink(binaries[p], p, lines, verdict, args.timeout, args.shrink_seconds,
+                       args.compare_drawn)
         print("\nFAIL %s seed %d: %s (%s)" % (p, s, verdict, detail))
-        print("  replay: %s --build %s --program %s --seeds %d" % (sys.argv[0], args.build, p, s))
+        print("  replay: %s --build %s --program %s --seeds %d%s"
+              % (sys.argv[0], args.build, p, s, " --compare-drawn" if args.compare_drawn else ""))
         print("  shrunk script (%d of %d actions):" % (len(small), len(lines)))
         for line in small:
             print("    " + line)

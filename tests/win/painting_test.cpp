@@ -119,6 +119,29 @@ TEST_F(Painting, HiddenWindowsWaitAndShowingPaintsThem) {
     EXPECT_EQ(Names(top, {WM_PAINT}).size(), 1u);
 }
 
+// A popup made hidden (its store made only when it is first wanted) is
+// sized, drawn into through GetDC and read back while hidden, then shown: it
+// shows its painting and its frame at the new size, over the one below.
+TEST_F(Painting, AHiddenPopupSizedDrawnAndShown) {
+    RegisterClass("Fill", CS_HREDRAW | CS_VREDRAW, FillProc);
+    Make("Fill", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, RGB(0, 0, 255));
+    HWND pop = Make("Fill", WS_POPUP | WS_BORDER, 40, 30, 60, 50, nullptr, RGB(255, 0, 0));
+    EXPECT_EQ(At(Screen(), 50, 40), kBlue);
+    MoveWindow(pop, 40, 30, 120, 90, TRUE);
+    HDC dc = GetDC(pop);
+    RECT all{0, 0, 118, 88};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    EXPECT_EQ(GetPixel(dc, 100, 80), RGB(0, 0, 0));
+    ReleaseDC(pop, dc);
+    EXPECT_EQ(At(Screen(), 140, 110), kBlue);  // nothing of it on the screen yet
+    ShowWindow(pop, SW_SHOWNA);
+    const gfx::Bitmap& s = Screen();
+    EXPECT_EQ(At(s, 140, 110), kRed);               // painted anew at the new size
+    EXPECT_EQ(At(s, 40, 30), lqtest::rgb::kBlack);  // its border
+    EXPECT_EQ(At(s, 159, 119), lqtest::rgb::kBlack);
+    EXPECT_EQ(At(s, 160, 120), kBlue);
+}
+
 TEST_F(Painting, MovingAChildUncoversItsOldPlace) {
     RegisterClass("Fill", CS_HREDRAW | CS_VREDRAW, FillProc);
     HWND top = Make("Fill", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, RGB(0, 0, 255));

@@ -73,4 +73,25 @@ TEST_F(ResourceTest, BitmapArtMapsCharactersThroughThePalette) {
     EXPECT_EQ(b->pixels, expected);
 }
 
+// A bitmap registered by its maker is made once, when first looked up; a
+// later registration of either kind replaces it.
+TEST_F(ResourceTest, ABitmapMakerRunsOnceWhenFirstLookedUp) {
+    int made = 0;
+    RegisterBitmap("L", std::function<BitmapDef()>([&made] {
+                       ++made;
+                       return BitmapArt({{'x', 0x123456}}, {"xx"});
+                   }));
+    EXPECT_EQ(made, 0);
+    const BitmapDef* b = FindBitmap("L");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->width, 2);
+    EXPECT_EQ(FindBitmap("L"), b);
+    EXPECT_EQ(made, 1);
+    RegisterBitmap("L", BitmapArt({{'y', 0x654321}}, {"y"}));
+    EXPECT_EQ(FindBitmap("L")->width, 1);
+    RegisterBitmap("L", std::function<BitmapDef()>([] { return BitmapArt({}, {"zzz"}); }));
+    EXPECT_EQ(FindBitmap("L")->width, 3);
+    EXPECT_EQ(FindBitmap("missing"), nullptr);
+}
+
 }  // namespace

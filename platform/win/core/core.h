@@ -151,6 +151,10 @@ void SyncStores();
 void SyncStore(Window* top);  // the one store, before its pixels are read
 void LayoutChanged();         // after the change
 HDC MakeWindowDC(Window* w, bool whole);
+// The store of a top-level window, made (of its size, the window colour) when
+// it is first wanted: shown, drawn into or read. A window that is never shown
+// costs no store.
+gfx::Bitmap& EnsureStore(Window* top);
 void SelectDefaults(DeviceContext* dc);        // the stock pen, brush and font
 HDC AddDC(std::unique_ptr<DeviceContext> dc);  // into the table, with its handle
 void FreeDC(DeviceContext* dc);

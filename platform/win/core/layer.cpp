@@ -376,8 +376,10 @@ LayerRecords CountLayerRecords() {
 
 const gfx::Bitmap* WindowStore(HWND hwnd) {
     Window* w = W(hwnd);
-    if (w && w->store) SyncStore(w);
-    return w ? w->store.get() : nullptr;
+    if (!w || w->parent) return nullptr;  // children draw into their top-level's store
+    EnsureStore(w);
+    SyncStore(w);
+    return w->store.get();
 }
 
 // ---- System values ---------------------------------------------------------------------

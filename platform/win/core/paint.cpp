@@ -149,9 +149,17 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, UINT flags) {
 
 // ---- Device contexts of windows -------------------------------------------------------------
 
+gfx::Bitmap& EnsureStore(Window* top) {
+    if (!top->store)
+        top->store =
+            std::make_unique<gfx::Bitmap>(std::max(1, top->Width()), std::max(1, top->Height()),
+                                          gfx::PixelFormat::Rgb, ToRgb(SysColor(COLOR_WINDOW)));
+    return *top->store;
+}
+
 HDC MakeWindowDC(Window* w, bool whole) {
     Window* top = TopLevel(w);
-    if (!top->store) return nullptr;
+    EnsureStore(top);
     auto owned = std::make_unique<DeviceContext>();
     DeviceContext* dc = owned.get();
     dc->kind = DeviceContext::Kind::Window;

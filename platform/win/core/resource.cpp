@@ -1,5 +1,6 @@
 #include "platform/win/core/resource.h"
 
+#include <functional>
 #include <map>
 
 namespace win {
@@ -12,6 +13,8 @@ struct Registry {
     std::map<UINT, std::string> strings;
     std::map<std::string, AccelTable, std::less<>> accels;
     std::map<std::string, BitmapDef, std::less<>> bitmaps;
+    // Bitmaps made when first looked up (then moved into `bitmaps`).
+    std::map<std::string, std::function<BitmapDef()>, std::less<>> bitmapMakers;
 };
 
 Registry& TheRegistry() {
@@ -64,7 +67,12 @@ void RegisterAccelerators(std::string name, AccelTable table) {
     TheRegistry().accels[std::move(name)] = std::move(table);
 }
 void RegisterBitmap(std::string name, BitmapDef bitmap) {
+    TheRegistry().bitmapMakers.erase(name);
     TheRegistry().bitmaps[std::move(name)] = std::move(bitmap);
+}
+void RegisterBitmap(std::string name, std::function<BitmapDef()> make) {
+    TheRegistry().bitmaps.erase(name);
+    TheRegistry().bitmapMakers[std::move(name)] = std::move(make);
 }
 
 const MenuDef* FindMenu(std::string_view name) {
@@ -81,7 +89,13 @@ const AccelTable* FindAccelerators(std::string_view name) {
     return Find(TheRegistry().accels, name);
 }
 const BitmapDef* FindBitmap(std::string_view name) {
-    return Find(TheRegistry().bitmaps, name);
+    Registry& r = TheRegistry();
+    if (auto it = r.bitmapMakers.find(name); it != r.bitmapMakers.end()) {
+        const std::function<BitmapDef()> make = std::move(it->second);
+        r.bitmapMakers.erase(it);
+        r.bitmaps[std::string(name)] = make();
+    }
+    return Find(r.bitmaps, name);
 }
 
 void ClearResources() {

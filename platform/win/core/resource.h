@@ -22,6 +22,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -209,6 +210,9 @@ void RegisterDialog(std::string name, DialogTemplate dialog);
 void RegisterString(UINT id, std::string text);
 void RegisterAccelerators(std::string name, AccelTable table);
 void RegisterBitmap(std::string name, BitmapDef bitmap);
+// A bitmap made by MAKE when it is first looked up (a picture few runs show
+// costs nothing at the start).
+void RegisterBitmap(std::string name, std::function<BitmapDef()> make);
 
 const MenuDef* FindMenu(std::string_view name);
 const DialogTemplate* FindDialog(std::string_view name);

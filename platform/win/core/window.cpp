@@ -239,9 +239,6 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
             w->rect.right = w->rect.left + std::max(w->Width(), mm.ptMinTrackSize.x);
             w->rect.bottom = w->rect.top + std::max(w->Height(), mm.ptMinTrackSize.y);
         }
-        w->store =
-            std::make_unique<gfx::Bitmap>(std::max(1, w->Width()), std::max(1, w->Height()),
-                                          gfx::PixelFormat::Rgb, ToRgb(SysColor(COLOR_WINDOW)));
         UpdateMenuHeight(w);
     }
 

@@ -234,15 +234,18 @@ void SetWindowRect(Window* w, const gfx::Rect& nr, bool repaint) {
 
     if (!w->parent) {
         if (sized) {
-            // Keep what the store holds: the children stay where they were in it.
-            auto store =
-                std::make_unique<gfx::Bitmap>(std::max(1, nr.Width()), std::max(1, nr.Height()),
-                                              gfx::PixelFormat::Rgb, ToRgb(SysColor(COLOR_WINDOW)));
-            const int cw = std::min(store->width(), w->store->width());
-            const int ch = std::min(store->height(), w->store->height());
-            for (int y = 0; y < ch; ++y)
-                std::copy(w->store->row32(y), w->store->row32(y) + cw, store->row32(y));
-            *w->store = std::move(*store);
+            // Keep what the store holds: the children stay where they were in it
+            // (a window not yet drawn has no store: it is made of the new size).
+            if (w->store) {
+                auto store = std::make_unique<gfx::Bitmap>(
+                    std::max(1, nr.Width()), std::max(1, nr.Height()), gfx::PixelFormat::Rgb,
+                    ToRgb(SysColor(COLOR_WINDOW)));
+                const int cw = std::min(store->width(), w->store->width());
+                const int ch = std::min(store->height(), w->store->height());
+                for (int y = 0; y < ch; ++y)
+                    std::copy(w->store->row32(y), w->store->row32(y) + cw, store->row32(y));
+                *w->store = std::move(*store);
+            }
             w->frameDirty = true;
             if (insetsChanged) {
                 InvalidateAll(w);
@@ -322,7 +325,10 @@ void Reveal(Window* w, bool notify) {
     if (w->visible) return;
     if (notify) SendMessage(hwnd, WM_SHOWWINDOW, TRUE, 0);
     if (!W(hwnd) || w->visible) return;
-    if (!w->parent) SyncStores();
+    if (!w->parent) {
+        SyncStores();
+        EnsureStore(w);
+    }
     w->visible = true;
     LayoutChanged();
     if (!w->parent) {
