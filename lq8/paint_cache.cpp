@@ -55,7 +55,7 @@ struct Kept {
     // costs no copy).
     PaintKey drawn;
     int drawnWidth = 0, drawnHeight = 0;
-    // What clipped the last painting drawn (see AddExposure).
+    // What clipped the last painting drawn (see Exposure).
     PaintKey exposure;
     HDC mem = nullptr;
     HBITMAP bitmap = nullptr, old = nullptr;

@@ -508,4 +508,38 @@ TEST(Lq8App, AboutDialogShowsItsPicture) {
     EXPECT_FALSE(FindText(Shot(run, "closed.png"), "О программе", 0xFFFFFF, kScreen));
 }
 
+// The plotting windows dragged over each other and the modelling window, as
+// the user moves them: every painting they would copy from what they kept is
+// checked against drawing it anew (LQ_DRAW_ANEW=check ends the program on a
+// difference), and the screens are those of a run that keeps paintings.
+TEST(Lq8App, PlotsKeptWhileWindowsMoveShowTheirDrawing) {
+    Lines s;
+    s.push_back("menu Закон/Добавить.../Нормальный");
+    Fill(s, {"0", "0.5"});
+    s.push_back("menu @\"LQ-8\" Моделирование/Моделирование");
+    s.push_back("menu @\"LQ-8\" Преобразования/Фильтрация/ППФ");
+    const char* drags[] = {
+        "drag 400 248 300 150", "drag 300 150 600 400", "menu @\"Моделирование\" Спектр амплитуд",
+        "drag 400 248 200 300", "drag 200 300 500 100", "drag 500 100 700 500",
+        "drag 700 500 80 100"};
+    int shot = 0;
+    for (const char* d : drags) {
+        s.push_back(d);
+        s.push_back("screenshot " + std::to_string(++shot) + ".png");
+    }
+    s.push_back("key Esc");
+    const auto kept = RunLq8("moves_kept", s);
+    setenv("LQ_DRAW_ANEW", "check", 1);
+    const auto checked = RunLq8("moves_checked", s);
+    unsetenv("LQ_DRAW_ANEW");
+    EXPECT_EQ(kept.status, 0) << kept.err;
+    EXPECT_EQ(checked.status, 0) << checked.err;
+    for (int k = 1; k <= shot; ++k) {
+        const std::string name = std::to_string(k) + ".png";
+        const gfx::Bitmap a = Shot(kept, name), b = Shot(checked, name);
+        ASSERT_FALSE(a.empty()) << name;
+        EXPECT_TRUE(a == b) << name;
+    }
+}
+
 }  // namespace

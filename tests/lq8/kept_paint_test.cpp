@@ -22,6 +22,7 @@
 #include "lq8/vars.h"
 #include "lq8/w_main.h"
 #include "lq8/w_tab_pp.h"
+#include "lq8/w_transform.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/win/core/gdi.h"
 #include "platform/win/core/layer.h"
@@ -264,6 +265,9 @@ class Lq8KeptPlots : public testing::TestWithParam<PlotCase> {
         EXPECT_TRUE(copiedAll == drawn) << step;
         EXPECT_TRUE(keeping == drawn) << step;
         EXPECT_TRUE(afterChange == drawn) << step;
+        // Kept again: the next change meets a kept painting.
+        Repaint(slot);
+        Repaint(slot);
     }
 };
 
@@ -352,7 +356,17 @@ const PlotCase kPlotCases[] = {
       {"an upper bound only", [] { Command(kOgranMax); }},
       // The button goes and the whole window is painted in one go: the
       // plot under where it was is drawn, not left out of a copy.
-      {"its button hidden", [] { ShowWindow(lq8::Hwnd[kSlotOgranOk], SW_HIDE); }}}},
+      {"its button hidden", [] { ShowWindow(lq8::Hwnd[kSlotOgranOk], SW_HIDE); }},
+      // A field over the plot, kept so, then back in its place: the part it
+      // uncovers is the plot's, not what lay under the field when kept.
+      {"a field over the plot",
+       [] { MoveWindow(lq8::Hwnd[kSlotOgranMin], 120, 90, 60, 30, TRUE); }},
+      {"and back",
+       [] {
+           RECT r{};
+           GetClientRect(lq8::Hwnd[kSlotOgran], &r);
+           MoveWindow(lq8::Hwnd[kSlotOgranMin], kField1X, r.bottom - 40, 50, 25, TRUE);
+       }}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, Lq8KeptPlots, testing::ValuesIn(kPlotCases),
