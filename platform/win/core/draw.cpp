@@ -585,21 +585,57 @@ constexpr size_t kGroup = 16;
 struct Box {
     int left, top, right, bottom;
 };
+#ifdef LQ_LINES_AVX
+__attribute__((target_clones("avx2", "default")))
+#endif
 Box BoxOf(const POINT* p, size_t n) {
-    Box box{p[0].x, p[0].y, p[0].x, p[0].y};
-    for (size_t i = 1; i < n; ++i) {
-        box.left = std::min(box.left, p[i].x);
-        box.right = std::max(box.right, p[i].x);
-        box.top = std::min(box.top, p[i].y);
-        box.bottom = std::max(box.bottom, p[i].y);
+    // Two points at a time, in four lanes of minima and of maxima (vector
+    // registers where the unit has minima and maxima of whole numbers).
+    int lo[4] = {p[0].x, p[0].y, p[0].x, p[0].y}, hi[4] = {p[0].x, p[0].y, p[0].x, p[0].y};
+    size_t i = 1;
+    for (; i + 1 < n; i += 2) {
+        const int v[4] = {p[i].x, p[i].y, p[i + 1].x, p[i + 1].y};
+        for (int k = 0; k < 4; ++k) {
+            lo[k] = std::min(lo[k], v[k]);
+            hi[k] = std::max(hi[k], v[k]);
+        }
     }
-    return box;
+    if (i < n) {
+        lo[0] = std::min(lo[0], p[i].x), lo[1] = std::min(lo[1], p[i].y);
+        hi[0] = std::max(hi[0], p[i].x), hi[1] = std::max(hi[1], p[i].y);
+    }
+    return {std::min(lo[0], lo[2]), std::min(lo[1], lo[3]), std::max(hi[0], hi[2]),
+            std::max(hi[1], hi[3])};
 }
 // The number of points n lines take.
 template <size_t STEP>
 constexpr size_t PointsOf(size_t n) {
     return (n - 1) * STEP + 2;
 }
+// Up to 256 lines with the bounding box of all their points, and those of
+// their groups, worked out when a piece of the clip first needs them (one
+// that the box of all lies across).
+template <size_t STEP>
+struct Batch {
+    static constexpr size_t kMost = 16 * kGroup;
+    Batch(const POINT* from, size_t n) : p(from), count(n), all(BoxOf(from, PointsOf<STEP>(n))) {}
+    const POINT* p;
+    size_t count;
+    Box all;
+    const Box* Groups() {
+        if (!grouped) {
+            for (size_t k = 0; k < count; k += kGroup)
+                groups[k / kGroup] =
+                    BoxOf(p + k * STEP, PointsOf<STEP>(std::min(kGroup, count - k)));
+            grouped = true;
+        }
+        return groups;
+    }
+
+  private:
+    bool grouped = false;
+    Box groups[kMost / kGroup];
+};
 
 // The raster core's line from a to b, clipped to one piece of the DC's clip.
 void SlowLine(DeviceContext* dc, const ClipPart& part, const PenDrawing& pen, const POINT& a,
@@ -657,15 +693,18 @@ void OneLine(DeviceContext* dc, const PenDrawing& pen, const POINT& a, const POI
 }
 
 // Lines drawn into one piece of the DC's clip, in turn. For thin pens in
-// copy or invert mode on RGB pixels they are taken a group at a time: a
+// copy or invert mode on RGB pixels they are sorted by the box of the whole
+// batch, and where that lies across the piece's edge a group at a time: a
 // group whose bounding box misses the piece has nothing there (each of its
 // lines lies wholly beyond one edge), one inside it takes the quick loop,
 // and in the others each line is sorted the same way on its own; the raster
 // core draws the lines that cross the piece's edge, and all lines of other
 // pens.
 template <size_t STEP>
-void LinesInPart(DeviceContext* dc, const ClipPart& part, const PenDrawing& pen, const POINT* p,
-                 size_t count, const Box* boxes) {
+void LinesInPart(DeviceContext* dc, const ClipPart& part, const PenDrawing& pen,
+                 Batch<STEP>& batch) {
+    const POINT* p = batch.p;
+    const size_t count = batch.count;
     auto slow = [&](const POINT& a, const POINT& b) { SlowLine(dc, part, pen, a, b); };
     const Piece piece = PieceOf(dc, part, pen);
     if (!piece.quick) {
@@ -701,31 +740,40 @@ void LinesInPart(DeviceContext* dc, const ClipPart& part, const PenDrawing& pen,
             }
             ThinLine<OP, STYLED>(pixels, W, ax, ay, bx, by, pen.color, pen.style);
         };
-        for (size_t k = 0; k < count; k += kGroup) {
-            const size_t n = std::min(kGroup, count - k);
-            const POINT* group = p + k * STEP;
-            const Box& box = boxes[k / kGroup];
-            switch (SideOf(box.left, box.top, box.right, box.bottom, o, cr)) {
+        // The n lines from q on, lying against the piece as side says.
+        auto lines = [&](const POINT* q, size_t n, Side side) {
+            switch (side) {
                 case Side::Beside:
                     onRun = false;
                     break;
                 case Side::Inside:
-                    for (size_t i = 0; i < n; ++i) thin(group[i * STEP], group[i * STEP + 1]);
+                    for (size_t i = 0; i < n; ++i) thin(q[i * STEP], q[i * STEP + 1]);
                     break;
                 case Side::Across:
                     for (size_t i = 0; i < n; ++i) {
-                        const POINT &a = group[i * STEP], &b = group[i * STEP + 1];
-                        const Side side = n == 1 ? Side::Across : SideOf(a, b, o, cr);
-                        if (side == Side::Inside) {
+                        const POINT &a = q[i * STEP], &b = q[i * STEP + 1];
+                        const Side one = n == 1 ? Side::Across : SideOf(a, b, o, cr);
+                        if (one == Side::Inside) {
                             thin(a, b);
                             continue;
                         }
                         onRun = false;
-                        if (side == Side::Across) slow(a, b);
+                        if (one == Side::Across) slow(a, b);
                     }
                     break;
             }
+        };
+        auto sideOf = [&](const Box& box) {
+            return SideOf(box.left, box.top, box.right, box.bottom, o, cr);
+        };
+        const Side whole = sideOf(batch.all);
+        if (whole != Side::Across) {
+            lines(p, count, whole);
+            return;
         }
+        const Box* boxes = batch.Groups();
+        for (size_t k = 0; k < count; k += kGroup)
+            lines(p + k * STEP, std::min(kGroup, count - k), sideOf(boxes[k / kGroup]));
     };
     const bool styled = pen.style.pattern != 0xFFFF;
     if (pen.op == gfx::DrawOp::Copy)
@@ -741,14 +789,11 @@ void LinesInPart(DeviceContext* dc, const ClipPart& part, const PenDrawing& pen,
 // sees the lines in the order given.
 template <size_t STEP>
 void DrawLines(DeviceContext* dc, const PenDrawing& pen, const POINT* p, size_t count) {
-    constexpr size_t kBatch = 16 * kGroup;
-    Box boxes[kBatch / kGroup];
-    for (size_t k = 0; k < count; k += kBatch) {
-        const size_t n = std::min(kBatch, count - k);
-        const POINT* batch = p + k * STEP;
-        for (size_t g = 0; g < n; g += kGroup)
-            boxes[g / kGroup] = BoxOf(batch + g * STEP, PointsOf<STEP>(std::min(kGroup, n - g)));
-        for (const ClipPart& part : Parts(dc)) LinesInPart<STEP>(dc, part, pen, batch, n, boxes);
+    for (size_t k = 0; k < count; k += Batch<STEP>::kMost) {
+        const size_t n = std::min(Batch<STEP>::kMost, count - k);
+        const POINT* from = p + k * STEP;
+        Batch<STEP> batch(from, n);
+        for (const ClipPart& part : Parts(dc)) LinesInPart<STEP>(dc, part, pen, batch);
     }
 }
 
