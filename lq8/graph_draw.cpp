@@ -292,25 +292,33 @@ namespace {
 // The theoretical density over the x range of the histogram, its values
 // held inside the y range (TZSY itself is left as computed).
 void Density(HDC hdc, int z) {
+    const PixelMap mx = XMap(z), my = YMap(z);
+    const float x0 = MinX_[z], x1 = MaxX_[z], y0 = MinY_[z], y1 = MaxY_[z];
     constexpr int kBlock = 256;
+    float xs[kBlock], vs[kBlock];
+    int px[kBlock], py[kBlock];
     POINT pts[kBlock];
-    int n = 0;
     bool first = true;
-    for (int i = 0; i < Npixel; ++i) {
-        if (!(TZSX[i] >= MinX_[z] && TZSX[i] <= MaxX_[z])) continue;
-        float v = TZSY[i];
-        if (v < MinY_[z]) v = MinY_[z];
-        if (v > MaxY_[z]) v = MaxY_[z];
-        const int px = X(TZSX[i], z), py = Yp(v, z);
-        if (first) MoveTo(hdc, px, py);
-        first = false;
-        pts[n++] = {px, py};
-        if (n == kBlock) {
-            PolylineTo(hdc, pts, DWORD(n));
-            n = 0;
+    for (int i = 0; i < Npixel; i += kBlock) {
+        // The block's points inside the x range, then all their pixels at once.
+        int n = 0;
+        for (int k = i; k < Npixel && k < i + kBlock; ++k) {
+            if (!(TZSX[k] >= x0 && TZSX[k] <= x1)) continue;
+            float v = TZSY[k];
+            if (v < y0) v = y0;
+            if (v > y1) v = y1;
+            xs[n] = TZSX[k];
+            vs[n++] = v;
         }
+        ToPixels(mx, xs, n, px);
+        ToPixels(my, vs, n, py);
+        for (int k = 0; k < n; ++k) pts[k] = {px[k], py[k]};
+        if (first && n > 0) {
+            MoveTo(hdc, pts[0].x, pts[0].y);
+            first = false;
+        }
+        PolylineTo(hdc, pts, DWORD(n));
     }
-    PolylineTo(hdc, pts, DWORD(n));
 }
 
 bool DrawsGistDensity() {
