@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "classes/libm.h"
+#include "platform/util/vector_unit.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -566,13 +567,7 @@ BpfUnit& WidestWanted() {
 #ifdef LQ_BPF_AVX
 // The widest vector unit that is both wanted and present.
 BpfUnit Unit() {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    static const bool avx512 =
-        __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl");
-    const BpfUnit wanted = WidestWanted();
-    if (avx512 && wanted == BpfUnit::Avx512) return BpfUnit::Avx512;
-    if (avx2 && wanted != BpfUnit::Scalar) return BpfUnit::Avx2;
-    return BpfUnit::Scalar;
+    return util::WidestPresent(WidestWanted());
 }
 #endif
 

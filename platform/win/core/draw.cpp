@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/util/vector_unit.h"
 #include "platform/win/core/core.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -366,12 +367,7 @@ LineStores& WidestStoresWanted() {
 #ifdef LQ_LINES_AVX
 // The widest masked stores that are both wanted and present.
 LineStores Stores() {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    static const bool avx512 = __builtin_cpu_supports("avx512f");
-    const LineStores wanted = WidestStoresWanted();
-    if (avx512 && wanted == LineStores::Avx512) return LineStores::Avx512;
-    if (avx2 && wanted != LineStores::Plain) return LineStores::Avx2;
-    return LineStores::Plain;
+    return util::WidestPresent(WidestStoresWanted());
 }
 #endif
 
