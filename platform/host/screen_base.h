@@ -3,6 +3,8 @@
 #pragma once
 
 #include <deque>
+#include <memory>
+#include <string>
 
 #include "platform/host/screen.h"
 
@@ -45,5 +47,17 @@ class ScreenBase : public Screen {
     size_t next_action_ = 0;
     std::deque<Event> pending_;
 };
+
+// A window screen once its Start(&why) has succeeded; null otherwise, with
+// why in *error (OpenWindow of each kind of window).
+template <class WindowScreen>
+std::unique_ptr<Screen> Started(std::unique_ptr<WindowScreen> screen, std::string* error) {
+    std::string why;
+    if (!screen->Start(&why)) {
+        if (error) *error = why;
+        return nullptr;
+    }
+    return screen;
+}
 
 }  // namespace host

@@ -575,13 +575,7 @@ class SdlScreen : public ScreenBase {
 
 std::unique_ptr<Screen> OpenWindow(const ScreenOptions& options, const Settings& settings,
                                    std::string* error) {
-    auto screen = std::make_unique<SdlScreen>(options, settings);
-    std::string why;
-    if (!screen->Start(&why)) {
-        if (error) *error = why;
-        return nullptr;
-    }
-    return screen;
+    return Started(std::make_unique<SdlScreen>(options, settings), error);
 }
 
 }  // namespace host

@@ -243,13 +243,7 @@ std::unique_ptr<Screen> OpenWindow(const ScreenOptions& options, const Settings&
     // every file the programs write unreadable, to the page and to
     // themselves; files get the desktop's usual permissions instead.
     ::umask(022);
-    auto screen = std::make_unique<WebScreen>(options, settings);
-    std::string why;
-    if (!screen->Start(&why)) {
-        if (error) *error = why;
-        return nullptr;
-    }
-    return screen;
+    return Started(std::make_unique<WebScreen>(options, settings), error);
 }
 
 }  // namespace host
