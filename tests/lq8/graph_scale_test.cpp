@@ -68,14 +68,20 @@ TEST(Lq8GetScale, StartRoundsDownWideningRoundsToNearest) {
     EXPECT_GE((double(z0) + zs) * zm, 0.3);
 }
 
-TEST(Lq8Mapping, ValuesToPixelsAndBack) {
-    const int N = 36;
+// Slot N's frame of 340 x 210 pixels at (30, 30), over x from -10 to 10
+// and y from 0 to 0.5.
+void PlotOfSlot(int N) {
     lq8::WXN_[N] = 30;
     lq8::WXK_[N] = 370;
     lq8::WYN_[N] = 240;
     lq8::WYK_[N] = 30;
     lq8::GetScale(10, -10, &lq8::Xs_[N], &lq8::X0_[N], &lq8::Xm_[N], &lq8::Xi_[N]);
     lq8::GetScale(0.5f, 0, &lq8::Ys_[N], &lq8::Y0_[N], &lq8::Ym_[N], &lq8::Yi_[N]);
+}
+
+TEST(Lq8Mapping, ValuesToPixelsAndBack) {
+    const int N = 36;
+    PlotOfSlot(N);
     // x axis -12 .. 12 over 340 pixels, y axis 0 .. 0.6 over 210 pixels upwards.
     EXPECT_EQ(lq8::toWX(-12, N), 30);
     EXPECT_EQ(lq8::toWX(0, N), 200);
@@ -100,12 +106,7 @@ TEST(Lq8Mapping, ValuesToPixelsAndBack) {
 // counts that leave lanes over.
 TEST(Lq8Mapping, ManyValuesAtOnceMapAsOneAtATime) {
     const int N = 37;
-    lq8::WXN_[N] = 30;
-    lq8::WXK_[N] = 370;
-    lq8::WYN_[N] = 240;
-    lq8::WYK_[N] = 30;
-    lq8::GetScale(10, -10, &lq8::Xs_[N], &lq8::X0_[N], &lq8::Xm_[N], &lq8::Xi_[N]);
-    lq8::GetScale(0.5f, 0, &lq8::Ys_[N], &lq8::Y0_[N], &lq8::Ym_[N], &lq8::Yi_[N]);
+    PlotOfSlot(N);
     constexpr float kInf = std::numeric_limits<float>::infinity();
     std::vector<float> v = {0, -12, 12, kInf, -kInf, std::nanf(""), 1e30f, -1e30f};
     // Values whose pixels lie next to the ends of the 16-bit range, on both axes.
