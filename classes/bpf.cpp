@@ -58,12 +58,17 @@ void Advance(int16_t& NW, int16_t start, int16_t Npow, const int16_t* MSK) {
     }
 }
 
+// The angle between the tables' neighbouring entries for a length of Nmax.
+double TableStep(int Sign, int Nmax) {
+    return Sign * 6.283185306 / static_cast<int16_t>(Nmax);
+}
+
 const Tables& TablesFor(int16_t Sign, int16_t Npow) {
     static Tables cache[2][kBpfMaxPow + 1];
     Tables& t = cache[Sign < 0 ? 0 : 1][Npow];
     if (!t.reversed.empty()) return t;
     const int16_t Nmax = static_cast<int16_t>(1 << Npow);
-    const double zz = Sign * 6.283185306 / Nmax;
+    const double zz = TableStep(Sign, Nmax);
     int16_t MSK[kBpfMaxPow + 1] = {};
     if (Npow > 0) {
         MSK[0] = static_cast<int16_t>(Nmax >> 1);
@@ -609,6 +614,15 @@ void Reorder(float* X1, float* X2, const std::vector<int16_t>& swaps) {
 }
 
 }  // namespace
+
+void ForEachTableAngle(const std::function<void(double w, int n, int nw)>& visit) {
+    for (int pow2 = 1; pow2 <= kBpfMaxPow; ++pow2)
+        for (int sign : {-1, 1}) {
+            const int n = 1 << pow2;
+            const double zz = TableStep(sign, n);
+            for (int nw = 0; nw < n / 2; ++nw) visit(nw * zz, n, nw);
+        }
+}
 
 void BpfUseUnit(BpfUnit widest) {
     WidestWanted() = widest;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace classes {
 
@@ -16,6 +17,12 @@ constexpr int kBpfMaxPow = 13;
 // stage stores its results back into the float arrays; the output is in
 // natural order. Npow outside 0 ... 13 leaves the arrays untouched.
 void Bpf(int16_t Sign, float T, float* X1, float* X2, int16_t Npow);
+
+// The angles whose cosines and sines the transform's tables hold:
+// w = NW * (Sign * 6.283185306 / N) for every length N = 2 ... 2^kBpfMaxPow,
+// the forward direction (Sign -1) before the inverse, NW = 0 ... N/2 - 1, in
+// that order (the elementary functions are checked there).
+void ForEachTableAngle(const std::function<void(double w, int n, int nw)>& visit);
 
 // The vector units the transform can run its butterflies on, narrowest
 // first. It uses the widest the processor has; every way gives the same

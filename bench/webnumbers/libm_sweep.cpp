@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "classes/bpf.h"
 #include "classes/libm.h"
 #include "tests/webnumbers/draw.h"
 
@@ -69,15 +70,9 @@ std::vector<Sweep> Sweeps(const Functions& m) {
         s.push_back({set + (fn == std::string("cos") ? "_bpf_cos" : "_bpf_sin"),
                      [fn, &m](std::vector<uint64_t>& out, int) {
                          const bool cosine = fn == std::string("cos");
-                         for (int pow2 = 1; pow2 <= 13; ++pow2)
-                             for (int sign : {-1, 1}) {
-                                 const int n = 1 << pow2;
-                                 const double zz = sign * 6.283185306 / int16_t(n);
-                                 for (int nw = 0; nw < n / 2; ++nw) {
-                                     const double w = nw * zz;
-                                     out.push_back(Bits(cosine ? m.cos(w) : m.sin(w)));
-                                 }
-                             }
+                         classes::ForEachTableAngle([&](double w, int, int) {
+                             out.push_back(Bits(cosine ? m.cos(w) : m.sin(w)));
+                         });
                      }});
     // The generators' logarithms: -ln(d / 32000) of every draw (LQ8) and
     // ln of every float draw (LQ_8).

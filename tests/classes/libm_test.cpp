@@ -14,6 +14,8 @@
 #include <random>
 #include <vector>
 
+#include "classes/bpf.h"
+
 namespace {
 
 uint64_t Bits(double v) {
@@ -93,18 +95,12 @@ TEST(Libm, ExpLogPowLog10GiveTheLibrarysBits) {
 TEST(Libm, CosSinGiveTheLibrarysBitsAtTheTransformsAngles) {
     // The angles of classes::Bpf's tables, for every length and direction.
     int bad = 0;
-    for (int pow2 = 1; pow2 <= 13; ++pow2)
-        for (int sign : {-1, 1}) {
-            const int n = 1 << pow2;
-            const double zz = sign * 6.283185306 / int16_t(n);
-            for (int nw = 0; nw < n / 2; ++nw) {
-                const double w = nw * zz;
-                if ((!Same(classes::RoundedCos(w), std::cos(w)) ||
-                     !Same(classes::RoundedSin(w), std::sin(w))) &&
-                    ++bad <= 5)
-                    ADD_FAILURE() << "angle " << w << " (N " << n << ", NW " << nw << ")";
-            }
-        }
+    classes::ForEachTableAngle([&bad](double w, int n, int nw) {
+        if ((!Same(classes::RoundedCos(w), std::cos(w)) ||
+             !Same(classes::RoundedSin(w), std::sin(w))) &&
+            ++bad <= 5)
+            ADD_FAILURE() << "angle " << w << " (N " << n << ", NW " << nw << ")";
+    });
     EXPECT_EQ(bad, 0) << "the library's results at these angles belong in the exceptions of "
                          "classes/libm_rounded.cpp";
 }
