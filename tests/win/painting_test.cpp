@@ -15,6 +15,13 @@ namespace {
 
 class Painting : public wintest::Layer {};
 
+// R filled through DC in colour C.
+void FillIn(HDC dc, const RECT& r, COLORREF c) {
+    HBRUSH b = CreateSolidBrush(c);
+    FillRect(dc, &r, b);
+    DeleteObject(b);
+}
+
 // Paints its whole client area in the colour kept in GWL_USERDATA.
 LRESULT FillProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
     if (m == WM_PAINT) {
@@ -23,9 +30,7 @@ LRESULT FillProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
         HDC dc = BeginPaint(h, &ps);
         RECT r;
         GetClientRect(h, &r);
-        HBRUSH b = CreateSolidBrush(COLORREF(GetWindowLongPtr(h, GWL_USERDATA)));
-        FillRect(dc, &r, b);
-        DeleteObject(b);
+        FillIn(dc, r, COLORREF(GetWindowLongPtr(h, GWL_USERDATA)));
         EndPaint(h, &ps);
         return 0;
     }
@@ -230,10 +235,7 @@ TEST_F(Painting, ChildFramesAreRepaintedOnlyWhenAskedFor) {
         Make("Fill", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 50, 40, top, RGB(255, 0, 0));
     EXPECT_EQ(At(Screen(), 10, 10), 0x000000u);  // the border
     HDC dc = GetWindowDC(child);
-    HBRUSH lime = CreateSolidBrush(RGB(0, 255, 0));
-    const RECT corner{0, 0, 1, 1};
-    FillRect(dc, &corner, lime);
-    DeleteObject(lime);
+    FillIn(dc, {0, 0, 1, 1}, RGB(0, 255, 0));  // a corner of the border
     ReleaseDC(child, dc);
     Log().clear();
     RedrawWindow(top, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
@@ -294,10 +296,7 @@ TEST_F(Painting, CaptionsShowTheActiveWindow) {
 // A red square drawn outside WM_PAINT, at (10, 10) - (60, 60) of the client area.
 void DrawRedSquare(HWND w) {
     HDC dc = GetDC(w);
-    const RECT r{10, 10, 60, 60};
-    HBRUSH b = CreateSolidBrush(RGB(255, 0, 0));
-    FillRect(dc, &r, b);
-    DeleteObject(b);
+    FillIn(dc, {10, 10, 60, 60}, RGB(255, 0, 0));
     ReleaseDC(w, dc);
 }
 
@@ -373,12 +372,9 @@ TEST_F(ScreenStoreTest, PendingUncoveredAreaComposedBeforeDrawing) {
 
 TEST_F(ScreenStoreTest, AContextOpenAcrossAReadKeepsItsLaterDrawing) {
     HDC dc = GetDC(main_);
-    HBRUSH yellow = CreateSolidBrush(RGB(255, 255, 0));
-    const RECT dot{0, 0, 1, 1}, r{100, 10, 150, 60};
-    FillRect(dc, &dot, yellow);
+    FillIn(dc, {0, 0, 1, 1}, RGB(255, 255, 0));
     EXPECT_EQ(GetPixel(dc, 20, 20), RGB(255, 0, 0));  // brings the store up to date
-    FillRect(dc, &r, yellow);
-    DeleteObject(yellow);
+    FillIn(dc, {100, 10, 150, 60}, RGB(255, 255, 0));
     ReleaseDC(main_, dc);
     // What was drawn after the read is in the store when a window passes over it.
     HWND pop = Make("Fill", WS_POPUP | WS_VISIBLE, 90, 0, 100, 100, main_, RGB(0, 255, 0));
@@ -395,10 +391,7 @@ TEST_F(ScreenStoreTest, APopupDrawsOnTheScreenAndStaysOverTheOneBelow) {
     Screen();
     DrawRedSquare(pop);  // at 10 ... 60 of the popup
     HDC dc = GetDC(main_);
-    HBRUSH yellow = CreateSolidBrush(RGB(255, 255, 0));
-    const RECT all{0, 0, 300, 300};
-    FillRect(dc, &all, yellow);
-    DeleteObject(yellow);
+    FillIn(dc, {0, 0, 300, 300}, RGB(255, 255, 0));
     ReleaseDC(main_, dc);
     const gfx::Bitmap& s = Screen();
     EXPECT_EQ(At(s, 20, 20), kRed);
