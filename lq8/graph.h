@@ -67,9 +67,11 @@ float toY(int WY, int i);
 
 namespace lq8 {
 
-// Adds to KEY what the renderers read of slot z besides the data: its frame,
-// its data range and whether it writes its x labels (with the law of the
-// row for a cell of the law table).
+// Adds to KEY what the renderers read of slot z's frame: its place and
+// whether it writes its x labels.
+void AddFrameKey(PaintKey& key, int z);
+// Adds the frame and the data range the window set before painting: what
+// the renderers read of slot z besides the data.
 void AddPlotKey(PaintKey& key, int z);
 // Adds what PutGist reads besides its data and slot: the theoretical density
 // it draws over the histogram, and whether it draws it.

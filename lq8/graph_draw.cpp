@@ -229,14 +229,13 @@ bool ShowXLabels(int z) {
     return true;
 }
 
+void AddFrameKey(PaintKey& key, int z) {
+    key.Add(WXN_[z]).Add(WXK_[z]).Add(WYN_[z]).Add(WYK_[z]).Add(ShowXLabels(z));
+}
+
 void AddPlotKey(PaintKey& key, int z) {
-    key.Add(WXN_[z]).Add(WXK_[z]).Add(WYN_[z]).Add(WYK_[z]);
+    AddFrameKey(key, z);
     key.Add(MinX_[z]).Add(MaxX_[z]).Add(MinY_[z]).Add(MaxY_[z]);
-    key.Add(ShowXLabels(z));
-    if (z >= 14 && z <= 18) {
-        const int n = z + ZT.FirstPos - 14;
-        key.Add(ZT.getT(n)).Add(ZT.getP1(n)).Add(ZT.getP2(n)).Add(ZT.getP3(n));
-    }
 }
 
 void PutGraphik(HDC hdc, const float* X_, const float* Y_, int DIM, int z) {

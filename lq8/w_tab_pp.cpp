@@ -72,8 +72,8 @@ bool CellMouse(HWND hwnd, UINT msg, int base) {
 PaintKey DensityKey(int z, int n) {
     PaintKey key;
     key.Add(ZT.getT(n)).Add(ZT.getP1(n)).Add(ZT.getP2(n)).Add(ZT.getP3(n));
-    key.Add(Y0).Add(Y1).Add(ShowXLabels(z));
-    key.Add(WXN_[z]).Add(WXK_[z]).Add(WYN_[z]).Add(WYK_[z]);
+    key.Add(Y0).Add(Y1);
+    AddFrameKey(key, z);
     return key;
 }
 
