@@ -15,6 +15,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "bench/common/lq8_start.h"
 #include "bench/common/over_fill.h"
@@ -79,51 +81,28 @@ void Repaint(int slot, bool anew) {
 }
 
 // The fill, a repaint of SLOT and the copy, in turn in one loop.
-template <int slot, bool anew>
-void RepaintOverFill(benchmark::State& state) {
+void RepaintOverFill(benchmark::State& state, int slot, bool anew) {
     if (!StartOnce()) {
         state.SkipWithError("the windowing layer did not start");
         return;
     }
     ShowOnly(slot);
-    bench::OverFill(state, [] { Repaint(slot, anew); });
+    bench::OverFill(state, [=] { Repaint(slot, anew); });
 }
 
-void BM_ModellingWindowOverFill(benchmark::State& state) {
-    RepaintOverFill<kModelling, false>(state);
-}
-void BM_FilterWindowOverFill(benchmark::State& state) {
-    RepaintOverFill<kFilter, false>(state);
-}
-void BM_SpectrumWindowOverFill(benchmark::State& state) {
-    RepaintOverFill<kSpectrum, false>(state);
-}
-void BM_CorrelationWindowOverFill(benchmark::State& state) {
-    RepaintOverFill<kCorrelation, false>(state);
-}
-void BM_ElementWindowOverFill(benchmark::State& state) {
-    RepaintOverFill<kElement, false>(state);
-}
-void BM_LimiterWindowOverFill(benchmark::State& state) {
-    RepaintOverFill<kLimiter, false>(state);
-}
-void BM_ModellingWindowAnewOverFill(benchmark::State& state) {
-    RepaintOverFill<kModelling, true>(state);
-}
-void BM_FilterWindowAnewOverFill(benchmark::State& state) {
-    RepaintOverFill<kFilter, true>(state);
-}
-void BM_SpectrumWindowAnewOverFill(benchmark::State& state) {
-    RepaintOverFill<kSpectrum, true>(state);
-}
-void BM_CorrelationWindowAnewOverFill(benchmark::State& state) {
-    RepaintOverFill<kCorrelation, true>(state);
-}
-void BM_ElementWindowAnewOverFill(benchmark::State& state) {
-    RepaintOverFill<kElement, true>(state);
-}
-void BM_LimiterWindowAnewOverFill(benchmark::State& state) {
-    RepaintOverFill<kLimiter, true>(state);
+// BM_<window>WindowOverFill for each window, or BM_<window>WindowAnewOverFill.
+bool RegisterWindows(bool anew) {
+    const std::pair<const char*, int> windows[] = {
+        {"Modelling", kModelling},     {"Filter", kFilter},   {"Spectrum", kSpectrum},
+        {"Correlation", kCorrelation}, {"Element", kElement}, {"Limiter", kLimiter}};
+    for (const auto& [name, slot] : windows) {
+        const std::string bm =
+            std::string("BM_") + name + (anew ? "WindowAnewOverFill" : "WindowOverFill");
+        benchmark::RegisterBenchmark(bm.c_str(), [slot = slot, anew](benchmark::State& state) {
+            RepaintOverFill(state, slot, anew);
+        });
+    }
+    return true;
 }
 
 // One frame of dragging the filter window across the main window with ten
@@ -151,19 +130,10 @@ void BM_DragPopupFrameOverFill(benchmark::State& state) {
     });
 }
 
-BENCHMARK(BM_ModellingWindowOverFill);
-BENCHMARK(BM_FilterWindowOverFill);
-BENCHMARK(BM_SpectrumWindowOverFill);
-BENCHMARK(BM_CorrelationWindowOverFill);
-BENCHMARK(BM_ElementWindowOverFill);
-BENCHMARK(BM_LimiterWindowOverFill);
+// In this order: the windows, the drag, the windows drawn anew.
+const bool kWindows = RegisterWindows(false);
 BENCHMARK(BM_DragPopupFrameOverFill);
-BENCHMARK(BM_ModellingWindowAnewOverFill);
-BENCHMARK(BM_FilterWindowAnewOverFill);
-BENCHMARK(BM_SpectrumWindowAnewOverFill);
-BENCHMARK(BM_CorrelationWindowAnewOverFill);
-BENCHMARK(BM_ElementWindowAnewOverFill);
-BENCHMARK(BM_LimiterWindowAnewOverFill);
+const bool kWindowsAnew = RegisterWindows(true);
 
 }  // namespace
 
