@@ -97,8 +97,8 @@ bool LoadSettings(Settings* out, std::string* error) {
         s.clock = t;
     }
     if (const char* v = Env("LQ_DRAW_ANEW")) {
-        const std::string_view mode = v;
-        if (mode != "0" && mode != "1" && mode != "check")
+        Redrawing mode;
+        if (!ParseRedrawing(v, &mode))
             return fail(std::string("LQ_DRAW_ANEW=") + v + ": give 1 (draw anew), check or 0");
     }
     if (const char* v = Env("LQ_INPUT")) {
@@ -125,9 +125,22 @@ const char* SettingsHelp() {
            "folder.\n";
 }
 
+bool ParseRedrawing(std::string_view text, Redrawing* mode) {
+    if (text == "0")
+        *mode = Redrawing::Keep;
+    else if (text == "1")
+        *mode = Redrawing::Anew;
+    else if (text == "check")
+        *mode = Redrawing::Check;
+    else
+        return false;
+    return true;
+}
+
 Redrawing RedrawingMode() {
-    const std::string_view v = Env("LQ_DRAW_ANEW") ? Env("LQ_DRAW_ANEW") : "0";
-    return v == "1" ? Redrawing::Anew : v == "check" ? Redrawing::Check : Redrawing::Keep;
+    Redrawing mode = Redrawing::Keep;
+    if (const char* v = Env("LQ_DRAW_ANEW")) ParseRedrawing(v, &mode);
+    return mode;
 }
 
 double ClockSeconds() {

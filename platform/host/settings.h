@@ -53,5 +53,6 @@ double ClockSeconds();
 // gives the kept pixels (check).
 enum class Redrawing { Keep, Anew, Check };
 Redrawing RedrawingMode();
+bool ParseRedrawing(std::string_view text, Redrawing* mode);  // "0", "1" or "check"
 
 }  // namespace host
